@@ -1,0 +1,58 @@
+// The running designer: the one layout document, the module state around
+// it, and the windows that show it.
+#pragma once
+
+#include "app/frmSelectKeys.h"
+#include "app/frmSplash.h"
+#include "designer/frmDesigner.h"
+#include "keycaps/Faces.h"
+#include "model/LayoutDocument.h"
+#include "platform/Platform.h"
+#include "settings/Folders.h"
+#include "texts/Messages.h"
+#include "tools/Selection.h"
+#include "tools/SpacingOptions.h"
+
+namespace tpb {
+
+// Takes the screen's pixel size and button-face colour from the platform
+// before any control is built, so that every rectangle lands on the grid.
+struct ScreenSetup {
+    explicit ScreenSetup(Platform& platform);
+};
+
+class Program {
+public:
+    explicit Program(Platform& platform);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    Platform& platform;
+
+private:
+    ScreenSetup screenSetup_;
+
+public:
+    LayoutDocument doc;
+    GroupSelection selection;
+    SpacingOptions spacing;
+    MessageTable messages;
+    Folders folders;
+    TooltipOptions tips;
+    FaceTable faces;
+    frmSplash splash;
+    frmDesigner designer;
+    frmSelectKeys main;
+
+    // The program title used as the caption of every message box.
+    std::string Title() const { return main.BaseCaption(); }
+    // A message box with the program's title.
+    MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon);
+    void Beep() { platform.Beep(); }
+    void DoEvents() { platform.DoEvents(); }
+    std::string LookupMessage(const std::string& key, const std::string& defaultText) const {
+        return messages.LookupMessage(key, defaultText);
+    }
+};
+
+}  // namespace tpb

@@ -1,0 +1,439 @@
+#include "app/frmSelectKeys.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/Program.h"
+#include "model/Numbers.h"
+
+namespace tpb {
+
+namespace {
+
+constexpr float TabStripLeft = 0, TabStripTop = 0, TabStripWidth = 10560, TabStripHeight = 390;
+constexpr float PageLeft = 0, PageTop = 360, PageWidth = 10560, PageHeight = 2895, AdvancedPageHeight = 3015;
+constexpr float ExtendedFrameWidth = 2280, ExtendedFrameHeight = 2700;
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+}  // namespace
+
+frmSelectKeys::frmSelectKeys(Program& program) : program_(program) {
+    Me.SetName("frmSelectKeys");
+    Me.SetCaption(MainCaption);
+    Me.SetVisible(false);
+    Me.Resize = [this] { Form_Resize(); };
+    BuildMenus();
+    BuildPages();
+}
+
+void frmSelectKeys::BuildMenus() {
+    struct Item {
+        MenuItem* item;
+        const char* name;
+        const char* caption;
+        void (frmSelectKeys::*click)();
+    };
+    auto fill = [this](MenuItem& menu, const char* name, const char* caption, std::initializer_list<Item> items) {
+        menu.SetName(name);
+        menu.SetCaption(caption);
+        for (const Item& i : items) {
+            i.item->SetName(i.name);
+            if (i.caption == nullptr) {
+                i.item->separator = true;
+            } else {
+                i.item->SetCaption(i.caption);
+            }
+            if (i.click != nullptr) {
+                auto click = i.click;
+                i.item->Click = [this, click] { (this->*click)(); };
+            }
+            menu.items.push_back(i.item);
+        }
+        MenuBar.push_back(&menu);
+    };
+    using F = frmSelectKeys;
+    fill(mnuFile, "mnuFile", "File",
+         {{&mnuFileNew, "mnuFileNew", "New", &F::mnuFileNew_Click},
+          {&mnuFileOpen, "mnuFileOpen", "Open ...", &F::mnuFileOpen_Click},
+          {&mnuFileSep1, "mnuFileSep1", nullptr, nullptr},
+          {&mnuFileCancel, "mnuFileCancel", "Cancel All Changes", &F::mnuFileCancel_Click},
+          {&mnuFileSep2, "mnuFileSep2", nullptr, nullptr},
+          {&mnuFileSave, "mnuFileSave", "Save", &F::mnuFileSave_Click},
+          {&mnuFileSaveAs, "mnuFileSaveAs", "Save As ...", &F::mnuFileSaveAs_Click},
+          {&mnuFileSep3, "mnuFileSep3", nullptr, nullptr},
+          {&mnuFileToolTips, "mnuFileToolTips", "Show ToolTips", &F::mnuFileToolTips_Click},
+          {&mnuFileKeyToolTips, "mnuFileKeyToolTips", "Show Key ToolTips", &F::mnuFileKeyToolTips_Click},
+          {&mnuFileSep4, "mnuFileSep4", nullptr, nullptr},
+          {&mnuFileExit, "mnuFileExit", "Exit", &F::mnuFileExit_Click}});
+    fill(mnuOptions, "mnuOptions", "Key Caps",
+         {{&mnuOptionsNoKaps, "mnuOptionsNoKaps", "Ignore User Defined Key Caps", &F::mnuOptionsNoKaps_Click},
+          {&mnuOptionsLC, "mnuOptionsLC", "Configurations...", &F::mnuOptionsLC_Click},
+          {&mnuOptionsSep1, "mnuOptionsSep1", nullptr, nullptr},
+          {&mnuOptionsFont, "mnuOptionsFont", "Change Font...", &F::mnuOptionsFont_Click}});
+    fill(mnuOptionsTPB, "mnuOptionsTPB", "Tapboard",
+         {{&mnuOptionsAllowResize, "mnuOptionsAllowResize", "Allow Tapboard to Shrink The Keyboard",
+           &F::mnuOptionsAllowResize_Click},
+          {&mnuOptionsAllowSmall, "mnuOptionsAllowSmall", "Allow Tapboard To Use Small Key Caps",
+           &F::mnuOptionsAllowSmall_Click},
+          {&mnuOptionsAllowLarge, "mnuOptionsAllowLarge", "Allow Tapboard To Use Large Key Caps",
+           &F::mnuOptionsAllowLarge_Click}});
+    fill(mnuHelp, "mnuHelp", "Help",
+         {{&mnuHelpToolTips, "mnuHelpToolTips", "Show ToolTips", &F::mnuFileToolTips_Click},
+          {&mnuHelpKeyToolTips, "mnuHelpKeyToolTips", "Show Key ToolTips", &F::mnuFileKeyToolTips_Click},
+          {&mnuHelpSep1, "mnuHelpSep1", nullptr, nullptr},
+          {&mnuHelpTopics, "mnuHelpTopics", "Help Topics", &F::mnuHelpTopics_Click},
+          {&mnuHelpAbout, "mnuHelpAbout", "About TPBDesigner", &F::mnuHelpAbout_Click}});
+    for (MenuItem* item : {&mnuFileToolTips, &mnuFileKeyToolTips, &mnuHelpToolTips, &mnuHelpKeyToolTips,
+                           &mnuOptionsAllowResize, &mnuOptionsAllowSmall, &mnuOptionsAllowLarge}) {
+        item->SetChecked(true);
+    }
+}
+
+void frmSelectKeys::BuildPages() {
+    TabStrip1.SetName("TabStrip1");
+    TabStrip1.tabs = {"Keys", "Select and Modify Keys", "Advanced Options", "Layout Sizing", "Additional Keys"};
+    TabStrip1.Move(TabStripLeft, TabStripTop, TabStripWidth, TabStripHeight);
+    TabStrip1.Click = [this] { TabStrip1_Click(); };
+    for (int i = 0; i < PageCount; ++i) {
+        Container& page = Page[i];
+        page.SetName("Page", i);
+        page.bordered = false;
+        page.Move(PageLeft, PageTop, PageWidth, i + 1 == Pages::Advanced ? AdvancedPageHeight : PageHeight);
+        page.SetVisible(i == 0);
+    }
+    fraExtended.SetName("fraExtended");
+    fraExtended.SetCaption("Extended Keys");
+    fraExtended.Move(ExtendedFrameLeft, ExtendedFrameTop, ExtendedFrameWidth, ExtendedFrameHeight);
+    for (KeyIndex k = 0; k < CheckBoxCount; ++k) {
+        const KeyCatalogueEntry& e = KeyCatalogue::Entry(k);
+        CheckBox& box = chkKey[k];
+        box.SetName("chkKey", k);
+        box.graphical = true;
+        box.SetCaption(e.caption);
+        box.SetFont({std::string(KeyFaceFontName), 8.25f, true, k == BufferKey});
+        box.Move(e.checkBox.left, e.checkBox.top, e.checkBox.width, e.checkBox.height);
+        box.Click = [this, k] { chkKey_Click(k); };
+    }
+    KPicture.SetName("KPicture");
+    KPicture.SetVisible(false);
+    keyimage.SetName("keyimage");
+    keyimage.SetVisible(false);
+}
+
+Container& frmSelectKeys::CheckBoxContainer(KeyIndex key) {
+    switch (KeyCatalogue::Entry(key).checkBox.page) {
+        case CheckBoxPage::Additional:
+            return Page[Pages::Additional - 1];
+        case CheckBoxPage::Extended:
+            return fraExtended;
+        default:
+            return Page[Pages::Keys - 1];
+    }
+}
+
+StartResult frmSelectKeys::Form_Load() {
+    Platform& platform = program_.platform;
+    LayoutDocument& doc = program_.doc;
+    frmDesigner& designer = program_.designer;
+    frmSplash& splash = program_.splash;
+
+    // The window takes its designed size; the window system adds the frame.
+    Me.SetClientSize(MainClientWidth, MainClientHeight);
+
+    // 1..4. Folders and settings; the tooltip options set the check marks of
+    // both menus.
+    program_.folders = DeriveFolders(platform, program_.tips);
+    mnuFileToolTips.SetChecked(program_.tips.showToolTips);
+    mnuHelpToolTips.SetChecked(program_.tips.showToolTips);
+    mnuFileKeyToolTips.SetChecked(program_.tips.showKeyToolTips);
+    mnuHelpKeyToolTips.SetChecked(program_.tips.showKeyToolTips);
+
+    // 5.
+    ReadMessagesFile();
+
+    // 6. The uninstall switch, anywhere on the command line, in any case.
+    for (const std::string& argument : platform.Arguments()) {
+        if (Lower(argument).find("/uninstall") != std::string::npos) {
+            ShowUninstallDialog();
+            return StartResult::End;
+        }
+    }
+
+    // 7. The screen must be wide enough for the main window.
+    const ScreenMetrics screen = platform.Screen();
+    if (Me.Width() > screen.width) {
+        program_.MsgBox(program_.LookupMessage("ResolutionError",
+                                               "TPBDesigner requires a screen resolution of 800x600 or higher."),
+                        MsgButtons::OK, MsgIcon::Error);
+        return StartResult::End;
+    }
+
+    // 8.
+    splash.ProgressBar1.SetValue(0);
+    splash.ShowCentred();
+
+    // 9, 10. The interface texts; their first use of the layout window loads it.
+    CreateToolTipTable(205);
+    ApplyInterfaceTexts();
+
+    // 11. Apply the stored tooltip options to the tooltips just created.
+    if (!mnuFileToolTips.Checked()) {
+        mnuFileToolTips.SetChecked(true);
+        mnuFileToolTips_Click();
+    }
+    if (!mnuFileKeyToolTips.Checked()) {
+        mnuFileKeyToolTips.SetChecked(true);
+        mnuFileKeyToolTips_Click();
+    }
+
+    // 12. Spacings from the screen's pixel size.
+    doc.SpaceX = static_cast<std::int16_t>(RoundHalfEven(screen.twipsPerPixelX));
+    doc.SpaceY = static_cast<std::int16_t>(RoundHalfEven(screen.twipsPerPixelY));
+    program_.spacing.NearFactor = 10;
+
+    // 13. The main window at the top of the screen, centred.
+    Me.MoveWindow((screen.width - Me.Width()) / 2, 5, Me.Width(), Me.Height());
+
+    // 14. Fit the layout window to the screen below the main window.
+    Form& layout = designer.Me;
+    {
+        double height = layout.Height();
+        double width = layout.Width();
+        if (height > screen.height - 400 - Me.Height()) height = screen.height - 400 - Me.Height();
+        if (width > screen.width - 400) width = screen.width - 400;
+        if (height != layout.Height() || width != layout.Width()) layout.MoveWindow(layout.Left(), layout.Top(), width, height);
+    }
+    double layoutTop = Me.Top() + Me.Height();
+    if (layoutTop + layout.Height() > screen.height) layoutTop = screen.height - layout.Height();
+    const double layoutLeft = (screen.width - layout.Width()) / 2;
+
+    // 15.
+    doc.LoadingLayout = false;
+    designer.AddingKey = false;
+
+    // 16..19. Configuration, key faces.
+    ReadCurrentConfiguration();
+    StoreBuiltinFaces();
+    LoadUserFaces(true);
+    doc.KeyFont = KeyFontSpec{};
+    doc.KeyCapSize = 1;
+    SetFaces();
+
+    // 20.
+    layout.MoveWindow(layoutLeft, layoutTop, layout.Width(), layout.Height());
+
+    // 21..23. Selection off, the selected tab's page only.
+    program_.selection.SelectKeysMode = false;
+    program_.selection.SelectAllMode = false;
+    for (int i = 0; i < PageCount; ++i) Page[i].SetVisible(i + 1 == TabStrip1.SelectedIndex());
+    CurrentPage = TabStrip1.SelectedIndex();
+    program_.selection.TemplateLast = false;
+    program_.selection.SelectedKeys.clear();
+    doc.ReferenceKey = -1;
+    RefreshSpacingLabels();
+
+    // 24, 25.
+    splash.SetProgress(275);
+    mnuFileCancel.SetEnabled(false);
+    doc.Changed = false;
+    doc.TabCounter = 0;
+    program_.spacing.AutoAlign = false;
+    program_.spacing.RowColumnProtection = false;
+    program_.spacing.ExpandMethod = 0;
+
+    // 26. All three Tapboard options on; the key font only with large caps.
+    mnuOptionsAllowResize.SetChecked(true);
+    mnuOptionsAllowSmall.SetChecked(true);
+    mnuOptionsAllowLarge.SetChecked(true);
+    mnuOptionsFont.SetEnabled(doc.AllowLargeKeyCaps);
+
+    // 27. The design size is the window's size at the end of start-up.
+    doc.StartWindowSize = {static_cast<std::int32_t>(RoundHalfEven(layout.Width())),
+                           static_cast<std::int32_t>(RoundHalfEven(layout.Height()))};
+    doc.DesignSize = doc.StartWindowSize;
+
+    // 28.
+    splash.SetProgress(SplashProgressMax);
+    splash.Close();
+    return StartResult::Run;
+}
+
+void frmSelectKeys::Show() {
+    Me.SetVisible(true);
+    Form_Resize();
+}
+
+// The layout window is visible exactly while the main window is not
+// minimized.
+void frmSelectKeys::Form_Resize() {
+    if (!Me.Visible()) return;
+    program_.designer.Me.SetVisible(Me.State() != WindowState::Minimized);
+}
+
+bool frmSelectKeys::Form_QueryUnload() {
+    Quit();
+    return false;
+}
+
+void frmSelectKeys::Quit() {
+    // Each step runs even if one before it could not be completed.
+    DestroyToolTips();
+    program_.designer.Me.SetVisible(false);
+    Me.SetVisible(false);
+    program_.platform.Quit();
+}
+
+void frmSelectKeys::Form_KeyUp(int keyCode, int shift) {
+    frmDesigner& designer = program_.designer;
+    if (designer.SizingInProgress || designer.ModeChangeInProgress) {
+        program_.Beep();
+        return;
+    }
+    if (keyCode == KeyCode::Z && shift == ShiftState::Ctrl) {
+        if (program_.doc.DisplayMode != 0) {
+            program_.Beep();
+        } else if (designer.mnuUndo.Enabled()) {
+            designer.mnuUndo.UserClick();
+        }
+        return;
+    }
+    RunFileShortcut(keyCode, shift);
+}
+
+void frmSelectKeys::TabStrip1_KeyUp(int keyCode, int shift) { RunFileShortcut(keyCode, shift); }
+
+bool frmSelectKeys::RunFileShortcut(int keyCode, int shift) {
+    if (shift != ShiftState::Ctrl) return false;
+    switch (keyCode) {
+        case KeyCode::S:
+            mnuFileSave_Click();
+            return true;
+        case KeyCode::N:
+            mnuFileNew_Click();
+            return true;
+        case KeyCode::O:
+            mnuFileOpen_Click();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void frmSelectKeys::TabStrip1_Click() {
+    const int selected = TabStrip1.SelectedIndex();
+    if (selected == CurrentPage || selected < 1 || selected > PageCount) return;
+    Page[selected - 1].SetVisible(true);
+    Page[CurrentPage - 1].SetVisible(false);
+    CurrentPage = selected;
+}
+
+void frmSelectKeys::LockMainWindow() {
+    mnuFile.SetEnabled(false);
+    mnuOptions.SetEnabled(false);
+    TabStrip1.SetEnabled(false);
+    for (Container& page : Page) page.SetEnabled(false);
+    SavedUndoEnabled = program_.designer.mnuUndo.Enabled();
+    program_.designer.mnuUndo.SetEnabled(false);
+    Locked = true;
+}
+
+void frmSelectKeys::UnlockMainWindow() {
+    mnuFile.SetEnabled(true);
+    mnuOptions.SetEnabled(true);
+    TabStrip1.SetEnabled(true);
+    for (Container& page : Page) page.SetEnabled(true);
+    program_.designer.mnuUndo.SetEnabled(SavedUndoEnabled);
+    Locked = false;
+}
+
+void frmSelectKeys::chkKey_Click(KeyIndex index) { (void)index; }
+
+void frmSelectKeys::mnuFileNew_Click() {}
+void frmSelectKeys::mnuFileOpen_Click() {}
+void frmSelectKeys::mnuFileCancel_Click() {}
+void frmSelectKeys::mnuFileSave_Click() {}
+void frmSelectKeys::mnuFileSaveAs_Click() {}
+
+void frmSelectKeys::mnuFileExit_Click() { Quit(); }
+
+// "Show ToolTips": both menus carry the same mark; turning tooltips off turns
+// key tooltips off as well.
+void frmSelectKeys::mnuFileToolTips_Click() {
+    Platform& platform = program_.platform;
+    const bool on = !mnuFileToolTips.Checked();
+    mnuFileToolTips.SetChecked(on);
+    mnuHelpToolTips.SetChecked(on);
+    program_.tips.showToolTips = on;
+    platform.SaveSetting(DesignerApp, SettingsSection, "Tips", BoolToText(on));
+    if (!on) {
+        mnuFileKeyToolTips.SetChecked(false);
+        mnuHelpKeyToolTips.SetChecked(false);
+        program_.tips.showKeyToolTips = false;
+        platform.SaveSetting(DesignerApp, SettingsSection, "KeyTips", BoolToText(false));
+    }
+}
+
+// "Show Key ToolTips": turning it on turns tooltips on as well.
+void frmSelectKeys::mnuFileKeyToolTips_Click() {
+    Platform& platform = program_.platform;
+    const bool on = !mnuFileKeyToolTips.Checked();
+    mnuFileKeyToolTips.SetChecked(on);
+    mnuHelpKeyToolTips.SetChecked(on);
+    program_.tips.showKeyToolTips = on;
+    platform.SaveSetting(DesignerApp, SettingsSection, "KeyTips", BoolToText(on));
+    if (!on) return;
+    mnuFileToolTips.SetChecked(true);
+    mnuHelpToolTips.SetChecked(true);
+    program_.tips.showToolTips = true;
+    platform.SaveSetting(DesignerApp, SettingsSection, "Tips", BoolToText(true));
+}
+
+void frmSelectKeys::mnuOptionsNoKaps_Click() {}
+void frmSelectKeys::mnuOptionsLC_Click() {}
+void frmSelectKeys::mnuOptionsFont_Click() {}
+void frmSelectKeys::mnuOptionsAllowResize_Click() {}
+void frmSelectKeys::mnuOptionsAllowSmall_Click() {}
+void frmSelectKeys::mnuOptionsAllowLarge_Click() {}
+void frmSelectKeys::mnuHelpTopics_Click() {}
+void frmSelectKeys::mnuHelpAbout_Click() {}
+
+// --- start-up steps whose work arrives with later features --------------------
+
+void frmSelectKeys::ReadMessagesFile() {}
+
+void frmSelectKeys::ShowUninstallDialog() {}
+
+void frmSelectKeys::CreateToolTipTable(int capacity) { (void)capacity; }
+
+void frmSelectKeys::DestroyToolTips() {}
+
+void frmSelectKeys::ApplyInterfaceTexts() {
+    baseCaption_ = Me.Caption();
+    frmDesigner& designer = program_.designer;
+    designer.EnsureLoaded();
+    designer.Me.SetCaption(program_.LookupMessage("Designer", designer.Me.Caption()));
+}
+
+void frmSelectKeys::ReadCurrentConfiguration() {}
+
+void frmSelectKeys::StoreBuiltinFaces() {}
+
+// Gives each letter key's check box its letter as its tag, and steps the
+// splash on the first load.
+void frmSelectKeys::LoadUserFaces(bool first) {
+    for (KeyIndex k = FirstLetterKey; k <= LastLetterKey; ++k) {
+        chkKey[k].SetTag(std::string(1, KeyCatalogue::Letter(k)));
+    }
+    if (first) {
+        for (int step : {265, 266, 267, 268, 269, 278}) program_.splash.SetProgress(step);
+    }
+}
+
+void frmSelectKeys::RefreshSpacingLabels() {}
+
+}  // namespace tpb

@@ -1,0 +1,148 @@
+// The main window ("TPBDesigner"): the menu bar, the tab strip with its five
+// pages, the key check boxes, and the program's start-up and end.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/KeyCatalogue.h"
+#include "platform/Controls.h"
+
+namespace tpb {
+
+class Program;
+
+// The main window as designed.
+constexpr float MainClientWidth = 10545;
+constexpr float MainClientHeight = 3285;
+constexpr int PageCount = 5;
+inline constexpr const char* MainCaption = "TPBDesigner";
+
+// The pages of the tab strip, numbered as the tabs.
+namespace Pages {
+constexpr int Keys = 1;
+constexpr int Select = 2;
+constexpr int Advanced = 3;
+constexpr int Sizing = 4;
+constexpr int Additional = 5;
+}  // namespace Pages
+
+// Key codes of the keyboard events, as the handlers receive them.
+namespace KeyCode {
+constexpr int Space = 32;
+constexpr int Left = 37;
+constexpr int Up = 38;
+constexpr int Right = 39;
+constexpr int Down = 40;
+constexpr int N = 78;
+constexpr int O = 79;
+constexpr int S = 83;
+constexpr int Z = 90;
+}  // namespace KeyCode
+
+// What start-up decided.
+enum class StartResult {
+    Run,  // both windows are ready: run the event loop
+    End,  // the program ends (uninstall, or a screen too small)
+};
+
+class frmSelectKeys {
+public:
+    explicit frmSelectKeys(Program& program);
+
+    // --- controls --------------------------------------------------------------
+    Form Me;
+
+    MenuItem mnuFile, mnuFileNew, mnuFileOpen, mnuFileSep1, mnuFileCancel, mnuFileSep2, mnuFileSave,
+        mnuFileSaveAs, mnuFileSep3, mnuFileToolTips, mnuFileKeyToolTips, mnuFileSep4, mnuFileExit;
+    MenuItem mnuOptions, mnuOptionsNoKaps, mnuOptionsLC, mnuOptionsSep1, mnuOptionsFont;
+    MenuItem mnuOptionsTPB, mnuOptionsAllowResize, mnuOptionsAllowSmall, mnuOptionsAllowLarge;
+    MenuItem mnuHelp, mnuHelpToolTips, mnuHelpKeyToolTips, mnuHelpSep1, mnuHelpTopics, mnuHelpAbout;
+    // The menus of the menu bar, left to right.
+    std::vector<MenuItem*> MenuBar;
+
+    TabStrip TabStrip1;
+    // The five pages, Page[0] for tab 1 .. Page[4] for tab 5.
+    std::array<Container, PageCount> Page;
+    // The "Extended Keys" frame on the Additional Keys page.
+    Container fraExtended;
+    // The key check boxes 0..116.
+    std::array<CheckBox, CheckBoxCount> chkKey;
+    // Hidden measuring controls on the Keys page: a picture box whose font is
+    // set before measuring text, and an image that takes a picture's size.
+    Container KPicture;
+    Container keyimage;
+
+    // --- state -----------------------------------------------------------------
+    int CurrentPage = Pages::Keys;
+    // The Enabled state of "Undo Last Change" while the window is locked.
+    bool SavedUndoEnabled = false;
+    bool Locked = false;
+
+    // --- start and end ---------------------------------------------------------
+    StartResult Form_Load();
+    // Shows the window after start-up; the layout window comes with it.
+    void Show();
+    // Closing the window with its close button; returns true to cancel.
+    bool Form_QueryUnload();
+    void Form_Resize();
+    void Quit();
+
+    // --- events ----------------------------------------------------------------
+    void Form_KeyUp(int keyCode, int shift);
+    void TabStrip1_Click();
+    void TabStrip1_KeyUp(int keyCode, int shift);
+    void chkKey_Click(KeyIndex index);
+
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    void mnuFileCancel_Click();
+    void mnuFileSave_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFileToolTips_Click();
+    void mnuFileKeyToolTips_Click();
+    void mnuFileExit_Click();
+    void mnuOptionsNoKaps_Click();
+    void mnuOptionsLC_Click();
+    void mnuOptionsFont_Click();
+    void mnuOptionsAllowResize_Click();
+    void mnuOptionsAllowSmall_Click();
+    void mnuOptionsAllowLarge_Click();
+    void mnuHelpTopics_Click();
+    void mnuHelpAbout_Click();
+
+    // --- operations --------------------------------------------------------------
+    // Locks the main window while a sizing command waits, and unlocks it.
+    void LockMainWindow();
+    void UnlockMainWindow();
+    // Picks every key's face (picture, caption, font); with apply the check
+    // boxes show it, without it only the design records take it.
+    void ChooseFaces(bool apply);
+    // Applies every key's face to its check box and its layout key.
+    void SetFaces();
+    // The caption of the window as designed ("TPBDesigner").
+    const std::string& BaseCaption() const { return baseCaption_; }
+    // The container of key k's check box.
+    Container& CheckBoxContainer(KeyIndex key);
+
+private:
+    Program& program_;
+    std::string baseCaption_ = MainCaption;
+
+    void BuildMenus();
+    void BuildPages();
+    void ApplyInterfaceTexts();
+    void LoadUserFaces(bool first);
+    void StoreBuiltinFaces();
+    void ShowUninstallDialog();
+    void ReadMessagesFile();
+    void CreateToolTipTable(int capacity);
+    void DestroyToolTips();
+    void ReadCurrentConfiguration();
+    void RefreshSpacingLabels();
+    // Ctrl+S, Ctrl+N and Ctrl+O, shared by the window and its tab strip.
+    bool RunFileShortcut(int keyCode, int shift);
+};
+
+}  // namespace tpb

@@ -1,0 +1,128 @@
+// The layout window ("Keyboard Layout"): the surface on which every key of
+// the layout stands as a button, with the editing state the window keeps.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "model/LayoutDocument.h"
+#include "platform/Controls.h"
+
+namespace tpb {
+
+class Program;
+
+// The layout window as designed.
+constexpr float DesignerDesignClientWidth = 10515;
+constexpr float DesignerDesignClientHeight = 4170;
+constexpr float DesignerDesignLeft = 60;
+constexpr float DesignerDesignTop = 630;
+
+// The caption of the layout window in design mode, as designed.
+inline constexpr const char* DesignerCaption = "Keyboard Layout";
+
+// Mouse buttons and shift states as the handlers receive them.
+namespace MouseButton {
+constexpr int Left = 1;
+constexpr int Right = 2;
+constexpr int Middle = 4;
+}  // namespace MouseButton
+
+namespace ShiftState {
+constexpr int Shift = 1;
+constexpr int Ctrl = 2;
+constexpr int Alt = 4;
+}  // namespace ShiftState
+
+struct ResizeEdgeSet {
+    bool Left = false;
+    bool Top = false;
+    bool Right = false;
+    bool Bottom = false;
+    bool Any() const { return Left || Top || Right || Bottom; }
+};
+
+struct PointF {
+    float x = 0;
+    float y = 0;
+};
+
+struct RubberBandState {
+    bool active = false;
+    float anchorX = 0;
+    float anchorY = 0;
+};
+
+// What the editing guard decides for a mouse press, release or drop.
+enum class EditVerdict {
+    Allow,   // design mode, no command running
+    Ignore,  // a sizing command or a program-driven resize runs: silently ignored
+    Refuse,  // a preview mode: refused with a beep
+};
+
+class frmDesigner {
+public:
+    explicit frmDesigner(Program& program);
+
+    // --- controls ------------------------------------------------------------
+    Form& Me;                                   // the window itself
+    Container& Frame;                           // the layout surface
+    std::array<LayoutKey, KeyCount>& ctlcmdkeys;  // one key widget per slot
+    Container SelectBox;                        // draws the rubber band
+    MenuItem mnuUndo;                           // "Undo Last Change"
+
+    // --- editing state, reset when the window loads --------------------------
+    KeyIndex CapturedKey = -1;
+    ResizeEdgeSet ResizeEdges;
+    PointF DragGrip;
+    RubberBandState RubberBand;
+    bool MouseUpGuard = false;
+    float ScaleX = 1;
+    float ScaleY = 1;
+    std::vector<std::pair<KeyIndex, float>> PositionList;
+
+    // --- system-wide designer state ------------------------------------------
+    bool AddingKey = false;
+    bool SizingInProgress = false;
+    bool ModeChangeInProgress = false;
+    bool WindowSizeLocked = false;
+    bool GeometryChanged = false;
+    bool ResizeGuard = false;
+    bool UpdateLockHeld = false;
+    SizeF LastWindowSize;
+    SizeF LastClientSize;
+    float NonClientHeight = 0;
+    float MinWindowWidth = 0;
+    float MinWindowHeight = 0;
+    std::int32_t MinKeyWidth = 0;
+    std::int32_t MinKeyHeight = 0;
+
+    // --- operations ------------------------------------------------------------
+    bool Loaded() const { return loaded_; }
+    // Loads the window on its first use: the Load event runs once.
+    void EnsureLoaded();
+    void Form_Load();
+    void Form_Resize();
+
+    void ConfigureControlClear();
+    void ClearSelect();
+    void RecordKeyDesign(KeyIndex index);
+    void RecordAllKeysDesign();
+    void InsertByPosition(KeyIndex index, float value);
+    // The rule every mouse press, release and drop handler applies first.
+    // Beeps when it refuses.
+    EditVerdict EditingGuard();
+
+    // Recomputes the smallest window size from the spacings.
+    void UpdateMinWindowSize();
+    // Shows the window and gives it the keyboard focus when it is visible.
+    void FocusIfVisible();
+
+private:
+    Program& program_;
+    bool loaded_ = false;
+};
+
+}  // namespace tpb

@@ -1,0 +1,71 @@
+// What the window system and the operating system supply to the program.
+//
+// The program's rules live in the core and reach the outside world only
+// through this interface. The Qt skin implements it for real use; the tests
+// use a fake with deterministic metrics and scripted answers.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Controls.h"
+
+namespace tpb {
+
+enum class MsgIcon { None, Error, Exclamation, Question, Information };
+enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
+enum class MsgResult { OK, Cancel, Yes, No };
+
+// The screen in twips, and the size of one of its pixels.
+struct ScreenMetrics {
+    float width = 0;
+    float height = 0;
+    double twipsPerPixelX = 15;
+    double twipsPerPixelY = 15;
+};
+
+struct TextExtent {
+    double width = 0;   // twips
+    double height = 0;  // twips
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // --- window system --------------------------------------------------
+    virtual void Beep() = 0;
+    // Lets pending window events run.
+    virtual void DoEvents() = 0;
+    // A modal message box with the program's title as its caption. The text
+    // is shown as plain text.
+    virtual MsgResult MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
+                                 MsgIcon icon) = 0;
+    virtual ScreenMetrics Screen() = 0;
+    // The button-face colour of the desktop (0xRRGGBB).
+    virtual Color ButtonFaceColor() = 0;
+    // Width and height of a text in a font, in twips of the screen.
+    virtual TextExtent MeasureText(const FontSpec& font, std::string_view text) = 0;
+    // Ends the program once the current handler returns.
+    virtual void Quit() = 0;
+
+    // --- operating system -----------------------------------------------
+    // The folder of the program file, ending in "/".
+    virtual std::string ProgramFolder() = 0;
+    // The command-line arguments, without the program itself.
+    virtual std::vector<std::string> Arguments() = 0;
+    // The user's application-data and documents folders; empty when the
+    // system cannot say.
+    virtual std::string AppDataFolder() = 0;
+    virtual std::string DocumentsFolder() = 0;
+
+    // --- per-user settings store, by application, section and key --------
+    virtual std::string GetSetting(const std::string& application, const std::string& section,
+                                   const std::string& key, const std::string& defaultValue) = 0;
+    virtual void SaveSetting(const std::string& application, const std::string& section,
+                             const std::string& key, const std::string& value) = 0;
+};
+
+}  // namespace tpb

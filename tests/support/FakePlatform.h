@@ -1,0 +1,128 @@
+// A platform for core tests: deterministic text metrics, scripted message
+// box answers, recorded beeps and messages, settings in memory, and fake
+// windows that obey their minimum sizes and the screen's limits.
+//
+// Text metrics: every character is 0.6 x the font size wide (0.66 when
+// bold), and a line is 1.5 x the font size high, in points; 1 point is 20
+// twips. So "W" in a 10-point regular font is 120 twips wide and 300 high.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "model/Numbers.h"
+#include "platform/Platform.h"
+
+namespace tpb::test {
+
+struct RecordedMessage {
+    std::string text;
+    std::string title;
+    MsgButtons buttons;
+    MsgIcon icon;
+};
+
+// A window of the fake window system: a fixed frame around the client area,
+// never larger than the screen, never smaller than its minimum.
+class FakeWindow : public IWindowView {
+public:
+    FakeWindow(const ScreenMetrics& screen, float frameWidthPx, float frameHeightPx)
+        : screen_(screen), frameW_(frameWidthPx * screen.twipsPerPixelX), frameH_(frameHeightPx * screen.twipsPerPixelY) {}
+
+    void OnChanged(Aspect aspect) override { changes.push_back(aspect); }
+    WindowGeometry RequestGeometry(float left, float top, float width, float height) override {
+        width = std::min(std::max(width, minWidth), screen_.width + 2 * frameW_);
+        height = std::min(std::max(height, minHeight), screen_.height + frameH_);
+        width = std::max(width, frameW_);
+        height = std::max(height, frameH_);
+        ++requests;
+        return {SnapX(left), SnapY(top), SnapX(width), SnapY(height), SnapX(width - frameW_), SnapY(height - frameH_)};
+    }
+    WindowGeometry RequestClientSize(float clientWidth, float clientHeight) override {
+        return RequestGeometry(current ? current->Left() : 0, current ? current->Top() : 0, clientWidth + frameW_,
+                               clientHeight + frameH_);
+    }
+    void SetUpdatesEnabled(bool enabled) override { updatesEnabled = enabled; }
+
+    const Form* current = nullptr;
+    float minWidth = 0;
+    float minHeight = 0;
+    bool updatesEnabled = true;
+    int requests = 0;
+    std::vector<Aspect> changes;
+
+private:
+    ScreenMetrics screen_;
+    float frameW_;
+    float frameH_;
+};
+
+class FakePlatform : public Platform {
+public:
+    // A 1024 x 768 screen of 15 twips per pixel unless told otherwise.
+    explicit FakePlatform(ScreenMetrics screen = {1024 * 15.0f, 768 * 15.0f, 15, 15}) : screen_(screen) {}
+
+    void Beep() override { ++beeps; }
+    void DoEvents() override { ++doEvents; }
+    MsgResult MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
+                         MsgIcon icon) override {
+        messages.push_back({text, title, buttons, icon});
+        if (!answers.empty()) {
+            MsgResult r = answers.front();
+            answers.pop_front();
+            return r;
+        }
+        return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgResult::Yes : MsgResult::OK;
+    }
+    ScreenMetrics Screen() override { return screen_; }
+    Color ButtonFaceColor() override { return 0xD4D0C8; }
+    TextExtent MeasureText(const FontSpec& font, std::string_view text) override {
+        const double charWidth = font.size * (font.bold ? 0.66 : 0.6) * 20.0;
+        return {charWidth * static_cast<double>(text.size()), font.size * 1.5 * 20.0};
+    }
+    void Quit() override { ++quits; }
+
+    std::string ProgramFolder() override { return programFolder; }
+    std::vector<std::string> Arguments() override { return arguments; }
+    std::string AppDataFolder() override { return appData; }
+    std::string DocumentsFolder() override { return documents; }
+
+    std::string GetSetting(const std::string& application, const std::string& section, const std::string& key,
+                           const std::string& defaultValue) override {
+        auto it = settings.find({application, section, key});
+        return it == settings.end() ? defaultValue : it->second;
+    }
+    void SaveSetting(const std::string& application, const std::string& section, const std::string& key,
+                     const std::string& value) override {
+        settings[{application, section, key}] = value;
+    }
+
+    // Makes a fake window for a form; frames are in pixels.
+    FakeWindow& WindowFor(Form& form, float frameWidthPx, float frameHeightPx) {
+        windows.push_back(std::make_unique<FakeWindow>(screen_, frameWidthPx, frameHeightPx));
+        windows.back()->current = &form;
+        form.AttachWindow(windows.back().get());
+        return *windows.back();
+    }
+
+    int beeps = 0;
+    int doEvents = 0;
+    int quits = 0;
+    std::vector<RecordedMessage> messages;
+    std::deque<MsgResult> answers;
+    std::string programFolder = "/opt/tpbdesigner/";
+    std::vector<std::string> arguments;
+    std::string appData = "/home/user/.local/share";
+    std::string documents = "/home/user/Documents";
+    std::map<std::tuple<std::string, std::string, std::string>, std::string> settings;
+    std::vector<std::unique_ptr<FakeWindow>> windows;
+
+private:
+    ScreenMetrics screen_;
+};
+
+}  // namespace tpb::test
