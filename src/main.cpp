@@ -1,1 +1,48 @@
-int main() { return 0; }
+// TPBDesigner: designs keyboard layouts for the Tapboard on-screen keyboard.
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/Program.h"
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/QtSkin.h"
+
+namespace {
+
+// True when Qt would need a display that is not there: no X11 or Wayland
+// display and no other platform chosen.
+bool MissingDisplay() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform != nullptr && *platform != '\0' && std::strncmp(platform, "xcb", 3) != 0 &&
+        std::strncmp(platform, "wayland", 7) != 0) {
+        return false;
+    }
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0');
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (MissingDisplay()) {
+        std::fprintf(stderr,
+                     "TPBDesigner needs a graphical display, and none was found (DISPLAY is not set); "
+                     "to run it anyway, start it under a virtual display with \"xvfb-run TPBDesigner\", "
+                     "or serve it over VNC with \"TPBDesigner -platform vnc\".\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("TPBDesigner");
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    tpb::qt::QtPlatform platform;
+    tpb::Program program(platform);
+    tpb::qt::QtSkin skin(program, platform);
+
+    if (program.main.Form_Load() == tpb::StartResult::End) return 0;
+    program.main.Show();
+    if (platform.QuitRequested()) return 0;
+    return QApplication::exec();
+}

@@ -90,8 +90,10 @@ void frmSelectKeys::BuildMenus() {
           {&mnuHelpAbout, "mnuHelpAbout", "About TPBDesigner", &F::mnuHelpAbout_Click}});
     for (MenuItem* item : {&mnuFileToolTips, &mnuFileKeyToolTips, &mnuHelpToolTips, &mnuHelpKeyToolTips,
                            &mnuOptionsAllowResize, &mnuOptionsAllowSmall, &mnuOptionsAllowLarge}) {
+        item->checkable = true;
         item->SetChecked(true);
     }
+    mnuOptionsNoKaps.checkable = true;
 }
 
 void frmSelectKeys::BuildPages() {

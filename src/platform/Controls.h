@@ -228,6 +228,7 @@ public:
     using Control::Control;
     Handler Click;
     bool separator = false;
+    bool checkable = false;  // shows a check mark when checked
     std::vector<MenuItem*> items;  // the items of a menu
 
     bool Checked() const { return checked_; }

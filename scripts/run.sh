@@ -1,0 +1,8 @@
+#!/bin/bash
+# Installs what is missing, builds, and runs TPBDesigner. Arguments go to
+# the program.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh"
+exec "$root/build/TPBDesigner" "$@"

@@ -1,0 +1,63 @@
+// The platform of the real program: Qt 6 Widgets on the desktop.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+#include "platform/Platform.h"
+
+class QWidget;
+
+namespace tpb::qt {
+
+// A picture backed by an image.
+class QtPicture : public PictureData {
+public:
+    QtPicture(QImage image, std::string source)
+        : PictureData(image.width(), image.height(), std::move(source)), image_(std::move(image)) {}
+    const QImage& Image() const { return image_; }
+
+private:
+    QImage image_;
+};
+
+QString ToQString(const std::string& text);
+std::string FromQString(const QString& text);
+// The Qt font of a font spec; "MS Sans Serif" becomes a sans-serif face.
+QFont ToQFont(const FontSpec& font);
+QColor ToQColor(Color color);
+
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+
+    void Beep() override;
+    void DoEvents() override;
+    MsgResult MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
+                         MsgIcon icon) override;
+    ScreenMetrics Screen() override;
+    Color ButtonFaceColor() override;
+    TextExtent MeasureText(const FontSpec& font, std::string_view text) override;
+    void Quit() override;
+
+    std::string ProgramFolder() override;
+    std::vector<std::string> Arguments() override;
+    std::string AppDataFolder() override;
+    std::string DocumentsFolder() override;
+
+    std::string GetSetting(const std::string& application, const std::string& section, const std::string& key,
+                           const std::string& defaultValue) override;
+    void SaveSetting(const std::string& application, const std::string& section, const std::string& key,
+                     const std::string& value) override;
+
+    // The window that owns message boxes.
+    void SetDialogParent(QWidget* parent) { dialogParent_ = parent; }
+    bool QuitRequested() const { return quitRequested_; }
+
+private:
+    QWidget* dialogParent_ = nullptr;
+    bool quitRequested_ = false;
+};
+
+}  // namespace tpb::qt

@@ -1,0 +1,201 @@
+#include "platform/qt/QtSkin.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabBar>
+
+#include "app/Program.h"
+#include "platform/qt/QtPlatform.h"
+
+namespace tpb::qt {
+
+namespace {
+
+// Passes the tab strip's key releases to its handler.
+class TabKeyFilter : public QObject {
+public:
+    TabKeyFilter(frmSelectKeys& main, QObject* parent) : QObject(parent), main_(main) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyRelease) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->isAutoRepeat()) main_.TabStrip1_KeyUp(KeyCodeOf(key->key()), ShiftOf(key->modifiers()));
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    frmSelectKeys& main_;
+};
+
+// The splash's background: a soft blue gradient with a keyboard's rows.
+class SplashBackground : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QLinearGradient g(rect().topLeft(), rect().bottomRight());
+        g.setColorAt(0, QColor(214, 226, 244));
+        g.setColorAt(1, QColor(150, 176, 218));
+        p.fillRect(rect(), g);
+        p.setPen(QColor(255, 255, 255, 90));
+        p.setBrush(QColor(255, 255, 255, 40));
+        const int size = std::max(8, width() / 22);
+        for (int row = 0; row < 3; ++row) {
+            for (int col = 0; col < 18; ++col) {
+                p.drawRoundedRect(QRect(col * (size + 4) + row * size / 2 + 6, height() - (row + 1) * (size + 4) - 4,
+                                        size, size),
+                                  2, 2);
+            }
+        }
+    }
+};
+
+}  // namespace
+
+// A command placed directly on a menu bar, such as "Undo Last Change".
+struct QtSkin::CommandView : IControlView {
+    CommandView(MenuItem& menuItem, QAction* qaction) : item(menuItem), action(qaction) {}
+    void OnChanged(Aspect aspect) override {
+        if (action == nullptr) return;
+        if (aspect == Aspect::Enabled) action->setEnabled(item.Enabled());
+        if (aspect == Aspect::Caption) action->setText(ToQString(item.Caption()));
+    }
+    MenuItem& item;
+    QPointer<QAction> action;
+};
+
+template <typename View, typename... Args>
+View* QtSkin::Add(Args&&... args) {
+    auto view = std::make_unique<View>(std::forward<Args>(args)...);
+    View* raw = view.get();
+    views_.push_back(std::move(view));
+    raw->SyncAll();
+    return raw;
+}
+
+QtSkin::QtSkin(Program& program, QtPlatform& platform) : program_(program), platform_(platform) {
+    BuildMainWindow();
+    BuildDesigner();
+    BuildSplash();
+    platform_.SetDialogParent(mainWindow_);
+}
+
+QtSkin::~QtSkin() {
+    if (undoView_ && program_.designer.mnuUndo.View() == undoView_.get()) program_.designer.mnuUndo.AttachView(nullptr);
+    views_.clear();
+    menus_.clear();
+    delete splashWindow_;
+    delete designerWindow_;
+    delete mainWindow_;
+}
+
+QWidget* QtSkin::KeyWidget(int key) const {
+    return key >= 0 && key < static_cast<int>(keyWidgets_.size()) ? keyWidgets_[static_cast<std::size_t>(key)] : nullptr;
+}
+
+QWidget* QtSkin::CheckBoxWidget(int key) const {
+    return key >= 0 && key < static_cast<int>(checkBoxWidgets_.size())
+               ? checkBoxWidgets_[static_cast<std::size_t>(key)]
+               : nullptr;
+}
+
+QWidget* QtSkin::PageWidget(int index) const {
+    return index >= 0 && index < static_cast<int>(pageWidgets_.size()) ? pageWidgets_[static_cast<std::size_t>(index)]
+                                                                        : nullptr;
+}
+
+void QtSkin::BuildMainWindow() {
+    frmSelectKeys& main = program_.main;
+    // A fixed border with a minimize button and no maximize button.
+    mainWindow_ = new FormWindow(main.Me, true, nullptr,
+                                 Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                     Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                     Qt::WindowCloseButtonHint);
+    mainWindow_->SetFixedBorder(true);
+    mainWindow_->setObjectName("frmSelectKeys");
+    mainWindow_->onClose = [&main] { return main.Form_QueryUnload(); };
+    mainWindow_->onKeyUp = [&main](int keyCode, int shift) { main.Form_KeyUp(keyCode, shift); };
+    for (MenuItem* menu : main.MenuBar) menus_.push_back(std::make_unique<MenuView>(*menu, mainWindow_->MenuBar()));
+
+    QWidget* client = mainWindow_->Client();
+    for (int i = 0; i < PageCount; ++i) {
+        auto* page = new QWidget(client);
+        page->setObjectName(QString("Page%1").arg(i + 1));
+        pageWidgets_.push_back(page);
+        Add<ContainerView>(main.Page[static_cast<std::size_t>(i)], page);
+    }
+    tabBar_ = new QTabBar(client);
+    tabBar_->setObjectName("TabStrip1");
+    tabBar_->installEventFilter(new TabKeyFilter(main, tabBar_));
+    Add<TabStripView>(main.TabStrip1, tabBar_);
+    tabBar_->raise();
+
+    auto* extended = new QGroupBox(pageWidgets_[Pages::Additional - 1]);
+    extended->setObjectName("fraExtended");
+    Add<ContainerView>(main.fraExtended, extended);
+
+    checkBoxWidgets_.resize(CheckBoxCount);
+    for (KeyIndex k = 0; k < CheckBoxCount; ++k) {
+        Container& container = main.CheckBoxContainer(k);
+        QWidget* parent = container.Name() == "fraExtended" ? static_cast<QWidget*>(extended)
+                                                            : pageWidgets_[static_cast<std::size_t>(container.Index())];
+        auto* button = new QPushButton(parent);
+        button->setObjectName(QString("chkKey%1").arg(k));
+        checkBoxWidgets_[static_cast<std::size_t>(k)] = button;
+        Add<CheckBoxView>(main.chkKey[static_cast<std::size_t>(k)], button);
+    }
+}
+
+void QtSkin::BuildDesigner() {
+    frmDesigner& designer = program_.designer;
+    // A sizable tool window without close, minimize or maximize buttons; as
+    // a tool window of the main window it stays out of the task bar.
+    designerWindow_ = new FormWindow(designer.Me, true, mainWindow_,
+                                     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    designerWindow_->setObjectName("frmDesigner");
+    designerWindow_->onClose = [] { return true; };  // the user cannot close it
+    QAction* undoAction = designerWindow_->MenuBar()->addAction(ToQString(designer.mnuUndo.Caption()));
+    undoView_ = std::make_unique<CommandView>(designer.mnuUndo, undoAction);
+    designer.mnuUndo.AttachView(undoView_.get());
+    undoAction->setEnabled(designer.mnuUndo.Enabled());
+    QObject::connect(undoAction, &QAction::triggered, undoAction, [&designer] { designer.mnuUndo.UserClick(); });
+
+    surface_ = new QWidget(designerWindow_->Client());
+    surface_->setObjectName("Frame");
+    surface_->setAutoFillBackground(true);
+    Add<ContainerView>(designer.Frame, surface_);
+    keyWidgets_.resize(KeyCount);
+    for (KeyIndex k = 0; k < KeyCount; ++k) {
+        auto* key = new KeyButtonWidget(designer.ctlcmdkeys[static_cast<std::size_t>(k)], surface_);
+        key->setObjectName(QString("ctlcmdkeys%1").arg(k));
+        keyWidgets_[static_cast<std::size_t>(k)] = key;
+        Add<KeyButtonView>(designer.ctlcmdkeys[static_cast<std::size_t>(k)], key);
+    }
+    auto* selectBox = new QWidget(surface_);
+    selectBox->setObjectName("SelectBox");
+    Add<ContainerView>(designer.SelectBox, selectBox);
+}
+
+void QtSkin::BuildSplash() {
+    frmSplash& splash = program_.splash;
+    splashWindow_ = new FormWindow(splash.Me, false, mainWindow_, Qt::SplashScreen | Qt::FramelessWindowHint);
+    splashWindow_->setObjectName("frmSplash");
+    auto* background = new SplashBackground(splashWindow_->Client());
+    background->setGeometry(0, 0, PxX(SplashClientWidth), PxY(SplashClientHeight));
+    Add<LabelView>(splash.lblTitle, new QLabel(background));
+    Add<LabelView>(splash.lblCompany, new QLabel(background));
+    Add<LabelView>(splash.lblLoading, new QLabel(background));
+    Add<ProgressBarView>(splash.ProgressBar1, new QProgressBar(background));
+}
+
+}  // namespace tpb::qt

@@ -1,0 +1,60 @@
+// Builds the real windows of the designer over the program's controls and
+// connects the user's input to the program's handlers.
+#pragma once
+
+#include <QPointer>
+#include <memory>
+#include <vector>
+
+#include "platform/qt/QtViews.h"
+
+class QTabBar;
+
+namespace tpb {
+class Program;
+}
+
+namespace tpb::qt {
+
+class QtPlatform;
+
+class QtSkin {
+public:
+    QtSkin(Program& program, QtPlatform& platform);
+    ~QtSkin();
+    QtSkin(const QtSkin&) = delete;
+    QtSkin& operator=(const QtSkin&) = delete;
+
+    FormWindow* MainWindow() const { return mainWindow_; }
+    FormWindow* DesignerWindow() const { return designerWindow_; }
+    FormWindow* SplashWindow() const { return splashWindow_; }
+    QWidget* Surface() const { return surface_; }
+    QWidget* KeyWidget(int key) const;
+    QWidget* CheckBoxWidget(int key) const;
+    QTabBar* TabBar() const { return tabBar_; }
+    QWidget* PageWidget(int index) const;
+
+private:
+    void BuildMainWindow();
+    void BuildDesigner();
+    void BuildSplash();
+    template <typename View, typename... Args>
+    View* Add(Args&&... args);
+
+    struct CommandView;
+    Program& program_;
+    QtPlatform& platform_;
+    std::unique_ptr<CommandView> undoView_;
+    FormWindow* mainWindow_ = nullptr;
+    FormWindow* designerWindow_ = nullptr;
+    FormWindow* splashWindow_ = nullptr;
+    QWidget* surface_ = nullptr;
+    QTabBar* tabBar_ = nullptr;
+    std::vector<std::unique_ptr<WidgetView>> views_;
+    std::vector<std::unique_ptr<MenuView>> menus_;
+    std::vector<QWidget*> keyWidgets_;
+    std::vector<QWidget*> checkBoxWidgets_;
+    std::vector<QWidget*> pageWidgets_;
+};
+
+}  // namespace tpb::qt

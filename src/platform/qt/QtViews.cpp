@@ -1,0 +1,500 @@
+#include "platform/qt/QtViews.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <algorithm>
+
+#include "model/Numbers.h"
+#include "platform/qt/QtPlatform.h"
+
+namespace tpb::qt {
+
+int PxX(double twips) { return TwipsToPixelsX(twips); }
+int PxY(double twips) { return TwipsToPixelsY(twips); }
+
+QRect PxRect(const Control& c) { return {PxX(c.Left()), PxY(c.Top()), PxX(c.Width()), PxY(c.Height())}; }
+
+Qt::CursorShape ToCursor(MousePointer pointer) {
+    switch (pointer) {
+        case MousePointer::Hourglass: return Qt::WaitCursor;
+        case MousePointer::SizeNS: return Qt::SizeVerCursor;
+        case MousePointer::SizeWE: return Qt::SizeHorCursor;
+        case MousePointer::SizeNWSE: return Qt::SizeFDiagCursor;
+        case MousePointer::SizeNESW: return Qt::SizeBDiagCursor;
+        default: return Qt::ArrowCursor;
+    }
+}
+
+int KeyCodeOf(int qtKey) {
+    switch (qtKey) {
+        case Qt::Key_Left: return 37;
+        case Qt::Key_Up: return 38;
+        case Qt::Key_Right: return 39;
+        case Qt::Key_Down: return 40;
+        case Qt::Key_Space: return 32;
+        case Qt::Key_Shift: return 16;
+        case Qt::Key_Control: return 17;
+        case Qt::Key_Alt: return 18;
+        default: break;
+    }
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;  // 65..90, as the handlers count
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return qtKey;
+    return qtKey & 0xFFFF;
+}
+
+int ShiftOf(Qt::KeyboardModifiers modifiers) {
+    int shift = 0;
+    if (modifiers & Qt::ShiftModifier) shift |= 1;
+    if (modifiers & Qt::ControlModifier) shift |= 2;
+    if (modifiers & Qt::AltModifier) shift |= 4;
+    return shift;
+}
+
+namespace {
+// A caption as a button or menu shows it: "&" is a plain character.
+QString PlainMnemonic(const std::string& text) { return ToQString(text).replace('&', "&&"); }
+}  // namespace
+
+// --- WidgetView ---------------------------------------------------------------
+
+WidgetView::WidgetView(Control& control, QWidget* widget) : control_(control), widget_(widget) {
+    control_.AttachView(this);
+}
+
+WidgetView::~WidgetView() {
+    if (control_.View() == this) control_.AttachView(nullptr);
+}
+
+void WidgetView::OnChanged(Aspect aspect) {
+    if (widget_ != nullptr) Apply(aspect);
+}
+
+void WidgetView::SyncAll() {
+    for (Aspect a : {Aspect::Geometry, Aspect::Font, Aspect::Caption, Aspect::Value, Aspect::Image,
+                     Aspect::BackColor, Aspect::Enabled, Aspect::Pointer, Aspect::ToolTip, Aspect::Items,
+                     Aspect::Visible}) {
+        OnChanged(a);
+    }
+}
+
+void WidgetView::Apply(Aspect aspect) {
+    switch (aspect) {
+        case Aspect::Geometry: widget_->setGeometry(PxRect(control_)); break;
+        case Aspect::Visible: widget_->setVisible(control_.Visible()); break;
+        case Aspect::Enabled: widget_->setEnabled(control_.Enabled()); break;
+        case Aspect::Font: widget_->setFont(ToQFont(control_.Font())); break;
+        case Aspect::Pointer: widget_->setCursor(ToCursor(control_.Pointer())); break;
+        case Aspect::ToolTip: widget_->setToolTip(ToQString(control_.ToolTipText()).toHtmlEscaped()); break;
+        case Aspect::ZOrder: widget_->raise(); break;
+        case Aspect::Focus: widget_->setFocus(); break;
+        default: break;
+    }
+}
+
+// --- FormWindow ---------------------------------------------------------------
+
+FormWindow::FormWindow(Form& form, bool withMenuBar, QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), form_(form) {
+    if (withMenuBar) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setNativeMenuBar(false);
+    }
+    client_ = new QWidget(this);
+    form_.AttachWindow(this);
+    setWindowTitle(ToQString(form_.Caption()));
+}
+
+FormWindow::~FormWindow() {
+    if (form_.WindowView() == this) form_.AttachWindow(nullptr);
+}
+
+int FormWindow::MenuHeight() const {
+    if (menuBar_ == nullptr) return 0;
+    return menuBar_->sizeHint().height();
+}
+
+QMargins FormWindow::Decoration() const {
+    if (!isWindow() || !testAttribute(Qt::WA_WState_Created)) return {};
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+void FormWindow::LayOutClient() {
+    const int menu = MenuHeight();
+    if (menuBar_ != nullptr) menuBar_->setGeometry(0, 0, width(), menu);
+    client_->setGeometry(0, menu, width(), std::max(0, height() - menu));
+}
+
+WindowGeometry FormWindow::CurrentGeometry() const {
+    const QMargins deco = Decoration();
+    const QRect inner = geometry();
+    const int menu = MenuHeight();
+    WindowGeometry g;
+    g.left = static_cast<float>(PixelsToTwipsX(inner.left() - deco.left()));
+    g.top = static_cast<float>(PixelsToTwipsY(inner.top() - deco.top()));
+    g.width = static_cast<float>(PixelsToTwipsX(inner.width() + deco.left() + deco.right()));
+    g.height = static_cast<float>(PixelsToTwipsY(inner.height() + deco.top() + deco.bottom()));
+    g.clientWidth = static_cast<float>(PixelsToTwipsX(inner.width()));
+    g.clientHeight = static_cast<float>(PixelsToTwipsY(std::max(0, inner.height() - menu)));
+    return g;
+}
+
+WindowGeometry FormWindow::RequestGeometry(float left, float top, float width, float height) {
+    const QMargins deco = Decoration();
+    const int decoW = deco.left() + deco.right();
+    const int decoH = deco.top() + deco.bottom();
+    int w = PxX(width), h = PxY(height);
+    // A window is never larger than the screen.
+    if (const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen()) {
+        w = std::min(w, s->geometry().width());
+        h = std::min(h, s->geometry().height());
+    }
+    int innerW = std::max(w - decoW, 1);
+    int innerH = std::max(h - decoH, MenuHeight() + 1);
+    if (!fixedBorder_) {
+        innerW = std::clamp(innerW, minimumWidth(), std::max(minimumWidth(), maximumWidth()));
+        innerH = std::clamp(innerH, minimumHeight(), std::max(minimumHeight(), maximumHeight()));
+    }
+    applying_ = true;
+    if (fixedBorder_) setFixedSize(innerW, innerH);
+    setGeometry(PxX(left) + deco.left(), PxY(top) + deco.top(), innerW, innerH);
+    LayOutClient();
+    applying_ = false;
+    WindowGeometry g;
+    g.left = static_cast<float>(PixelsToTwipsX(PxX(left)));
+    g.top = static_cast<float>(PixelsToTwipsY(PxY(top)));
+    g.width = static_cast<float>(PixelsToTwipsX(innerW + decoW));
+    g.height = static_cast<float>(PixelsToTwipsY(innerH + decoH));
+    g.clientWidth = static_cast<float>(PixelsToTwipsX(innerW));
+    g.clientHeight = static_cast<float>(PixelsToTwipsY(innerH - MenuHeight()));
+    return g;
+}
+
+WindowGeometry FormWindow::RequestClientSize(float clientWidth, float clientHeight) {
+    const QMargins deco = Decoration();
+    const double extraW = PixelsToTwipsX(deco.left() + deco.right());
+    const double extraH = PixelsToTwipsY(deco.top() + deco.bottom() + MenuHeight());
+    return RequestGeometry(form_.Left(), form_.Top(), static_cast<float>(clientWidth + extraW),
+                           static_cast<float>(clientHeight + extraH));
+}
+
+void FormWindow::OnChanged(Aspect aspect) {
+    switch (aspect) {
+        case Aspect::Caption: setWindowTitle(ToQString(form_.Caption())); break;
+        case Aspect::Visible:
+            if (form_.Visible()) {
+                show();
+            } else {
+                hide();
+            }
+            break;
+        case Aspect::Enabled: setEnabled(form_.Enabled()); break;
+        case Aspect::Pointer: setCursor(ToCursor(form_.Pointer())); break;
+        case Aspect::Focus:
+            if (isVisible()) {
+                activateWindow();
+                setFocus();
+            }
+            break;
+        case Aspect::WindowState:
+            setWindowState(form_.State() == WindowState::Minimized ? Qt::WindowMinimized : Qt::WindowNoState);
+            break;
+        case Aspect::Font: setFont(ToQFont(form_.Font())); break;
+        default: break;
+    }
+}
+
+void FormWindow::ReportToForm() {
+    if (applying_) return;
+    const WindowState state = isMinimized() ? WindowState::Minimized : WindowState::Normal;
+    const WindowGeometry g = CurrentGeometry();
+    if (state == form_.State() && g.width == form_.Width() && g.height == form_.Height() &&
+        g.clientWidth == form_.ClientWidth() && g.clientHeight == form_.ClientHeight()) {
+        return;  // the echo of a change the program made itself
+    }
+    form_.UserResized(g, state);
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayOutClient();
+    ReportToForm();
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (applying_) return;
+    const WindowGeometry g = CurrentGeometry();
+    form_.UserMoved(g.left, g.top);
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) ReportToForm();
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    if (onClose && onClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void FormWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (onKeyUp && !event->isAutoRepeat()) {
+        onKeyUp(KeyCodeOf(event->key()), ShiftOf(event->modifiers()));
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+// --- check boxes, labels, containers, progress bar, tab strip ------------------
+
+CheckBoxView::CheckBoxView(CheckBox& box, QPushButton* button) : WidgetView(box, button), box_(box) {
+    button->setCheckable(true);
+    button->setFocusPolicy(Qt::TabFocus);
+    QObject::connect(button, &QPushButton::clicked, button, [this] {
+        box_.UserClick();
+        Apply(Aspect::Value);  // the handler may have put the box back
+    });
+}
+
+void CheckBoxView::Apply(Aspect aspect) {
+    auto* button = static_cast<QPushButton*>(widget_.data());
+    switch (aspect) {
+        case Aspect::Caption: button->setText(PlainMnemonic(box_.Caption())); break;
+        case Aspect::Value: {
+            const QSignalBlocker block(button);
+            button->setChecked(box_.Checked());
+            break;
+        }
+        case Aspect::Image: {
+            const auto* picture = dynamic_cast<const QtPicture*>(box_.Image().get());
+            if (picture != nullptr) {
+                button->setIcon(QIcon(QPixmap::fromImage(picture->Image())));
+                button->setIconSize(picture->Image().size());
+            } else {
+                button->setIcon(QIcon());
+            }
+            break;
+        }
+        default: WidgetView::Apply(aspect);
+    }
+}
+
+LabelView::LabelView(Label& label, QLabel* widget) : WidgetView(label, widget) {
+    widget->setTextFormat(Qt::PlainText);
+    widget->setWordWrap(label.wordWrap);
+    Qt::Alignment align = Qt::AlignTop;
+    switch (label.alignment) {
+        case Label::Align::Left: align |= Qt::AlignLeft; break;
+        case Label::Align::Right: align |= Qt::AlignRight; break;
+        case Label::Align::Center: align |= Qt::AlignHCenter; break;
+    }
+    widget->setAlignment(align);
+    if (label.bordered) widget->setFrameStyle(QFrame::Box | QFrame::Plain);
+    if (label.opaque) {
+        widget->setAutoFillBackground(true);
+        QPalette p = widget->palette();
+        p.setColor(QPalette::Window, ToQColor(label.backColor));
+        widget->setPalette(p);
+    }
+}
+
+void LabelView::Apply(Aspect aspect) {
+    if (aspect == Aspect::Caption) {
+        static_cast<QLabel*>(widget_.data())->setText(ToQString(control_.Caption()));
+        return;
+    }
+    WidgetView::Apply(aspect);
+}
+
+ContainerView::ContainerView(Container& container, QWidget* widget) : WidgetView(container, widget) {}
+
+void ContainerView::Apply(Aspect aspect) {
+    if (aspect == Aspect::Caption) {
+        if (auto* group = qobject_cast<QGroupBox*>(widget_.data())) group->setTitle(ToQString(control_.Caption()));
+        return;
+    }
+    WidgetView::Apply(aspect);
+}
+
+ProgressBarView::ProgressBarView(ProgressBar& bar, QProgressBar* widget) : WidgetView(bar, widget), bar_(bar) {
+    widget->setTextVisible(false);
+}
+
+void ProgressBarView::Apply(Aspect aspect) {
+    if (aspect == Aspect::Value) {
+        auto* widget = static_cast<QProgressBar*>(widget_.data());
+        widget->setRange(bar_.Min(), bar_.Max());
+        widget->setValue(bar_.Value());
+        widget->repaint();
+        return;
+    }
+    WidgetView::Apply(aspect);
+}
+
+TabStripView::TabStripView(TabStrip& strip, QTabBar* widget) : WidgetView(strip, widget), strip_(strip) {
+    widget->setExpanding(false);
+    widget->setDrawBase(true);
+    QObject::connect(widget, &QTabBar::tabBarClicked, widget, [this](int index) {
+        if (index >= 0) strip_.UserSelect(index + 1);
+    });
+}
+
+void TabStripView::Apply(Aspect aspect) {
+    auto* bar = static_cast<QTabBar*>(widget_.data());
+    switch (aspect) {
+        case Aspect::Items: {
+            const QSignalBlocker block(bar);
+            while (bar->count() > static_cast<int>(strip_.tabs.size())) bar->removeTab(bar->count() - 1);
+            for (int i = 0; i < static_cast<int>(strip_.tabs.size()); ++i) {
+                const QString text = PlainMnemonic(strip_.tabs[static_cast<std::size_t>(i)]);
+                if (i < bar->count()) {
+                    bar->setTabText(i, text);
+                } else {
+                    bar->addTab(text);
+                }
+            }
+            bar->setCurrentIndex(strip_.SelectedIndex() - 1);
+            break;
+        }
+        case Aspect::Value: {
+            const QSignalBlocker block(bar);
+            bar->setCurrentIndex(strip_.SelectedIndex() - 1);
+            break;
+        }
+        default: WidgetView::Apply(aspect);
+    }
+}
+
+// --- layout keys -----------------------------------------------------------------
+
+KeyButtonWidget::KeyButtonWidget(CommandButton& key, QWidget* parent) : QWidget(parent), key_(key) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void KeyButtonWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, ToQColor(key_.BackColor()));
+    // A raised button edge: light above and left, dark below and right.
+    p.setPen(QColor(255, 255, 255));
+    p.drawLine(r.topLeft(), QPoint(r.right() - 1, r.top()));
+    p.drawLine(r.topLeft(), QPoint(r.left(), r.bottom() - 1));
+    p.setPen(QColor(64, 64, 64));
+    p.drawLine(QPoint(r.left(), r.bottom()), r.bottomRight());
+    p.drawLine(QPoint(r.right(), r.top()), r.bottomRight());
+    p.setPen(QColor(128, 128, 128));
+    p.drawLine(QPoint(r.left() + 1, r.bottom() - 1), QPoint(r.right() - 1, r.bottom() - 1));
+    p.drawLine(QPoint(r.right() - 1, r.top() + 1), QPoint(r.right() - 1, r.bottom() - 1));
+
+    const QRect inner = r.adjusted(2, 2, -2, -2);
+    if (const auto* picture = dynamic_cast<const QtPicture*>(key_.Image().get())) {
+        const QImage& image = picture->Image();
+        const QPoint at(inner.left() + (inner.width() - image.width()) / 2,
+                        inner.top() + (inner.height() - image.height()) / 2);
+        p.setClipRect(inner);
+        p.drawImage(at, image);
+        p.setClipping(false);
+    }
+    if (!key_.Caption().empty()) {
+        p.setPen(QColor(0, 0, 0));
+        p.setFont(ToQFont(key_.Font()));
+        p.drawText(inner, Qt::AlignCenter | Qt::TextWordWrap, ToQString(key_.Caption()));
+    }
+    if (hasFocus()) {
+        p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
+        p.drawRect(r.adjusted(3, 3, -4, -4));
+    }
+}
+
+KeyButtonView::KeyButtonView(CommandButton& key, KeyButtonWidget* widget) : WidgetView(key, widget) {}
+
+void KeyButtonView::Apply(Aspect aspect) {
+    switch (aspect) {
+        case Aspect::Caption:
+        case Aspect::Image:
+        case Aspect::BackColor:
+        case Aspect::Value: widget_->update(); break;
+        case Aspect::Font:
+            WidgetView::Apply(aspect);
+            widget_->update();
+            break;
+        case Aspect::TabOrder: {
+            auto& key = static_cast<CommandButton&>(control_);
+            widget_->setFocusPolicy(key.TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
+            break;
+        }
+        default: WidgetView::Apply(aspect);
+    }
+}
+
+// --- menus -------------------------------------------------------------------------
+
+MenuView::MenuView(MenuItem& menu, QMenuBar* bar) : menu_(menu) {
+    QMenu* qmenu = bar->addMenu(PlainMnemonic(menu.Caption()));
+    title_ = std::make_unique<TitleView>(menu, qmenu);
+    menu.AttachView(title_.get());
+    for (MenuItem* item : menu.items) {
+        QAction* action = item->separator ? qmenu->addSeparator() : qmenu->addAction(PlainMnemonic(item->Caption()));
+        action->setCheckable(item->checkable);
+        action->setChecked(item->Checked());
+        action->setEnabled(item->Enabled());
+        action->setVisible(item->Visible());
+        auto view = std::make_unique<ItemView>(*item, action);
+        item->AttachView(view.get());
+        ItemView* raw = view.get();
+        QObject::connect(action, &QAction::triggered, action, [raw] {
+            raw->item.UserClick();
+            raw->OnChanged(Aspect::Value);  // the command decides the check mark
+        });
+        items_.push_back(std::move(view));
+    }
+}
+
+MenuView::~MenuView() {
+    for (auto& view : items_) {
+        if (view->item.View() == view.get()) view->item.AttachView(nullptr);
+    }
+    if (menu_.View() == title_.get()) menu_.AttachView(nullptr);
+}
+
+void MenuView::ItemView::OnChanged(Aspect aspect) {
+    if (action == nullptr) return;
+    switch (aspect) {
+        case Aspect::Caption: action->setText(PlainMnemonic(item.Caption())); break;
+        case Aspect::Value: action->setChecked(item.Checked()); break;
+        case Aspect::Enabled: action->setEnabled(item.Enabled()); break;
+        case Aspect::Visible: action->setVisible(item.Visible()); break;
+        default: break;
+    }
+}
+
+void MenuView::TitleView::OnChanged(Aspect aspect) {
+    if (qmenu == nullptr) return;
+    switch (aspect) {
+        case Aspect::Caption: qmenu->setTitle(PlainMnemonic(menu.Caption())); break;
+        case Aspect::Enabled: qmenu->setEnabled(menu.Enabled()); break;
+        case Aspect::Visible: qmenu->menuAction()->setVisible(menu.Visible()); break;
+        default: break;
+    }
+}
+
+}  // namespace tpb::qt

@@ -1,0 +1,187 @@
+// Views: real Qt widgets that show the state of the program's controls and
+// turn the user's input into the controls' events. They hold no rule of
+// their own.
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/Controls.h"
+
+class QGroupBox;
+class QLabel;
+class QMenuBar;
+class QProgressBar;
+class QPushButton;
+class QTabBar;
+
+namespace tpb::qt {
+
+int PxX(double twips);
+int PxY(double twips);
+QRect PxRect(const Control& control);
+Qt::CursorShape ToCursor(MousePointer pointer);
+// The key code and shift state of a key event as the handlers take them.
+int KeyCodeOf(int qtKey);
+int ShiftOf(Qt::KeyboardModifiers modifiers);
+
+// Shows one control in one widget: place, visibility, enabled state, font,
+// pointer, tooltip, stacking and focus. Subclasses add what their kind of
+// control shows.
+class WidgetView : public IControlView {
+public:
+    WidgetView(Control& control, QWidget* widget);
+    ~WidgetView() override;
+    void OnChanged(Aspect aspect) override;
+    // Brings the widget fully in line with the control.
+    void SyncAll();
+    QWidget* Widget() const { return widget_; }
+
+protected:
+    virtual void Apply(Aspect aspect);
+    Control& control_;
+    QPointer<QWidget> widget_;
+};
+
+// A top-level window with an optional menu bar above its client area.
+class FormWindow : public QWidget, public IWindowView {
+    Q_OBJECT
+public:
+    FormWindow(Form& form, bool withMenuBar, QWidget* parent, Qt::WindowFlags flags);
+    ~FormWindow() override;
+
+    QWidget* Client() const { return client_; }
+    QMenuBar* MenuBar() const { return menuBar_; }
+    // The user cannot change the window's size.
+    void SetFixedBorder(bool fixed) { fixedBorder_ = fixed; }
+
+    void OnChanged(Aspect aspect) override;
+    WindowGeometry RequestGeometry(float left, float top, float width, float height) override;
+    WindowGeometry RequestClientSize(float clientWidth, float clientHeight) override;
+    void SetUpdatesEnabled(bool enabled) override { setUpdatesEnabled(enabled); }
+
+    std::function<bool()> onClose;  // returns true to keep the window open
+    std::function<void(int keyCode, int shift)> onKeyUp;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    int MenuHeight() const;
+    QMargins Decoration() const;
+    WindowGeometry CurrentGeometry() const;
+    void LayOutClient();
+    void ReportToForm();
+
+    Form& form_;
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* client_ = nullptr;
+    bool applying_ = false;
+    bool fixedBorder_ = false;
+};
+
+class CheckBoxView : public WidgetView {
+public:
+    CheckBoxView(CheckBox& box, QPushButton* button);
+
+protected:
+    void Apply(Aspect aspect) override;
+
+private:
+    CheckBox& box_;
+};
+
+class LabelView : public WidgetView {
+public:
+    LabelView(Label& label, QLabel* widget);
+
+protected:
+    void Apply(Aspect aspect) override;
+};
+
+class ContainerView : public WidgetView {
+public:
+    ContainerView(Container& container, QWidget* widget);
+
+protected:
+    void Apply(Aspect aspect) override;
+};
+
+class ProgressBarView : public WidgetView {
+public:
+    ProgressBarView(ProgressBar& bar, QProgressBar* widget);
+
+protected:
+    void Apply(Aspect aspect) override;
+
+private:
+    ProgressBar& bar_;
+};
+
+class TabStripView : public WidgetView {
+public:
+    TabStripView(TabStrip& strip, QTabBar* widget);
+
+protected:
+    void Apply(Aspect aspect) override;
+
+private:
+    TabStrip& strip_;
+};
+
+// A key of the layout: a graphical push button with a background colour, a
+// picture with a transparent background, or a caption.
+class KeyButtonWidget : public QWidget {
+    Q_OBJECT
+public:
+    KeyButtonWidget(CommandButton& key, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    CommandButton& key_;
+};
+
+class KeyButtonView : public WidgetView {
+public:
+    KeyButtonView(CommandButton& key, KeyButtonWidget* widget);
+
+protected:
+    void Apply(Aspect aspect) override;
+};
+
+// One menu of the menu bar and its items.
+class MenuView {
+public:
+    MenuView(MenuItem& menu, QMenuBar* bar);
+    ~MenuView();
+
+private:
+    struct ItemView : IControlView {
+        ItemView(MenuItem& menuItem, QAction* qaction) : item(menuItem), action(qaction) {}
+        void OnChanged(Aspect aspect) override;
+        MenuItem& item;
+        QPointer<QAction> action;
+    };
+    struct TitleView : IControlView {
+        TitleView(MenuItem& menuItem, QMenu* qtMenu) : menu(menuItem), qmenu(qtMenu) {}
+        void OnChanged(Aspect aspect) override;
+        MenuItem& menu;
+        QPointer<QMenu> qmenu;
+    };
+    MenuItem& menu_;
+    std::unique_ptr<TitleView> title_;
+    std::vector<std::unique_ptr<ItemView>> items_;
+};
+
+}  // namespace tpb::qt
