@@ -125,13 +125,11 @@ int FormWindow::MenuHeight() const {
     return menuBar_->sizeHint().height();
 }
 
-QMargins FormWindow::Decoration() const {
-    if (!isWindow() || !testAttribute(Qt::WA_WState_Created)) return {};
-    const QRect frame = frameGeometry();
-    const QRect inner = geometry();
-    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-            frame.bottom() - inner.bottom()};
-}
+// The window manager's frame is not counted in a window's outer size: it is
+// known only once the window is on the screen and differs between desktops,
+// and the sizes the program stores must not change with it. A window's outer
+// size is its client area plus its menu bar.
+QMargins FormWindow::Decoration() const { return {}; }
 
 void FormWindow::LayOutClient() {
     const int menu = MenuHeight();

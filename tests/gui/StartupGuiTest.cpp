@@ -1,0 +1,133 @@
+// The real windows at the end of start-up, driven with real input.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+#include "app/Program.h"
+#include "model/Numbers.h"
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/QtSkin.h"
+
+namespace tpb {
+namespace {
+
+struct Gui {
+    Gui() : program(platform), skin(program, platform) {
+        EXPECT_EQ(program.main.Form_Load(), StartResult::Run);
+        program.main.Show();
+        QApplication::processEvents();
+    }
+    qt::QtPlatform platform;
+    Program program;
+    qt::QtSkin skin;
+};
+
+QRect Px(const Control& c) {
+    return {TwipsToPixelsX(c.Left()), TwipsToPixelsY(c.Top()), TwipsToPixelsX(c.Width()), TwipsToPixelsY(c.Height())};
+}
+
+TEST(StartupGui, BothWindowsShowTheEmptyLayout) {
+    Gui gui;
+    qt::FormWindow* main = gui.skin.MainWindow();
+    qt::FormWindow* designer = gui.skin.DesignerWindow();
+    ASSERT_TRUE(main->isVisible());
+    ASSERT_TRUE(designer->isVisible());
+    EXPECT_FALSE(gui.skin.SplashWindow()->isVisible());
+    EXPECT_EQ(main->windowTitle(), "TPBDesigner");
+    EXPECT_EQ(designer->windowTitle(), "Keyboard Layout");
+    EXPECT_TRUE(designer->windowFlags().testFlag(Qt::Tool));
+    EXPECT_FALSE(designer->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(main->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(main->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+
+    // The main window's client area below the menu bar is 10545 x 3285 twips.
+    EXPECT_EQ(main->Client()->width(), TwipsToPixelsX(10545));
+    EXPECT_EQ(main->Client()->height(), TwipsToPixelsY(3285));
+
+    // The surface is exactly the client area.
+    QWidget* surface = gui.skin.Surface();
+    EXPECT_EQ(surface->geometry(), QRect(QPoint(0, 0), designer->Client()->size()));
+    EXPECT_EQ(TwipsToPixelsX(gui.program.designer.Me.ClientWidth()), designer->Client()->width());
+
+    // 118 hidden keys at their catalogue rectangles.
+    for (KeyIndex k = 0; k < KeyCount; ++k) {
+        QWidget* key = gui.skin.KeyWidget(k);
+        ASSERT_NE(key, nullptr);
+        EXPECT_FALSE(key->isVisible()) << k;
+        const TwipsRect& r = KeyCatalogue::Entry(k).layoutDefault;
+        EXPECT_EQ(key->geometry(), QRect(TwipsToPixelsX(r.left), TwipsToPixelsY(r.top), TwipsToPixelsX(r.width),
+                                         TwipsToPixelsY(r.height)))
+            << k;
+    }
+    // The check boxes: toggle buttons at their catalogue rectangles.
+    for (KeyIndex k = 0; k < CheckBoxCount; ++k) {
+        auto* box = qobject_cast<QPushButton*>(gui.skin.CheckBoxWidget(k));
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->isCheckable());
+        EXPECT_EQ(box->geometry(), Px(gui.program.main.chkKey[static_cast<std::size_t>(k)])) << k;
+        EXPECT_EQ(box->font().bold(), true) << k;
+    }
+    EXPECT_TRUE(gui.skin.CheckBoxWidget(78)->font().italic());
+    EXPECT_EQ(gui.skin.CheckBoxWidget(107)->parentWidget()->objectName(), "fraExtended");
+
+    // "Undo Last Change" is there and disabled.
+    const QList<QAction*> actions = designer->MenuBar()->actions();
+    ASSERT_EQ(actions.size(), 1);
+    EXPECT_EQ(actions[0]->text(), "Undo Last Change");
+    EXPECT_FALSE(actions[0]->isEnabled());
+
+    // The menus as designed.
+    QStringList menus;
+    for (QAction* a : main->MenuBar()->actions()) menus << a->text();
+    EXPECT_EQ(menus, (QStringList{"File", "Key Caps", "Tapboard", "Help"}));
+}
+
+TEST(StartupGui, ClickingTabsShowsOnlyTheirPage) {
+    Gui gui;
+    QTabBar* tabs = gui.skin.TabBar();
+    ASSERT_EQ(tabs->count(), 5);
+    EXPECT_EQ(tabs->tabText(4), "Additional Keys");
+    auto shownPages = [&] {
+        std::vector<int> shown;
+        for (int i = 0; i < PageCount; ++i)
+            if (gui.skin.PageWidget(i)->isVisible()) shown.push_back(i + 1);
+        return shown;
+    };
+    EXPECT_EQ(shownPages(), std::vector<int>{1});
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(4).center());
+    EXPECT_EQ(shownPages(), std::vector<int>{5});
+    EXPECT_EQ(gui.program.main.CurrentPage, 5);
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(4).center());
+    EXPECT_EQ(shownPages(), std::vector<int>{5});
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
+    EXPECT_EQ(shownPages(), std::vector<int>{2});
+}
+
+TEST(StartupGui, MinimizingTheMainWindowHidesTheLayoutWindow) {
+    Gui gui;
+    qt::FormWindow* main = gui.skin.MainWindow();
+    main->setWindowState(Qt::WindowMinimized);
+    QApplication::processEvents();
+    EXPECT_FALSE(gui.skin.DesignerWindow()->isVisible());
+    main->setWindowState(Qt::WindowNoState);
+    QApplication::processEvents();
+    EXPECT_TRUE(gui.skin.DesignerWindow()->isVisible());
+}
+
+TEST(StartupGui, ToggleButtonFollowsItsCheckBox) {
+    Gui gui;
+    auto* box = qobject_cast<QPushButton*>(gui.skin.CheckBoxWidget(14));
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(gui.program.main.chkKey[14].Value(), 1);
+    gui.program.main.chkKey[14].SetValue(0);
+    EXPECT_FALSE(box->isChecked());
+}
+
+}  // namespace
+}  // namespace tpb
