@@ -395,7 +395,6 @@ void frmSelectKeys::mnuFileKeyToolTips_Click() {
     platform.SaveSetting(DesignerApp, SettingsSection, "Tips", BoolToText(true));
 }
 
-void frmSelectKeys::mnuOptionsNoKaps_Click() {}
 void frmSelectKeys::mnuOptionsLC_Click() {}
 void frmSelectKeys::mnuOptionsFont_Click() {}
 void frmSelectKeys::mnuOptionsAllowResize_Click() {}
@@ -422,19 +421,6 @@ void frmSelectKeys::ApplyInterfaceTexts() {
 }
 
 void frmSelectKeys::ReadCurrentConfiguration() {}
-
-void frmSelectKeys::StoreBuiltinFaces() {}
-
-// Gives each letter key's check box its letter as its tag, and steps the
-// splash on the first load.
-void frmSelectKeys::LoadUserFaces(bool first) {
-    for (KeyIndex k = FirstLetterKey; k <= LastLetterKey; ++k) {
-        chkKey[k].SetTag(std::string(1, KeyCatalogue::Letter(k)));
-    }
-    if (first) {
-        for (int step : {265, 266, 267, 268, 269, 278}) program_.splash.SetProgress(step);
-    }
-}
 
 void frmSelectKeys::RefreshSpacingLabels() {}
 

@@ -123,6 +123,14 @@ public:
     void SetFaces();
     // The caption of the window as designed ("TPBDesigner").
     const std::string& BaseCaption() const { return baseCaption_; }
+    // Loads the user key caps of every slot; First only at start-up.
+    void LoadUserFaces(bool first);
+    // The user key cap with the given name, or an empty picture.
+    Picture FindUserCap(const std::string& name);
+    // A copy of a large key cap at two thirds of each side.
+    Picture MakeSmallCap(const Picture& large);
+    // The hourglass on both windows while a long operation runs.
+    void SetBusyPointer(bool busy);
     // The container of key k's check box.
     Container& CheckBoxContainer(KeyIndex key);
 
@@ -133,7 +141,6 @@ private:
     void BuildMenus();
     void BuildPages();
     void ApplyInterfaceTexts();
-    void LoadUserFaces(bool first);
     void StoreBuiltinFaces();
     void ShowUninstallDialog();
     void ReadMessagesFile();

@@ -61,6 +61,16 @@ public:
     virtual std::string AppDataFolder() = 0;
     virtual std::string DocumentsFolder() = 0;
 
+    // --- pictures ---------------------------------------------------------
+    // The built-in key-cap picture of a key, large (24 pixels high) or small
+    // (16 pixels high); empty for a key without one.
+    virtual Picture BuiltinPicture(int key, bool large) = 0;
+    // Loads a GIF or BMP file. A file that is missing, unreadable, not an
+    // image, or of an absurd size gives an empty picture.
+    virtual Picture LoadPicture(const std::string& path) = 0;
+    // A copy of a picture scaled to the given size in pixels.
+    virtual Picture ScalePicture(const Picture& picture, int widthPixels, int heightPixels) = 0;
+
     // --- per-user settings store, by application, section and key --------
     virtual std::string GetSetting(const std::string& application, const std::string& section,
                                    const std::string& key, const std::string& defaultValue) = 0;

@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "keycaps/BuiltinPictureSizes.h"
 #include "model/Numbers.h"
 #include "platform/Platform.h"
 
@@ -91,6 +92,25 @@ public:
     std::string AppDataFolder() override { return appData; }
     std::string DocumentsFolder() override { return documents; }
 
+    Picture BuiltinPicture(int key, bool large) override {
+        const BuiltinPictureSize size = tpb::BuiltinPicture(key, large);
+        if (size.width == 0) return nullptr;
+        return std::make_shared<PictureData>(size.width, size.height,
+                                             std::string(large ? "builtin-large-" : "builtin-small-") + std::to_string(key));
+    }
+    // Picture files exist only as entries of `pictureFiles` (path -> size);
+    // every attempt to open one is recorded in `opened`.
+    Picture LoadPicture(const std::string& path) override {
+        opened.push_back(path);
+        auto it = pictureFiles.find(path);
+        if (it == pictureFiles.end()) return nullptr;
+        return std::make_shared<PictureData>(it->second.first, it->second.second, path);
+    }
+    Picture ScalePicture(const Picture& picture, int widthPixels, int heightPixels) override {
+        if (!picture || widthPixels <= 0 || heightPixels <= 0) return nullptr;
+        return std::make_shared<PictureData>(widthPixels, heightPixels, picture->Source() + " scaled");
+    }
+
     std::string GetSetting(const std::string& application, const std::string& section, const std::string& key,
                            const std::string& defaultValue) override {
         auto it = settings.find({application, section, key});
@@ -120,6 +140,8 @@ public:
     std::string documents = "/home/user/Documents";
     std::map<std::tuple<std::string, std::string, std::string>, std::string> settings;
     std::vector<std::unique_ptr<FakeWindow>> windows;
+    std::map<std::string, std::pair<int, int>> pictureFiles;
+    std::vector<std::string> opened;
 
 private:
     ScreenMetrics screen_;

@@ -3,12 +3,20 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QPalette>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include "keycaps/BuiltinPictureSizes.h"
+#include "keycaps/UserKeyCaps.h"
+
+// The built-in key-cap pictures are compiled into the skin's library.
+static void InitKeyCapResources() { Q_INIT_RESOURCE(keycaps); }
 
 namespace tpb::qt {
 
@@ -26,6 +34,7 @@ QFont ToQFont(const FontSpec& spec) {
 QColor ToQColor(Color color) { return QColor((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF); }
 
 QtPlatform::QtPlatform() {
+    InitKeyCapResources();
     // The fonts named in layout files are Windows fonts; let the desktop's
     // sans-serif faces stand in for them.
     const QStringList sans{"Liberation Sans", "Arial", "DejaVu Sans", "Sans Serif"};
@@ -89,6 +98,78 @@ TextExtent QtPlatform::MeasureText(const FontSpec& font, std::string_view text) 
     const ScreenMetrics screen = Screen();
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     return {metrics.horizontalAdvance(s) * screen.twipsPerPixelX, metrics.height() * screen.twipsPerPixelY};
+}
+
+Picture QtPlatform::BuiltinPicture(int key, bool large) {
+    if (tpb::BuiltinPicture(key, large).width == 0) return nullptr;
+    const QString name = QString(":/keycaps/%1/%2.png").arg(large ? "large" : "small").arg(key);
+    QImage image(name);
+    if (image.isNull()) return nullptr;
+    return std::make_shared<QtPicture>(std::move(image), FromQString(name));
+}
+
+namespace {
+
+// An uncompressed BMP must hold every row its header promises; Qt's reader
+// would otherwise fill a truncated file's missing rows with black.
+bool BmpHoldsAllPixels(const QString& file, qint64 fileSize) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray h = f.read(34);
+    if (h.size() < 34) return false;
+    auto u16 = [&](int at) { return static_cast<quint32>(static_cast<quint8>(h[at]) | static_cast<quint8>(h[at + 1]) << 8); };
+    auto i32 = [&](int at) { return static_cast<qint32>(u16(at) | u16(at + 2) << 16); };
+    const qint64 offset = static_cast<quint32>(i32(10));
+    const qint32 headerSize = i32(14);
+    if (headerSize < 40) return true;  // an old OS/2 header: leave it to the reader
+    const qint64 width = i32(18);
+    const qint64 height = i32(22);
+    const qint64 bits = u16(28);
+    const qint32 compression = i32(30);
+    if (compression != 0 && compression != 3) return true;  // run-length data has no fixed size
+    if (width <= 0 || height == 0 || bits == 0) return false;
+    const qint64 rowBytes = (width * bits + 31) / 32 * 4;
+    return offset + rowBytes * (height < 0 ? -height : height) <= fileSize;
+}
+
+// A whole GIF ends with its trailer byte; a cut-off file does not, and Qt
+// would show the part it could decode.
+bool GifIsWhole(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 1 || !f.seek(f.size() - 1)) return false;
+    return f.read(1) == QByteArray(1, ';');
+}
+
+}  // namespace
+
+Picture QtPlatform::LoadPicture(const std::string& path) {
+    const QString file = ToQString(path);
+    const QFileInfo info(file);
+    // Key caps are small pictures: a file of many megabytes is not one.
+    constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
+    if (!info.isFile() || info.size() <= 0 || info.size() > MaxFileBytes) return nullptr;
+    QImageReader reader(file);
+    reader.setDecideFormatFromContent(true);
+    const QByteArray format = reader.format().toLower();
+    if (format != "gif" && format != "bmp") return nullptr;
+    // The GIF reader cannot tell the size before decoding; Qt's allocation
+    // limit keeps such a decode bounded, and the size is checked after it.
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > MaxUserCapSide || size.height() > MaxUserCapSide)) return nullptr;
+    if (format == "bmp" && !BmpHoldsAllPixels(file, info.size())) return nullptr;
+    if (format == "gif" && !GifIsWhole(file)) return nullptr;
+    QImage image;
+    if (!reader.read(&image) || image.isNull()) return nullptr;
+    if (image.width() > MaxUserCapSide || image.height() > MaxUserCapSide) return nullptr;
+    return std::make_shared<QtPicture>(image.convertToFormat(QImage::Format_ARGB32), path);
+}
+
+Picture QtPlatform::ScalePicture(const Picture& picture, int widthPixels, int heightPixels) {
+    const auto* source = dynamic_cast<const QtPicture*>(picture.get());
+    if (source == nullptr || widthPixels <= 0 || heightPixels <= 0) return nullptr;
+    QImage scaled =
+        source->Image().scaled(widthPixels, heightPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return std::make_shared<QtPicture>(std::move(scaled), source->Source());
 }
 
 void QtPlatform::Quit() {

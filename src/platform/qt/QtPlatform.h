@@ -46,6 +46,10 @@ public:
     std::string AppDataFolder() override;
     std::string DocumentsFolder() override;
 
+    Picture BuiltinPicture(int key, bool large) override;
+    Picture LoadPicture(const std::string& path) override;
+    Picture ScalePicture(const Picture& picture, int widthPixels, int heightPixels) override;
+
     std::string GetSetting(const std::string& application, const std::string& section, const std::string& key,
                            const std::string& defaultValue) override;
     void SaveSetting(const std::string& application, const std::string& section, const std::string& key,

@@ -1,0 +1,124 @@
+// Built-in pictures and user key-cap files as the real platform loads them.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "keycaps/BuiltinPictureSizes.h"
+#include "model/KeyCatalogue.h"
+#include "platform/qt/QtPlatform.h"
+
+namespace tpb {
+namespace {
+
+// A red GIF of 60 x 39 pixels.
+const QByteArray RedGif = QByteArray::fromHex(
+    "4749463839613c002700f00000ff000000000021f90400000000002c000000003c002700000231848fa9cbed0fa39cb4da8bb3"
+    "debcfb0f86e24896e689a6eacab6ee0bc7f24cd7f68de7facef7fe0f0c0a87c4a2f1282c00003b");
+
+// The header of a 24-bit BMP that claims the given size, without its pixels.
+QByteArray BmpHeader(qint32 width, qint32 height) {
+    QByteArray h(54, '\0');
+    auto put32 = [&](int at, qint32 v) {
+        for (int i = 0; i < 4; ++i) h[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    h[0] = 'B';
+    h[1] = 'M';
+    put32(2, 54);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, width);
+    put32(22, height);
+    h[26] = 1;
+    h[28] = 24;
+    return h;
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+TEST(PicturesGui, BuiltinPicturesHaveTheSizesTheCoreKnows) {
+    qt::QtPlatform platform;
+    int pictures = 0;
+    for (KeyIndex k = 0; k < CheckBoxCount; ++k) {
+        for (bool large : {true, false}) {
+            const BuiltinPictureSize size = BuiltinPicture(k, large);
+            Picture p = platform.BuiltinPicture(k, large);
+            if (size.width == 0) {
+                EXPECT_FALSE(p) << k;
+                continue;
+            }
+            ASSERT_TRUE(p) << k;
+            EXPECT_EQ(p->WidthPixels(), size.width) << k;
+            EXPECT_EQ(p->HeightPixels(), size.height) << k;
+            ++pictures;
+        }
+    }
+    EXPECT_EQ(pictures, 104);
+}
+
+TEST(PicturesGui, GifAndBmpFilesLoadAndScale) {
+    QTemporaryDir dir;
+    qt::QtPlatform platform;
+    const QString gif = dir.filePath("K-A.gif");
+    Write(gif, RedGif);
+    QImage image(60, 39, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString bmp = dir.filePath("K-B.bmp");
+    ASSERT_TRUE(image.save(bmp, "BMP"));
+
+    Picture g = platform.LoadPicture(gif.toStdString());
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->WidthPixels(), 60);
+    EXPECT_EQ(g->HeightPixels(), 39);
+    EXPECT_EQ(static_cast<const qt::QtPicture*>(g.get())->Image().pixelColor(5, 5), QColor(Qt::red));
+    Picture b = platform.LoadPicture(bmp.toStdString());
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->WidthPixels(), 60);
+    EXPECT_EQ(b->HeightPixels(), 39);
+    Picture small = platform.ScalePicture(b, 40, 26);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->WidthPixels(), 40);
+    EXPECT_EQ(static_cast<const qt::QtPicture*>(small.get())->Image().size(), QSize(40, 26));
+}
+
+TEST(PicturesGui, BadFilesCountAsNotFound) {
+    QTemporaryDir dir;
+    qt::QtPlatform platform;
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(dir.filePath("good.bmp"), "BMP"));
+    QFile good(dir.filePath("good.bmp"));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray goodBytes = good.readAll();
+
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty.bmp", QByteArray()},
+        {"truncated.bmp", goodBytes.left(30)},
+        {"truncated-pixels.bmp", goodBytes.left(70)},
+        {"text.gif", QByteArray("this is not a picture\n")},
+        {"corrupt.gif", QByteArray("GIF89a") + QByteArray(40, '\xff')},
+        {"truncated.gif", RedGif.left(40)},
+        {"huge.bmp", BmpHeader(30000, 30000)},
+        {"negative.bmp", BmpHeader(-5, 7)},
+        {"png-named.bmp", QByteArray::fromHex("89504e470d0a1a0a")},
+    };
+    for (const Case& c : cases) {
+        Write(dir.filePath(c.name), c.bytes);
+        EXPECT_FALSE(platform.LoadPicture(dir.filePath(c.name).toStdString())) << c.name;
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.gif"));
+    EXPECT_FALSE(platform.LoadPicture(dir.filePath("folder.gif").toStdString()));
+    EXPECT_FALSE(platform.LoadPicture(dir.filePath("missing.gif").toStdString()));
+}
+
+}  // namespace
+}  // namespace tpb

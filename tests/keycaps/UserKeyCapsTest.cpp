@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "keycaps/BuiltinPictureSizes.h"
+#include "support/ProgramFixture.h"
+
+namespace tpb {
+namespace {
+
+using test::ProgramHarness;
+
+constexpr const char* KeyboardDir = "/opt/tapboard/";
+
+// Runs start-up with the given key-cap files (path -> size) and Tapboard folder.
+struct KeyCapsHarness : ProgramHarness {
+    explicit KeyCapsHarness(std::map<std::string, std::pair<int, int>> files, std::string keyboardFolder = KeyboardDir,
+                            std::string keyCapSet = "Set1/") {
+        platform.pictureFiles = std::move(files);
+        if (!keyboardFolder.empty()) platform.settings[{"Tapboard", "Settings", "TPBPath"}] = keyboardFolder;
+        EXPECT_EQ(Start(), StartResult::Run);
+        // The configuration's key-cap set comes with configurations; set it
+        // and load again as choosing a configuration does.
+        program->doc.ConfigKeyCapSet = keyCapSet;
+        platform.opened.clear();
+        program->main.LoadUserFaces(false);
+        program->main.SetFaces();
+    }
+    std::vector<std::string> OpenedFor(const std::string& name) const {
+        std::vector<std::string> paths;
+        for (const std::string& p : platform.opened) {
+            const std::size_t slash = p.find_last_of('/');
+            const std::string file = p.substr(slash + 1);
+            if (file == name + ".gif" || file == name + ".bmp") paths.push_back(p);
+        }
+        return paths;
+    }
+    const FaceTable& Faces() const { return program->faces; }
+};
+
+TEST(UserKeyCaps, LookupOrderGifBeforeBmpSetUnderKeyboardFolderOnly) {
+    KeyCapsHarness h({});
+    EXPECT_EQ(h.OpenedFor("K-A"), (std::vector<std::string>{
+                                       "/opt/tapboard/Set1/K-A.gif", "/opt/tapboard/Set1/K-A.bmp",
+                                       "/opt/tpbdesigner/K-A.gif", "/opt/tpbdesigner/K-A.bmp"}));
+    EXPECT_EQ(h.OpenedFor("K-A-s").size(), 4u);
+    EXPECT_EQ(h.OpenedFor("K-64-On"), (std::vector<std::string>{
+                                           "/opt/tapboard/Set1/K-64-On.gif", "/opt/tapboard/Set1/K-64-On.bmp",
+                                           "/opt/tpbdesigner/K-64-On.gif", "/opt/tpbdesigner/K-64-On.bmp"}));
+    EXPECT_EQ(h.OpenedFor("K-82-On-s").size(), 4u);
+    EXPECT_TRUE(h.OpenedFor("K-30").size() == 4u);  // Buffer, key 78
+    // 117 slots x 2 names x 4 paths: the Buffer display box is never looked up.
+    EXPECT_EQ(h.platform.opened.size(), 117u * 2 * 4);
+}
+
+TEST(UserKeyCaps, EqualFoldersTryOnlyTheTwoNamesWithTheSet) {
+    KeyCapsHarness h({}, "", "Set1/");  // no Tapboard: the program folder is the lookup folder
+    EXPECT_EQ(h.OpenedFor("K-B"),
+              (std::vector<std::string>{"/opt/tpbdesigner/Set1/K-B.gif", "/opt/tpbdesigner/Set1/K-B.bmp"}));
+}
+
+TEST(UserKeyCaps, WindowsSeparatorsInTheSetBecomeSlashes) {
+    KeyCapsHarness h({}, KeyboardDir, "Caps\\Big\\");
+    EXPECT_EQ(h.OpenedFor("K-C").front(), "/opt/tapboard/Caps/Big/K-C.gif");
+}
+
+TEST(UserKeyCaps, WhichFileWins) {
+    KeyCapsHarness h({
+        {"/opt/tapboard/Set1/K-A.gif", {60, 39}},  // large only: small made from it
+        {"/opt/tapboard/Set1/K-B.gif", {30, 30}},  // .gif wins over .bmp
+        {"/opt/tapboard/Set1/K-B.bmp", {31, 31}},
+        {"/opt/tapboard/Set1/K-C.bmp", {48, 36}},  // both given: used as they are
+        {"/opt/tapboard/Set1/K-C-s.bmp", {20, 20}},
+        {"/opt/tpbdesigner/K-D.bmp", {45, 45}},  // program folder, without the set
+        {"/opt/tpbdesigner/Set1/K-E.gif", {45, 45}},  // the set is not used under the program folder
+        {"/opt/tapboard/Set1/K-64-On.gif", {61, 40}},
+    });
+    const FaceTable& f = h.Faces();
+    auto size = [](const Picture& p) { return p ? std::make_pair(p->WidthPixels(), p->HeightPixels()) : std::make_pair(0, 0); };
+    EXPECT_EQ(size(f.userLarge[14]), std::make_pair(60, 39));
+    EXPECT_EQ(size(f.userSmall[14]), std::make_pair(40, 26));
+    EXPECT_TRUE(f.userSmallFound[14]);
+    EXPECT_EQ(f.userLarge[15]->Source(), "/opt/tapboard/Set1/K-B.gif");
+    EXPECT_EQ(size(f.userSmall[15]), std::make_pair(20, 20));
+    EXPECT_EQ(f.userSmall[16]->Source(), "/opt/tapboard/Set1/K-C-s.bmp");
+    EXPECT_EQ(f.userLarge[17]->Source(), "/opt/tpbdesigner/K-D.bmp");
+    EXPECT_FALSE(f.userLargeFound[18]);
+    EXPECT_EQ(size(f.userSmall[90]), std::make_pair(40, 26));  // 61 x 40 also gives 40 x 26
+    EXPECT_FALSE(f.userLargeFound[19]);
+}
+
+TEST(UserKeyCaps, IgnoringUserKeyCapsOpensNoFileAndBringsBuiltinFacesBack) {
+    KeyCapsHarness h({{"/opt/tapboard/Set1/K-19.gif", {90, 30}}, {"/opt/tapboard/Set1/K-0.gif", {20, 24}}});
+    Program& p = *h.program;
+    // A user picture on Space clears its caption and sets 8 points.
+    EXPECT_EQ(p.main.chkKey[45].Caption(), "");
+    EXPECT_EQ(p.doc.keys[45].Caption(), "");
+    EXPECT_EQ(p.doc.keys[45].Font().size, 8);
+    EXPECT_EQ(p.doc.keys[45].Image()->Source(), "/opt/tapboard/Set1/K-19.gif");
+    EXPECT_EQ(p.doc.keys[0].Image()->Source(), "/opt/tapboard/Set1/K-0.gif");
+    EXPECT_TRUE(p.faces.UserFace[45]);
+
+    h.platform.opened.clear();
+    p.main.mnuOptionsNoKaps.UserClick();
+    EXPECT_TRUE(p.main.mnuOptionsNoKaps.Checked());
+    EXPECT_TRUE(p.doc.IgnoreUserKeyCaps);
+    EXPECT_TRUE(h.platform.opened.empty());
+    EXPECT_EQ(p.main.chkKey[45].Caption(), "Space");
+    EXPECT_EQ(p.doc.keys[45].Caption(), "Space");
+    EXPECT_EQ(p.doc.keys[45].Font().size, 12);
+    EXPECT_FALSE(p.doc.keys[45].Image());
+    EXPECT_EQ(p.doc.keys[0].Image()->Source(), "builtin-large-0");
+    EXPECT_FALSE(p.faces.UserFace[0]);
+
+    p.main.mnuOptionsNoKaps.UserClick();
+    EXPECT_EQ(p.doc.keys[45].Caption(), "");
+}
+
+TEST(UserKeyCaps, EveryPictureFaceHasBothBuiltinPicturesAndNoOtherKeyHasOne) {
+    for (KeyIndex k = 0; k < CheckBoxCount; ++k) {
+        const bool picture = KeyCatalogue::Face(k) == FaceKind::BuiltinPicture;
+        const BuiltinPictureSize large = BuiltinPicture(k, true);
+        const BuiltinPictureSize small = BuiltinPicture(k, false);
+        EXPECT_EQ(large.height, picture ? 24 : 0) << k;
+        EXPECT_EQ(small.height, picture ? 16 : 0) << k;
+        EXPECT_EQ(large.width > 0, picture) << k;
+        EXPECT_EQ(small.width > 0, picture) << k;
+    }
+    EXPECT_EQ(BuiltinPicture(117, true).width, 0);
+}
+
+TEST(UserKeyCaps, StartUpStepsTheSplash) {
+    ProgramHarness h;
+    std::vector<int> steps;
+    struct Recorder : IControlView {
+        Recorder(ProgressBar& progress, std::vector<int>& seen) : bar(progress), steps(seen) {}
+        void OnChanged(Aspect) override { steps.push_back(bar.Value()); }
+        ProgressBar& bar;
+        std::vector<int>& steps;
+    } recorder(h.program->splash.ProgressBar1, steps);
+    h.program->splash.ProgressBar1.AttachView(&recorder);
+    ASSERT_EQ(h.Start(), StartResult::Run);
+    h.program->splash.ProgressBar1.AttachView(nullptr);
+    const std::vector<int> expected{265, 266, 267, 268, 269, 278, 275, 278};
+    EXPECT_TRUE(std::search(steps.begin(), steps.end(), expected.begin(), expected.end()) != steps.end());
+}
+
+}  // namespace
+}  // namespace tpb

@@ -1,0 +1,52 @@
+// Starts the designer as the program does, then saves pictures of its
+// windows as PNG files, for a person to look at. Also reports how long
+// start-up took until both windows were shown.
+//
+//   tpb_screenshots OUTPUT_FOLDER [--tab N] [--check KEY ...] [--splash]
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QTabBar>
+#include <cstdio>
+
+#include "app/Program.h"
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/QtSkin.h"
+
+int main(int argc, char** argv) {
+    QElapsedTimer timer;
+    timer.start();
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: tpb_screenshots OUTPUT_FOLDER [--tab N] [--check KEY ...] [--splash]\n");
+        return 2;
+    }
+    const QString out = args[1];
+    QDir().mkpath(out);
+
+    tpb::qt::QtPlatform platform;
+    tpb::Program program(platform);
+    tpb::qt::QtSkin skin(program, platform);
+    if (program.main.Form_Load() != tpb::StartResult::Run) return 1;
+    program.main.Show();
+    QApplication::processEvents();
+    std::printf("start-up to both windows shown: %.1f ms\n", static_cast<double>(timer.nsecsElapsed()) / 1e6);
+
+    for (int i = 2; i < args.size(); ++i) {
+        if (args[i] == "--tab" && i + 1 < args.size()) {
+            program.main.TabStrip1.UserSelect(args[++i].toInt());
+        } else if (args[i] == "--check" && i + 1 < args.size()) {
+            program.main.chkKey[static_cast<std::size_t>(args[++i].toInt())].UserClick();
+        } else if (args[i] == "--splash") {
+            program.splash.ShowCentred();
+            program.splash.SetProgress(140);
+        }
+    }
+    QApplication::processEvents();
+    skin.MainWindow()->grab().save(out + "/main.png");
+    skin.DesignerWindow()->grab().save(out + "/designer.png");
+    if (skin.SplashWindow()->isVisible()) skin.SplashWindow()->grab().save(out + "/splash.png");
+    return 0;
+}
