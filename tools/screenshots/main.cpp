@@ -2,7 +2,8 @@
 // windows as PNG files, for a person to look at. Also reports how long
 // start-up took until both windows were shown.
 //
-//   tpb_screenshots OUTPUT_FOLDER [--tab N] [--check KEY ...] [--splash]
+//   tpb_screenshots OUTPUT_FOLDER [--tab N] [--check KEY ...] [--show-all] [--small]
+//                   [--size WIDTH HEIGHT] [--splash]
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -39,6 +40,16 @@ int main(int argc, char** argv) {
             program.main.TabStrip1.UserSelect(args[++i].toInt());
         } else if (args[i] == "--check" && i + 1 < args.size()) {
             program.main.chkKey[static_cast<std::size_t>(args[++i].toInt())].UserClick();
+        } else if (args[i] == "--show-all") {
+            // Every layout key at its catalogue place, to look at the faces.
+            for (tpb::LayoutKey& key : program.doc.keys) key.SetVisible(true);
+        } else if (args[i] == "--small") {
+            program.doc.KeyCapSize = 2;
+            program.main.SetFaces();
+        } else if (args[i] == "--size" && i + 2 < args.size()) {
+            tpb::Form& layout = program.designer.Me;
+            const double w = args[++i].toDouble(), h = args[++i].toDouble();
+            layout.MoveWindow(layout.Left(), layout.Top(), w, h);
         } else if (args[i] == "--splash") {
             program.splash.ShowCentred();
             program.splash.SetProgress(140);

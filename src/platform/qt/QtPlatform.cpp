@@ -35,6 +35,8 @@ QColor ToQColor(Color color) { return QColor((color >> 16) & 0xFF, (color >> 8) 
 
 QtPlatform::QtPlatform() {
     InitKeyCapResources();
+    // No picture the program reads needs more memory than this to decode.
+    QImageReader::setAllocationLimit(64);
     // The fonts named in layout files are Windows fonts; let the desktop's
     // sans-serif faces stand in for them.
     const QStringList sans{"Liberation Sans", "Arial", "DejaVu Sans", "Sans Serif"};
