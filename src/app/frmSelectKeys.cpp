@@ -29,6 +29,8 @@ frmSelectKeys::frmSelectKeys(Program& program) : program_(program) {
     Me.Resize = [this] { Form_Resize(); };
     BuildMenus();
     BuildPages();
+    BuildSelectPage();
+    BuildAdvancedPage();
 }
 
 void frmSelectKeys::BuildMenus() {
@@ -353,8 +355,6 @@ void frmSelectKeys::UnlockMainWindow() {
     Locked = false;
 }
 
-void frmSelectKeys::chkKey_Click(KeyIndex index) { (void)index; }
-
 void frmSelectKeys::mnuFileNew_Click() {}
 void frmSelectKeys::mnuFileOpen_Click() {}
 void frmSelectKeys::mnuFileCancel_Click() {}
@@ -418,10 +418,19 @@ void frmSelectKeys::ApplyInterfaceTexts() {
     frmDesigner& designer = program_.designer;
     designer.EnsureLoaded();
     designer.Me.SetCaption(program_.LookupMessage("Designer", designer.Me.Caption()));
+    designer.SetDesignCaption(designer.Me.Caption());
 }
+
+void frmSelectKeys::RefreshCaption() {
+    const std::string& file = program_.doc.FileName;
+    Me.SetCaption(file.empty() ? baseCaption_ : baseCaption_ + " (" + file + ")");
+}
+
+// The display-mode options arrive with the display modes; until then design
+// mode is the only mode there is.
+void frmSelectKeys::SelectDesignModeOption() {}
 
 void frmSelectKeys::ReadCurrentConfiguration() {}
 
-void frmSelectKeys::RefreshSpacingLabels() {}
 
 }  // namespace tpb

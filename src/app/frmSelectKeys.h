@@ -74,6 +74,22 @@ public:
     Container KPicture;
     Container keyimage;
 
+    // "Select and Modify Keys": the selection toggles and the template choice.
+    CheckBox Selection;
+    CheckBox SelectionAll;
+    std::array<OptionButton, 2> optTemplate;
+
+    // "Advanced Options": spacings and alignment.
+    std::array<Label, 3> lblSpacing;  // the three explanations
+    std::array<Label, 2> lblSpace;    // SpaceX and SpaceY
+    ScrollBar hscSpaceX;
+    ScrollBar hscSpaceY;
+    std::array<OptionButton, 3> AutoSpace;  // 0 automatic, 1 manual, 2 with protection
+    Label lblNear;
+    Label lblFar;
+    Slider sldNear;
+    CommandButton cmdReset;
+
     // --- state -----------------------------------------------------------------
     int CurrentPage = Pages::Keys;
     // The Enabled state of "Undo Last Change" while the window is locked.
@@ -94,6 +110,14 @@ public:
     void TabStrip1_Click();
     void TabStrip1_KeyUp(int keyCode, int shift);
     void chkKey_Click(KeyIndex index);
+    void Selection_Click();
+    void SelectionAll_Click();
+    void optTemplate_Click(int index);
+    void hscSpaceX_Change();
+    void hscSpaceY_Change();
+    void sldNear_Change();
+    void AutoSpace_Click(int index);
+    void cmdReset_Click();
 
     void mnuFileNew_Click();
     void mnuFileOpen_Click();
@@ -113,6 +137,20 @@ public:
     void mnuHelpAbout_Click();
 
     // --- operations --------------------------------------------------------------
+    // The key check boxes' bookkeeping of the layout window's tab order.
+    void AddToTabOrder(KeyIndex key);
+    void RemoveFromTabOrder(KeyIndex key);
+    // The visible key with the given tab index, or -1.
+    KeyIndex VisibleKeyWithTabIndex(int tabIndex) const;
+    // Hides every key and resets its size for New (withWindow: the layout
+    // window goes back to its start-up size) and Open.
+    void ResetKeys(bool withWindow);
+    // The main window's caption: its own, with the open file in parentheses.
+    void RefreshCaption();
+    // Selects "Return To Design Mode" on the Layout Sizing page.
+    void SelectDesignModeOption();
+    // Shows SpaceX and SpaceY in their labels.
+    void RefreshSpacingLabels();
     // Locks the main window while a sizing command waits, and unlocks it.
     void LockMainWindow();
     void UnlockMainWindow();
@@ -147,7 +185,12 @@ private:
     void CreateToolTipTable(int capacity);
     void DestroyToolTips();
     void ReadCurrentConfiguration();
-    void RefreshSpacingLabels();
+    void BuildSelectPage();
+    void SnapshotSelectedGroup();
+    bool BeginSelectionToggle(CheckBox& toggle, CheckBox& other);
+    void BuildAdvancedPage();
+    void PlaceNewKey(KeyIndex key);
+    void RemoveKey(KeyIndex key);
     // Ctrl+S, Ctrl+N and Ctrl+O, shared by the window and its tab strip.
     bool RunFileShortcut(int keyCode, int shift);
 };

@@ -103,14 +103,6 @@ void frmDesigner::ConfigureControlClear() {
     CapturedKey = -1;
 }
 
-void frmDesigner::ClearSelect() {
-    GroupSelection& sel = program_.selection;
-    for (KeyIndex k : sel.SelectedKeys) {
-        if (KeyCatalogue::IsValid(k)) ctlcmdkeys[k].SetBackColor(PlainColor(k));
-    }
-    sel.SelectedKeys.clear();
-}
-
 void frmDesigner::RecordKeyDesign(KeyIndex index) {
     LayoutDocument& doc = program_.doc;
     if (doc.DisplayMode != 0 || !KeyCatalogue::IsValid(index)) return;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -115,6 +116,36 @@ public:
     // Beeps when it refuses.
     EditVerdict EditingGuard();
 
+    // --- mouse editing (MouseEditing.cpp) --------------------------------------
+    void ctlcmdkeys_MouseDown(KeyIndex index, int button, int shift, float x, float y);
+    void ctlcmdkeys_MouseMove(KeyIndex index, int button, int shift, float x, float y);
+    void ctlcmdkeys_MouseUp(KeyIndex index, int button, int shift, float x, float y);
+    // A dragged key (source) is dropped on key `index`; x, y relative to it.
+    void ctlcmdkeys_DragDrop(KeyIndex index, KeyIndex source, float x, float y);
+    // A dragged key is dropped on the empty surface; x, y relative to it.
+    void Frame_DragDrop(KeyIndex source, float x, float y);
+    // Places a dropped key: (x, y) in the drop target's coordinates, (cx, cy)
+    // the target's offset on the surface.
+    void MoveControl(KeyIndex cfgCtrl, float x, float y, float cx, float cy);
+    void BeginKeyDrag(KeyIndex key, float x, float y);
+    void ResizeCapturedKey(KeyIndex key, float x, float y);
+    void UpdateKeyPointer(KeyIndex key, float x, float y);
+    void FollowTemplateMove(KeyIndex templateKey, float oldLeft, float oldTop);
+    void FollowTemplateResize(KeyIndex templateKey, float oldWidth, float oldHeight, int verticalEdge,
+                              int horizontalEdge);
+    // The smallest size of a key, from its caption in its font or 0.9 x its
+    // picture, never below MinKeyWidth and MinKeyHeight.
+    std::int32_t GetKeyMinWidth(KeyIndex index) const;
+    std::int32_t GetKeyMinHeight(KeyIndex index) const;
+    // A drag of CapturedKey is under way (between BeginKeyDrag and the drop).
+    bool DragInProgress = false;
+
+    // --- selection and undo ------------------------------------------------------
+    // Selects or unselects a pressed key while Select Keys mode is on.
+    void ToggleKey(KeyIndex key, bool fromSpaceBar);
+    // Keeps the layout as it is now for "Undo Last Change".
+    void TakeSnapshot();
+
     // --- automatic alignment (Alignment.cpp) ---------------------------------
     // Aligns key `ctl` to its neighbours after a drop or a keyboard move, as
     // the alignment option says; does nothing under manual alignment or while
@@ -127,14 +158,21 @@ public:
     void ResolveRow(KeyIndex c, double& newTop, KeyIndex o);
     void ResolveColumn(KeyIndex c, double& newLeft, KeyIndex o);
 
+    // The caption of the window in design mode.
+    const std::string& DesignCaption() const { return designCaption_; }
+    void SetDesignCaption(const std::string& caption) { designCaption_ = caption; }
+
     // Recomputes the smallest window size from the spacings.
     void UpdateMinWindowSize();
     // Shows the window and gives it the keyboard focus when it is visible.
     void FocusIfVisible();
 
 private:
+    std::int32_t KeyMinExtent(KeyIndex index, bool horizontal) const;
+
     Program& program_;
     bool loaded_ = false;
+    std::string designCaption_ = DesignerCaption;
 };
 
 }  // namespace tpb

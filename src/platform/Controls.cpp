@@ -115,6 +115,12 @@ void CheckBox::SetPicture(Picture picture) {
     Notify(Aspect::Image);
 }
 
+void CheckBox::SetBackColor(Color color) {
+    if (backColor_ == color) return;
+    backColor_ = color;
+    Notify(Aspect::BackColor);
+}
+
 void OptionButton::SetValue(bool value) {
     if (value == value_) return;
     value_ = value;

@@ -197,10 +197,14 @@ public:
     void SetValue(int value);
     // The user clicked the box: it toggles.
     void UserClick() { SetValue(value_ != 0 ? 0 : 1); }
+    // 0 means the desktop's button face.
+    Color BackColor() const { return backColor_; }
+    void SetBackColor(Color color);
 
 private:
     int value_ = 0;
     Picture picture_;
+    Color backColor_ = 0;
 };
 
 // An option button: one of a group of which at most one is selected.
@@ -285,6 +289,10 @@ private:
 class CommandButton : public Control {
 public:
     using Control::Control;
+    Handler Click;
+    void UserClick() {
+        if (Enabled() && Click) Click();
+    }
     Color BackColor() const { return backColor_; }
     void SetBackColor(Color color);
     const Picture& Image() const { return picture_; }

@@ -48,6 +48,10 @@ public:
     virtual Color ButtonFaceColor() = 0;
     // Width and height of a text in a font, in twips of the screen.
     virtual TextExtent MeasureText(const FontSpec& font, std::string_view text) = 0;
+    // Starts a drag-and-drop of a control: the window system shows an
+    // outline that follows the pointer and delivers the drop where the
+    // button is released.
+    virtual void BeginDrag(Control& source) = 0;
     // Ends the program once the current handler returns.
     virtual void Quit() = 0;
 

@@ -8,7 +8,7 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "app/Program.h"
+#include "gui/GuiFixture.h"
 #include "model/Numbers.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtSkin.h"
@@ -16,15 +16,8 @@
 namespace tpb {
 namespace {
 
-struct Gui {
-    Gui() : program(platform), skin(program, platform) {
-        EXPECT_EQ(program.main.Form_Load(), StartResult::Run);
-        program.main.Show();
-        QApplication::processEvents();
-    }
-    qt::QtPlatform platform;
-    Program program;
-    qt::QtSkin skin;
+struct Gui : test::Gui {
+    Gui() { EXPECT_TRUE(started); }
 };
 
 QRect Px(const Control& c) {

@@ -86,6 +86,7 @@ public:
         return {charWidth * static_cast<double>(text.size()), font.size * 1.5 * 20.0};
     }
     void Quit() override { ++quits; }
+    void BeginDrag(Control& source) override { drags.push_back(&source); }
 
     std::string ProgramFolder() override { return programFolder; }
     std::vector<std::string> Arguments() override { return arguments; }
@@ -132,6 +133,7 @@ public:
     int beeps = 0;
     int doEvents = 0;
     int quits = 0;
+    std::vector<Control*> drags;
     std::vector<RecordedMessage> messages;
     std::deque<MsgResult> answers;
     std::string programFolder = "/opt/tpbdesigner/";

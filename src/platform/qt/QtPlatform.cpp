@@ -174,6 +174,8 @@ Picture QtPlatform::ScalePicture(const Picture& picture, int widthPixels, int he
     return std::make_shared<QtPicture>(std::move(scaled), source->Source());
 }
 
+void QtPlatform::BeginDrag(Control& source) { dragSource_ = &source; }
+
 void QtPlatform::Quit() {
     quitRequested_ = true;
     QCoreApplication::quit();

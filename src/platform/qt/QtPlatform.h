@@ -40,6 +40,10 @@ public:
     Color ButtonFaceColor() override;
     TextExtent MeasureText(const FontSpec& font, std::string_view text) override;
     void Quit() override;
+    void BeginDrag(Control& source) override;
+    // The control whose drag the window system is showing, if any.
+    Control* DragSource() const { return dragSource_; }
+    void EndDrag() { dragSource_ = nullptr; }
 
     std::string ProgramFolder() override;
     std::vector<std::string> Arguments() override;
@@ -62,6 +66,7 @@ public:
 private:
     QWidget* dialogParent_ = nullptr;
     bool quitRequested_ = false;
+    Control* dragSource_ = nullptr;
 };
 
 }  // namespace tpb::qt

@@ -9,6 +9,9 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
 #include <QTabBar>
 
 #include "app/Program.h"
@@ -109,6 +112,13 @@ QWidget* QtSkin::CheckBoxWidget(int key) const {
                : nullptr;
 }
 
+QWidget* QtSkin::WidgetOf(const Control& control) const {
+    for (const auto& view : views_) {
+        if (static_cast<const IControlView*>(view.get()) == control.View()) return view->Widget();
+    }
+    return nullptr;
+}
+
 QWidget* QtSkin::PageWidget(int index) const {
     return index >= 0 && index < static_cast<int>(pageWidgets_.size()) ? pageWidgets_[static_cast<std::size_t>(index)]
                                                                         : nullptr;
@@ -154,6 +164,26 @@ void QtSkin::BuildMainWindow() {
         checkBoxWidgets_[static_cast<std::size_t>(k)] = button;
         Add<CheckBoxView>(main.chkKey[static_cast<std::size_t>(k)], button);
     }
+
+    // "Select and Modify Keys".
+    QWidget* select = pageWidgets_[Pages::Select - 1];
+    Add<CheckBoxView>(main.Selection, new QPushButton(select));
+    Add<CheckBoxView>(main.SelectionAll, new QPushButton(select));
+    for (OptionButton& o : main.optTemplate) Add<OptionButtonView>(o, new QRadioButton(select));
+
+    // "Advanced Options".
+    QWidget* advanced = pageWidgets_[Pages::Advanced - 1];
+    for (Label& l : main.lblSpacing) Add<LabelView>(l, new QLabel(advanced));
+    for (Label& l : main.lblSpace) Add<LabelView>(l, new QLabel(advanced));
+    Add<ScrollBarView>(main.hscSpaceX, new QScrollBar(advanced));
+    Add<ScrollBarView>(main.hscSpaceY, new QScrollBar(advanced));
+    for (OptionButton& o : main.AutoSpace) Add<OptionButtonView>(o, new QRadioButton(advanced));
+    Add<LabelView>(main.lblNear, new QLabel(advanced));
+    Add<LabelView>(main.lblFar, new QLabel(advanced));
+    auto* slider = new QSlider(advanced);
+    slider->setTickPosition(QSlider::TicksBelow);
+    Add<ScrollBarView>(main.sldNear, slider);
+    Add<ButtonView>(main.cmdReset, new QPushButton(advanced));
 }
 
 void QtSkin::BuildDesigner() {
@@ -174,9 +204,27 @@ void QtSkin::BuildDesigner() {
     surface_->setObjectName("Frame");
     surface_->setAutoFillBackground(true);
     Add<ContainerView>(designer.Frame, surface_);
+    keySink_.down = [&designer](int key, int button, int shift, float x, float y) {
+        designer.ctlcmdkeys_MouseDown(key, button, shift, x, y);
+    };
+    keySink_.move = [&designer](int key, int button, int shift, float x, float y) {
+        designer.ctlcmdkeys_MouseMove(key, button, shift, x, y);
+    };
+    keySink_.up = [&designer](int key, int button, int shift, float x, float y) {
+        designer.ctlcmdkeys_MouseUp(key, button, shift, x, y);
+    };
+    keySink_.dropOnKey = [&designer](int target, int source, float x, float y) {
+        designer.ctlcmdkeys_DragDrop(target, source, x, y);
+    };
+    keySink_.dropOnSurface = [&designer](int source, float x, float y) { designer.Frame_DragDrop(source, x, y); };
+    keySink_.dragging = [&designer](int key) { return designer.DragInProgress && designer.CapturedKey == key; };
+    keySink_.dragEnded = [this, &designer] {
+        designer.DragInProgress = false;
+        platform_.EndDrag();
+    };
     keyWidgets_.resize(KeyCount);
     for (KeyIndex k = 0; k < KeyCount; ++k) {
-        auto* key = new KeyButtonWidget(designer.ctlcmdkeys[static_cast<std::size_t>(k)], surface_);
+        auto* key = new KeyButtonWidget(designer.ctlcmdkeys[static_cast<std::size_t>(k)], k, surface_, &keySink_);
         key->setObjectName(QString("ctlcmdkeys%1").arg(k));
         keyWidgets_[static_cast<std::size_t>(k)] = key;
         Add<KeyButtonView>(designer.ctlcmdkeys[static_cast<std::size_t>(k)], key);

@@ -33,6 +33,8 @@ public:
     QWidget* CheckBoxWidget(int key) const;
     QTabBar* TabBar() const { return tabBar_; }
     QWidget* PageWidget(int index) const;
+    // A control's widget, by the control.
+    QWidget* WidgetOf(const Control& control) const;
 
 private:
     void BuildMainWindow();
@@ -55,6 +57,7 @@ private:
     std::vector<QWidget*> keyWidgets_;
     std::vector<QWidget*> checkBoxWidgets_;
     std::vector<QWidget*> pageWidgets_;
+    KeyMouseSink keySink_;
 };
 
 }  // namespace tpb::qt

@@ -1,6 +1,8 @@
 #include "platform/qt/QtViews.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -11,6 +13,9 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRubberBand>
+#include <QScrollBar>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -281,6 +286,13 @@ void CheckBoxView::Apply(Aspect aspect) {
             button->setChecked(box_.Checked());
             break;
         }
+        case Aspect::BackColor: {
+            QPalette palette = button->palette();
+            palette.setColor(QPalette::Button, box_.BackColor() == 0 ? QApplication::palette().color(QPalette::Button)
+                                                                     : ToQColor(box_.BackColor()));
+            button->setPalette(palette);
+            break;
+        }
         case Aspect::Image: {
             const auto* picture = dynamic_cast<const QtPicture*>(box_.Image().get());
             if (picture != nullptr) {
@@ -383,9 +395,78 @@ void TabStripView::Apply(Aspect aspect) {
 
 // --- layout keys -----------------------------------------------------------------
 
-KeyButtonWidget::KeyButtonWidget(CommandButton& key, QWidget* parent) : QWidget(parent), key_(key) {
+KeyButtonWidget::KeyButtonWidget(CommandButton& key, int index, QWidget* surface, const KeyMouseSink* sink)
+    : QWidget(surface), key_(key), index_(index), surface_(surface), sink_(sink) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::TabFocus);
+    setMouseTracking(true);
+}
+
+namespace {
+int ButtonsOf(Qt::MouseButtons buttons) {
+    int b = 0;
+    if (buttons & Qt::LeftButton) b |= 1;
+    if (buttons & Qt::RightButton) b |= 2;
+    if (buttons & Qt::MiddleButton) b |= 4;
+    return b;
+}
+float TwipsX(double px) { return static_cast<float>(PixelsToTwipsX(px)); }
+float TwipsY(double px) { return static_cast<float>(PixelsToTwipsY(px)); }
+}  // namespace
+
+void KeyButtonWidget::mousePressEvent(QMouseEvent* event) {
+    if (sink_ == nullptr) return;
+    const QPointF p = event->position();
+    sink_->down(index_, ButtonsOf(event->button()), ShiftOf(event->modifiers()), TwipsX(p.x()), TwipsY(p.y()));
+    if (sink_->dragging(index_)) {
+        grip_ = p.toPoint();
+        if (outline_ == nullptr) outline_ = new QRubberBand(QRubberBand::Rectangle, surface_);
+        outline_->setGeometry(QRect(pos(), size()));
+        outline_->show();
+        outline_->raise();
+    }
+}
+
+void KeyButtonWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (sink_ == nullptr) return;
+    if (sink_->dragging(index_)) {
+        MoveOutline(event->globalPosition().toPoint());
+        return;
+    }
+    const QPointF p = event->position();
+    sink_->move(index_, ButtonsOf(event->buttons()), ShiftOf(event->modifiers()), TwipsX(p.x()), TwipsY(p.y()));
+}
+
+void KeyButtonWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (sink_ == nullptr) return;
+    if (sink_->dragging(index_)) {
+        if (outline_ != nullptr) outline_->hide();
+        Drop(event->globalPosition().toPoint());
+        return;
+    }
+    const QPointF p = event->position();
+    sink_->up(index_, ButtonsOf(event->button()), ShiftOf(event->modifiers()), TwipsX(p.x()), TwipsY(p.y()));
+}
+
+void KeyButtonWidget::MoveOutline(const QPoint& globalPos) {
+    if (outline_ == nullptr) return;
+    const QPoint at = surface_->mapFromGlobal(globalPos) - grip_;
+    outline_->setGeometry(QRect(at, size()));
+}
+
+// The drop lands on the key or the surface under the pointer; outside the
+// surface nothing moves.
+void KeyButtonWidget::Drop(const QPoint& globalPos) {
+    const QPoint local = surface_->mapFromGlobal(globalPos);
+    sink_->dragEnded();
+    if (!surface_->rect().contains(local) || !surface_->isVisible()) return;
+    QWidget* target = surface_->childAt(local);
+    if (auto* key = qobject_cast<KeyButtonWidget*>(target); key != nullptr && key->isVisible()) {
+        const QPoint inKey = key->mapFrom(surface_, local);
+        sink_->dropOnKey(key->index_, index_, TwipsX(inKey.x()), TwipsY(inKey.y()));
+        return;
+    }
+    sink_->dropOnSurface(index_, TwipsX(local.x()), TwipsY(local.y()));
 }
 
 void KeyButtonWidget::paintEvent(QPaintEvent*) {
@@ -442,6 +523,69 @@ void KeyButtonView::Apply(Aspect aspect) {
         }
         default: WidgetView::Apply(aspect);
     }
+}
+
+// --- option buttons, scroll bars, buttons -------------------------------------------
+
+OptionButtonView::OptionButtonView(OptionButton& option, QRadioButton* widget)
+    : WidgetView(option, widget), option_(option) {
+    widget->setAutoExclusive(false);
+    QObject::connect(widget, &QRadioButton::clicked, widget, [this] {
+        option_.UserClick();
+        Apply(Aspect::Value);
+    });
+}
+
+void OptionButtonView::Apply(Aspect aspect) {
+    auto* radio = static_cast<QRadioButton*>(widget_.data());
+    switch (aspect) {
+        case Aspect::Caption: radio->setText(PlainMnemonic(option_.Caption())); break;
+        case Aspect::Value: {
+            const QSignalBlocker block(radio);
+            radio->setChecked(option_.Value());
+            break;
+        }
+        default: WidgetView::Apply(aspect);
+    }
+}
+
+ScrollBarView::ScrollBarView(ScrollBar& bar, QAbstractSlider* widget) : WidgetView(bar, widget), bar_(bar) {
+    widget->setOrientation(Qt::Horizontal);
+    widget->setTracking(true);
+    QObject::connect(widget, &QAbstractSlider::valueChanged, widget, [this](int value) {
+        auto* slider = static_cast<QAbstractSlider*>(widget_.data());
+        if (slider->isSliderDown()) {
+            bar_.UserScroll(value);
+        } else {
+            bar_.SetValue(value);
+        }
+        Apply(Aspect::Value);
+    });
+}
+
+void ScrollBarView::Apply(Aspect aspect) {
+    if (aspect != Aspect::Value) {
+        WidgetView::Apply(aspect);
+        return;
+    }
+    auto* slider = static_cast<QAbstractSlider*>(widget_.data());
+    const QSignalBlocker block(slider);
+    slider->setRange(bar_.Min(), bar_.Max());
+    slider->setSingleStep(bar_.SmallChange());
+    slider->setPageStep(bar_.LargeChange());
+    slider->setValue(bar_.Value());
+}
+
+ButtonView::ButtonView(CommandButton& button, QPushButton* widget) : WidgetView(button, widget) {
+    QObject::connect(widget, &QPushButton::clicked, widget, [&button] { button.UserClick(); });
+}
+
+void ButtonView::Apply(Aspect aspect) {
+    if (aspect == Aspect::Caption) {
+        static_cast<QPushButton*>(widget_.data())->setText(PlainMnemonic(control_.Caption()));
+        return;
+    }
+    WidgetView::Apply(aspect);
 }
 
 // --- menus -------------------------------------------------------------------------

@@ -13,11 +13,14 @@
 
 #include "platform/Controls.h"
 
+class QAbstractSlider;
 class QGroupBox;
 class QLabel;
 class QMenuBar;
 class QProgressBar;
 class QPushButton;
+class QRadioButton;
+class QRubberBand;
 class QTabBar;
 
 namespace tpb::qt {
@@ -138,18 +141,72 @@ private:
     TabStrip& strip_;
 };
 
+class OptionButtonView : public WidgetView {
+public:
+    OptionButtonView(OptionButton& option, QRadioButton* widget);
+
+protected:
+    void Apply(Aspect aspect) override;
+
+private:
+    OptionButton& option_;
+};
+
+// A horizontal scroll bar or a slider.
+class ScrollBarView : public WidgetView {
+public:
+    ScrollBarView(ScrollBar& bar, QAbstractSlider* widget);
+
+protected:
+    void Apply(Aspect aspect) override;
+
+private:
+    ScrollBar& bar_;
+};
+
+// A plain push button.
+class ButtonView : public WidgetView {
+public:
+    ButtonView(CommandButton& button, QPushButton* widget);
+
+protected:
+    void Apply(Aspect aspect) override;
+};
+
+// What a key of the layout tells the layout window: mouse presses, moves
+// and releases in twips relative to the key, and drops of a dragged key.
+struct KeyMouseSink {
+    std::function<void(int key, int button, int shift, float x, float y)> down, move, up;
+    std::function<void(int target, int source, float x, float y)> dropOnKey;
+    std::function<void(int source, float x, float y)> dropOnSurface;
+    std::function<bool(int key)> dragging;  // a drag of this key is under way
+    std::function<void()> dragEnded;
+};
+
 // A key of the layout: a graphical push button with a background colour, a
-// picture with a transparent background, or a caption.
+// picture with a transparent background, or a caption. While the program
+// drags it, an outline follows the pointer and the key stays put.
 class KeyButtonWidget : public QWidget {
     Q_OBJECT
 public:
-    KeyButtonWidget(CommandButton& key, QWidget* parent);
+    KeyButtonWidget(CommandButton& key, int index, QWidget* surface, const KeyMouseSink* sink);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void MoveOutline(const QPoint& globalPos);
+    void Drop(const QPoint& globalPos);
+
     CommandButton& key_;
+    int index_;
+    QWidget* surface_;
+    const KeyMouseSink* sink_;
+    QPoint grip_;
+    QRubberBand* outline_ = nullptr;
 };
 
 class KeyButtonView : public WidgetView {

@@ -1,0 +1,257 @@
+// Choosing the keys of the layout with their check boxes: placing a newly
+// checked key, removing an unchecked one, the tab order, and the reset of
+// all keys that New and Open use.
+#include <algorithm>
+
+#include "app/Program.h"
+
+namespace tpb {
+
+namespace {
+// A newly placed key before it takes its neighbour's size; a reset key; the
+// reset Buffer display box.
+constexpr float NewKeySize = 600;
+constexpr float ResetKeyWidth = 900, ResetKeyHeight = 420;
+constexpr float ResetBoxWidth = 3270, ResetBoxHeight = 680;
+}  // namespace
+
+void frmSelectKeys::AddToTabOrder(KeyIndex key) {
+    LayoutDocument& doc = program_.doc;
+    doc.keys[key].SetTabIndex(doc.TabCounter);
+    doc.keys[key].SetTabStop(true);
+    ++doc.TabCounter;
+}
+
+KeyIndex frmSelectKeys::VisibleKeyWithTabIndex(int tabIndex) const {
+    const LayoutDocument& doc = program_.doc;
+    for (KeyIndex k = 0; k < KeyCount; ++k) {
+        if (doc.keys[k].Visible() && doc.keys[k].TabIndex() == tabIndex) return k;
+    }
+    return -1;
+}
+
+void frmSelectKeys::RemoveFromTabOrder(KeyIndex key) {
+    LayoutDocument& doc = program_.doc;
+    LayoutKey& k = doc.keys[key];
+    k.SetTabStop(false);
+    for (int t = k.TabIndex() + 1; t <= doc.TabCounter - 1; ++t) {
+        const KeyIndex other = VisibleKeyWithTabIndex(t);
+        if (other != -1) doc.keys[other].SetTabIndex(t - 1);
+    }
+    --doc.TabCounter;
+}
+
+void frmSelectKeys::chkKey_Click(KeyIndex index) {
+    LayoutDocument& doc = program_.doc;
+    frmDesigner& designer = program_.designer;
+    if (!KeyCatalogue::HasCheckBox(index)) return;
+    if (doc.LoadingLayout || designer.SizingInProgress || designer.ModeChangeInProgress || doc.KeyClickGuard) return;
+    CheckBox& box = chkKey[index];
+    if (doc.DisplayMode != 0) {
+        // The key set cannot change while a preview is shown.
+        {
+            KeyClickGuardScope guard(doc);
+            box.SetValue(box.Checked() ? 0 : 1);
+        }
+        program_.Beep();
+        return;
+    }
+    designer.GeometryChanged = true;
+    doc.Changed = true;
+    designer.AddingKey = true;
+    program_.DoEvents();
+    designer.FocusIfVisible();
+    designer.mnuUndo.SetEnabled(false);
+    if (box.Checked()) {
+        PlaceNewKey(index);
+    } else {
+        RemoveKey(index);
+    }
+    designer.FocusIfVisible();
+    if (doc.keys[index].Visible()) doc.keys[index].SetFocus();
+    designer.AddingKey = false;
+    program_.DoEvents();
+    designer.RecordKeyDesign(index);
+}
+
+void frmSelectKeys::PlaceNewKey(KeyIndex index) {
+    LayoutDocument& doc = program_.doc;
+    frmDesigner& designer = program_.designer;
+    GroupSelection& sel = program_.selection;
+    const KeyIndex r = doc.ReferenceKey;
+    LayoutKey& k = doc.keys[index];
+    const double sx = doc.SpaceX, sy = doc.SpaceY;
+    const double fw = designer.Frame.Width(), fh = designer.Frame.Height();
+
+    // 1.
+    if (r != index) k.Move(sx, sy, NewKeySize, NewKeySize);
+    // 2. Select All takes every key of the layout.
+    if (sel.SelectAllMode) {
+        k.SetBackColor(Colors::Template);
+        sel.SelectedKeys.push_back(index);
+    }
+    // 3.
+    AddToTabOrder(index);
+    program_.DoEvents();
+    // 4. Next to the reference key, or the template's size.
+    if (sel.SelectedKeys.empty() || !sel.SelectKeysMode || k.Visible()) {
+        if (r != -1) {
+            const LayoutKey& ref = doc.keys[r];
+            k.Move(k.Left(), ref.Top(), ref.Width(), ref.Height());
+            if (ref.Visible()) {
+                if (fw - 2 * sx > ref.Left() + ref.Width() + k.Width()) {
+                    k.SetLeft(ref.Left() + ref.Width() + sx);
+                } else {
+                    k.SetTop(ref.Top() + ref.Height() + sy);
+                }
+            } else {
+                k.Move(ref.Left(), ref.Top(), k.Width(), k.Height());
+            }
+        }
+    } else {
+        const LayoutKey& tmpl = doc.keys[sel.TemplateKey()];
+        k.Move(k.Left(), k.Top(), tmpl.Width(), tmpl.Height());
+    }
+    // 5. Never smaller than its face needs.
+    if (designer.GetKeyMinHeight(index) > k.Height()) k.SetHeight(designer.GetKeyMinHeight(index));
+    if (designer.GetKeyMinWidth(index) > k.Width()) k.SetWidth(designer.GetKeyMinWidth(index));
+    // 6.
+    k.SetVisible(true);
+    k.ZOrder();
+    // 7. The Buffer display box goes beside the Buffer key.
+    if (index == BufferKey) {
+        LayoutKey& box = doc.keys[BufferBoxKey];
+        if (k.Left() + k.Width() + box.Width() > fw - 2 * sx) {
+            const double top = r == -1 ? sy : k.Top() + doc.keys[r].Height() + sy;
+            k.Move(sx, top, k.Width(), k.Height());
+        }
+        box.Move(k.Left() + k.Width() + sx, k.Top(), box.Width(), box.Height());
+        if (box.Width() + box.Left() > fw - 2 * sx) box.SetLeft(sx);
+        box.SetBackColor(Colors::BufferBox);
+        box.SetVisible(true);
+        AddToTabOrder(BufferBoxKey);
+        designer.RecordKeyDesign(BufferBoxKey);
+        box.ZOrder();
+    }
+    // 8. A key that would end below the surface starts again at the top left.
+    if (k.Top() + k.Height() > fh - 2 * sy) k.Move(sx, sy, k.Width(), k.Height());
+    // 9.
+    doc.ReferenceKey = index;
+}
+
+void frmSelectKeys::RemoveKey(KeyIndex index) {
+    LayoutDocument& doc = program_.doc;
+    frmDesigner& designer = program_.designer;
+    GroupSelection& sel = program_.selection;
+    LayoutKey& k = doc.keys[index];
+    auto unselect = [&] {
+        sel.SelectedKeys.erase(std::remove(sel.SelectedKeys.begin(), sel.SelectedKeys.end(), index),
+                               sel.SelectedKeys.end());
+    };
+    // 1. The key takes its selection marks with it.
+    if (sel.SelectKeysMode && !sel.SelectAllMode) {
+        const Color mark = k.BackColor();
+        if (mark == Colors::Selected) {
+            k.SetBackColor(PlainColor(index));
+            unselect();
+        } else if (mark == Colors::Critical) {
+            k.SetBackColor(PlainColor(index));
+        } else if (mark == Colors::Template) {
+            k.SetBackColor(PlainColor(index));
+            unselect();
+            if (sel.SelectedKeys.empty()) {
+                Selection.SetValue(0);
+            } else {
+                doc.keys[sel.TemplateKey()].SetBackColor(Colors::Template);
+            }
+        }
+    }
+    // 2.
+    if (sel.SelectedKeys.empty() && sel.SelectAllMode) SelectionAll.SetValue(0);
+    // 3., 4. Unchecking a key can be undone.
+    doc.ReferenceKey = index;
+    designer.TakeSnapshot();
+    designer.mnuUndo.SetEnabled(true);
+    // 5.
+    RemoveFromTabOrder(index);
+    k.SetVisible(false);
+    if (index == BufferKey) {
+        RemoveFromTabOrder(BufferBoxKey);
+        doc.keys[BufferBoxKey].SetVisible(false);
+    }
+}
+
+void frmSelectKeys::ResetKeys(bool withWindow) {
+    LayoutDocument& doc = program_.doc;
+    frmDesigner& designer = program_.designer;
+    Platform& platform = program_.platform;
+    // 1. Back to design mode.
+    designer.Frame.SetVisible(false);
+    designer.Me.SetCaption(designer.DesignCaption());
+    doc.DisplayMode = 0;
+    SelectDesignModeOption();
+    // 2. For New: the window as it was at start-up.
+    if (withWindow) {
+        const ScreenMetrics screen = platform.Screen();
+        const double width = doc.StartWindowSize.width, height = doc.StartWindowSize.height;
+        double top = Me.Top() + Me.Height();
+        if (top + height > screen.height) top = 0;
+        designer.Me.MoveWindow((screen.width - width) / 2, top, width, height);
+        doc.DesignSize = doc.StartWindowSize;
+    }
+    // 3. No selection.
+    designer.ClearSelect();
+    {
+        KeyClickGuardScope guard(doc);
+        Selection.SetValue(0);
+        SelectionAll.SetValue(0);
+    }
+    doc.ReferenceKey = -1;
+    // 4. Every key off, at 900 x 420 where it stands.
+    doc.LoadingLayout = true;
+    for (KeyIndex k = 0; k < CheckBoxCount; ++k) {
+        chkKey[k].SetValue(0);
+        LayoutKey& key = doc.keys[k];
+        key.SetVisible(false);
+        key.SetTabStop(false);
+        if (KeyCatalogue::IsLetter(k)) {
+            FontSpec font = key.Font();
+            font.name = doc.KeyFont.name;
+            font.italic = doc.KeyFont.italic;
+            font.bold = doc.KeyFont.bold;
+            font.size = key.Caption().empty() ? 8.0f : static_cast<float>(doc.KeyFont.size);
+            key.SetFont(font);
+        }
+        key.Move(key.Left(), key.Top(), ResetKeyWidth, ResetKeyHeight);
+    }
+    // 5. The key caps that Tapboard may use.
+    if (doc.AllowLargeKeyCaps && doc.KeyCapSize != 1) {
+        doc.KeyCapSize = 1;
+        SetFaces();
+    } else if (!doc.AllowLargeKeyCaps && doc.KeyCapSize != 2) {
+        doc.KeyCapSize = 2;
+        SetFaces();
+    }
+    // 6.
+    LayoutKey& box = doc.keys[BufferBoxKey];
+    box.SetVisible(false);
+    box.SetTabStop(false);
+    box.Move(box.Left(), box.Top(), ResetBoxWidth, ResetBoxHeight);
+    // 7.
+    doc.LoadingLayout = false;
+    doc.Changed = false;
+    doc.TabCounter = 0;
+    doc.FileName = "";
+    doc.MinimumKeyboardSize = SizePreset{};
+    doc.SwitchSize = SizePreset{};
+    doc.DefaultKeyboardSize = SizePreset{};
+    designer.UpdateMinWindowSize();
+    RefreshCaption();
+    // 8.
+    designer.Frame.SetVisible(true);
+    designer.FocusIfVisible();
+    designer.RecordAllKeysDesign();
+    designer.GeometryChanged = false;
+}
+
+}  // namespace tpb
