@@ -45,7 +45,10 @@ void frmSelectKeys::chkKey_Click(KeyIndex index) {
     LayoutDocument& doc = program_.doc;
     frmDesigner& designer = program_.designer;
     if (!KeyCatalogue::HasCheckBox(index)) return;
-    if (doc.LoadingLayout || designer.SizingInProgress || designer.ModeChangeInProgress || doc.KeyClickGuard) return;
+    if (doc.LoadingLayout || designer.SizingInProgress || designer.ModeChangeInProgress || doc.KeyClickGuard ||
+        designer.RestoringResizeCopy) {
+        return;
+    }
     CheckBox& box = chkKey[index];
     if (doc.DisplayMode != 0) {
         // The key set cannot change while a preview is shown.

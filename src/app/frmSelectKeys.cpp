@@ -31,6 +31,7 @@ frmSelectKeys::frmSelectKeys(Program& program) : program_(program) {
     BuildPages();
     BuildSelectPage();
     BuildAdvancedPage();
+    BuildSizingPage();
 }
 
 void frmSelectKeys::BuildMenus() {
@@ -426,9 +427,10 @@ void frmSelectKeys::RefreshCaption() {
     Me.SetCaption(file.empty() ? baseCaption_ : baseCaption_ + " (" + file + ")");
 }
 
-// The display-mode options arrive with the display modes; until then design
-// mode is the only mode there is.
-void frmSelectKeys::SelectDesignModeOption() {}
+void frmSelectKeys::SelectDesignModeOption() {
+    KeyClickGuardScope guard(program_.doc);
+    chkShow[0].SetValue(true);
+}
 
 void frmSelectKeys::ReadCurrentConfiguration() {}
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,13 @@ public:
     Slider sldNear;
     CommandButton cmdReset;
 
+    // "Layout Sizing": the display modes and the automatic sizes.
+    Container fraShow;
+    std::array<OptionButton, 4> chkShow;  // display modes 0..3
+    Container fraAutomatic;
+    std::array<CheckBox, 4> chkOptionsSize;  // 1 default, 2 switch, 3 minimum; 0 unused
+    CommandButton cmdCritical;
+
     // --- state -----------------------------------------------------------------
     int CurrentPage = Pages::Keys;
     // The Enabled state of "Undo Last Change" while the window is locked.
@@ -118,6 +126,9 @@ public:
     void sldNear_Change();
     void AutoSpace_Click(int index);
     void cmdReset_Click();
+    void chkShow_Click(int index);
+    void chkOptionsSize_Click(int index);
+    void cmdCritical_Click();
 
     void mnuFileNew_Click();
     void mnuFileOpen_Click();
@@ -145,6 +156,15 @@ public:
     // Hides every key and resets its size for New (withWindow: the layout
     // window goes back to its start-up size) and Open.
     void ResetKeys(bool withWindow);
+    // Shows the layout in a display mode: 0 design, 1 default size, 2 switch
+    // size, 3 minimum size.
+    void SwitchDisplayMode(int mode);
+    // The next switch to mode 1..3 runs even when that mode is shown.
+    bool ForceDisplayRefresh = false;
+    // Puts every key back to its design record (with its font when asked).
+    void RestoreDesignGeometry(bool withFont);
+    // The key-cap size that display mode `mode` shows.
+    std::int16_t KeyCapSizeForMode(int mode) const;
     // The main window's caption: its own, with the open file in parentheses.
     void RefreshCaption();
     // Selects "Return To Design Mode" on the Layout Sizing page.
@@ -189,6 +209,7 @@ private:
     void SnapshotSelectedGroup();
     bool BeginSelectionToggle(CheckBox& toggle, CheckBox& other);
     void BuildAdvancedPage();
+    void BuildSizingPage();
     void PlaceNewKey(KeyIndex key);
     void RemoveKey(KeyIndex key);
     // Ctrl+S, Ctrl+N and Ctrl+O, shared by the window and its tab strip.

@@ -81,23 +81,6 @@ void frmDesigner::UpdateMinWindowSize() {
     MinWindowHeight = static_cast<float>(program_.doc.SpaceY) * 25.0f + NonClientHeight;
 }
 
-// The surface follows the client area and keys stay where they are; the
-// window never becomes smaller than its smallest size.
-void frmDesigner::Form_Resize() {
-    if (ResizeGuard || Me.State() == WindowState::Minimized) return;
-    if (!loaded_) {
-        Frame.Move(0, 0, Me.ClientWidth(), Me.ClientHeight());
-        return;
-    }
-    GeometryChanged = true;
-    ResizeGuard = true;
-    if (Me.Width() < MinWindowWidth) Me.SetWindowWidth(MinWindowWidth);
-    if (Me.Height() < MinWindowHeight) Me.SetWindowHeight(MinWindowHeight);
-    ResizeGuard = false;
-    Frame.Move(Frame.Left(), Frame.Top(), Me.ClientWidth(), Me.ClientHeight());
-    LastWindowSize = {Me.Width(), Me.Height()};
-}
-
 void frmDesigner::ConfigureControlClear() {
     ResizeEdges = ResizeEdgeSet{};
     CapturedKey = -1;
@@ -135,6 +118,15 @@ EditVerdict frmDesigner::EditingGuard() {
         return EditVerdict::Refuse;
     }
     return EditVerdict::Allow;
+}
+
+std::string frmDesigner::ModeCaption(int mode) const {
+    switch (mode) {
+        case 1: return program_.LookupMessage("Designer.DefaultSize", designCaption_ + "- Default Size");
+        case 2: return program_.LookupMessage("Designer.SwitchSize", designCaption_ + "- Switch to Small Key Caps Size");
+        case 3: return program_.LookupMessage("Designer.MinimumSize", designCaption_ + "- Minimum Size");
+        default: return designCaption_;
+    }
 }
 
 void frmDesigner::FocusIfVisible() {

@@ -146,6 +146,59 @@ public:
     // Keeps the layout as it is now for "Undo Last Change".
     void TakeSnapshot();
 
+    // --- scaling with the window (Scaling.cpp) --------------------------------
+    // Copies of the window, the surface and every key, taken before a scaled
+    // resize while the design size is set by hand, to take it back exactly.
+    struct ResizeCopyEntry {
+        float left = 0, top = 0, width = 0, height = 0;
+        std::int16_t fontSize = 0;
+    };
+    std::array<ResizeCopyEntry, KeyCount> ResizeCopy{};
+    float ResizeCopyWindowWidth = 0, ResizeCopyWindowHeight = 0;
+    float ResizeCopySurfaceWidth = 0, ResizeCopySurfaceHeight = 0;
+    // Set while RestoreResizeCopy runs: key and selection clicks do nothing.
+    bool RestoringResizeCopy = false;
+    void TakeResizeCopy();
+    void RestoreResizeCopy();
+
+    // Freezes the window's painting for its lifetime, unless an outer
+    // operation already holds the lock.
+    class PaintLock {
+    public:
+        explicit PaintLock(frmDesigner& designer);
+        ~PaintLock();
+        PaintLock(const PaintLock&) = delete;
+        PaintLock& operator=(const PaintLock&) = delete;
+
+    private:
+        frmDesigner& designer_;
+        bool owns_ = false;
+    };
+
+    // --- automatic sizing (AutomaticSizing.cpp) -------------------------------
+    struct CapPercentages {
+        float Lw = 0, Lh = 0, Sw = 0, Sh = 0;
+    };
+    // The width-critical and height-critical keys, -1 when none.
+    KeyIndex CriticalWidthKey = -1;
+    KeyIndex CriticalHeightKey = -1;
+    // Fits the window around the keys and fills every keyboard size not set.
+    void ComputeKeyboardSizes();
+    // Fits the window around the shown keys; false when nothing changed
+    // since the last fit or no key is shown.
+    bool SetRectangle();
+    CapPercentages MeasureCapPercentages();
+    // The design records take the faces of the current key-cap size.
+    void CheckFaces();
+    // The factors by which the layout may shrink (below 1) or must grow
+    // (above 1) for every key's content to fit; sets the critical keys.
+    void Percentage(float& mpw, float& mph);
+    // Whether the keys fit the window's new client size (strict: every key
+    // keeps its smallest size too).
+    bool SetMinKeySize(bool strict);
+    // Removes the green marks of the critical keys.
+    void ClearCriticalMarks();
+
     // --- automatic alignment (Alignment.cpp) ---------------------------------
     // Aligns key `ctl` to its neighbours after a drop or a keyboard move, as
     // the alignment option says; does nothing under manual alignment or while
@@ -158,8 +211,9 @@ public:
     void ResolveRow(KeyIndex c, double& newTop, KeyIndex o);
     void ResolveColumn(KeyIndex c, double& newLeft, KeyIndex o);
 
-    // The caption of the window in design mode.
+    // The caption of the window in design mode, and in display mode 1..3.
     const std::string& DesignCaption() const { return designCaption_; }
+    std::string ModeCaption(int mode) const;
     void SetDesignCaption(const std::string& caption) { designCaption_ = caption; }
 
     // Recomputes the smallest window size from the spacings.

@@ -3,7 +3,7 @@
 // start-up took until both windows were shown.
 //
 //   tpb_screenshots OUTPUT_FOLDER [--tab N] [--check KEY ...] [--show-all] [--small]
-//                   [--size WIDTH HEIGHT] [--splash]
+//                   [--size WIDTH HEIGHT] [--mode N] [--shot NAME] [--splash]
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -50,6 +50,13 @@ int main(int argc, char** argv) {
             tpb::Form& layout = program.designer.Me;
             const double w = args[++i].toDouble(), h = args[++i].toDouble();
             layout.MoveWindow(layout.Left(), layout.Top(), w, h);
+        } else if (args[i] == "--mode" && i + 1 < args.size()) {
+            program.main.chkShow[static_cast<std::size_t>(args[++i].toInt())].UserClick();
+        } else if (args[i] == "--shot" && i + 1 < args.size()) {
+            QApplication::processEvents();
+            const QString name = args[++i];
+            skin.MainWindow()->grab().save(out + "/" + name + "-main.png");
+            skin.DesignerWindow()->grab().save(out + "/" + name + "-designer.png");
         } else if (args[i] == "--splash") {
             program.splash.ShowCentred();
             program.splash.SetProgress(140);

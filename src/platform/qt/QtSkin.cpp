@@ -1,5 +1,6 @@
 #include "platform/qt/QtSkin.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -184,6 +185,18 @@ void QtSkin::BuildMainWindow() {
     slider->setTickPosition(QSlider::TicksBelow);
     Add<ScrollBarView>(main.sldNear, slider);
     Add<ButtonView>(main.cmdReset, new QPushButton(advanced));
+
+    // "Layout Sizing".
+    QWidget* sizing = pageWidgets_[Pages::Sizing - 1];
+    auto* show = new QGroupBox(sizing);
+    Add<ContainerView>(main.fraShow, show);
+    for (OptionButton& o : main.chkShow) Add<OptionButtonView>(o, new QRadioButton(show));
+    auto* automatic = new QGroupBox(sizing);
+    Add<ContainerView>(main.fraAutomatic, automatic);
+    for (int i = 1; i <= 3; ++i) {
+        Add<CheckBoxView>(main.chkOptionsSize[static_cast<std::size_t>(i)], new QCheckBox(automatic));
+    }
+    Add<ButtonView>(main.cmdCritical, new QPushButton(automatic));
 }
 
 void QtSkin::BuildDesigner() {

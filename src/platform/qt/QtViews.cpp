@@ -268,17 +268,17 @@ void FormWindow::keyReleaseEvent(QKeyEvent* event) {
 
 // --- check boxes, labels, containers, progress bar, tab strip ------------------
 
-CheckBoxView::CheckBoxView(CheckBox& box, QPushButton* button) : WidgetView(box, button), box_(box) {
+CheckBoxView::CheckBoxView(CheckBox& box, QAbstractButton* button) : WidgetView(box, button), box_(box) {
     button->setCheckable(true);
     button->setFocusPolicy(Qt::TabFocus);
-    QObject::connect(button, &QPushButton::clicked, button, [this] {
+    QObject::connect(button, &QAbstractButton::clicked, button, [this] {
         box_.UserClick();
         Apply(Aspect::Value);  // the handler may have put the box back
     });
 }
 
 void CheckBoxView::Apply(Aspect aspect) {
-    auto* button = static_cast<QPushButton*>(widget_.data());
+    auto* button = static_cast<QAbstractButton*>(widget_.data());
     switch (aspect) {
         case Aspect::Caption: button->setText(PlainMnemonic(box_.Caption())); break;
         case Aspect::Value: {

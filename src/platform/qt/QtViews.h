@@ -13,6 +13,7 @@
 
 #include "platform/Controls.h"
 
+class QAbstractButton;
 class QAbstractSlider;
 class QGroupBox;
 class QLabel;
@@ -92,9 +93,10 @@ private:
     bool fixedBorder_ = false;
 };
 
+// A check box, or a check box drawn as a toggle button.
 class CheckBoxView : public WidgetView {
 public:
-    CheckBoxView(CheckBox& box, QPushButton* button);
+    CheckBoxView(CheckBox& box, QAbstractButton* button);
 
 protected:
     void Apply(Aspect aspect) override;

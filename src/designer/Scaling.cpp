@@ -1,0 +1,160 @@
+// The layout window's size: what a resize does to the keys.
+#include <algorithm>
+
+#include "app/Program.h"
+#include "designer/frmDesigner.h"
+#include "model/Numbers.h"
+
+namespace tpb {
+
+frmDesigner::PaintLock::PaintLock(frmDesigner& designer) : designer_(designer) {
+    if (designer_.UpdateLockHeld) return;
+    designer_.Me.SetUpdatesEnabled(false);
+    designer_.UpdateLockHeld = true;
+    owns_ = true;
+}
+
+frmDesigner::PaintLock::~PaintLock() {
+    if (!owns_) return;
+    designer_.UpdateLockHeld = false;
+    designer_.Me.SetUpdatesEnabled(true);
+}
+
+// A user resize in design mode moves only the surface; a resize made by the
+// program, or by the user while a sizing command waits, scales every key of
+// the layout with the client area; a user resize of a preview is undone.
+void frmDesigner::Form_Resize() {
+    if (!loaded_) {
+        Frame.Move(0, 0, Me.ClientWidth(), Me.ClientHeight());
+        return;
+    }
+    // 1.
+    if (ResizeGuard || Me.State() == WindowState::Minimized) return;
+    // 2. A preview keeps its size.
+    if (WindowSizeLocked) {
+        ResizeGuard = true;
+        Me.SetWindowHeight(LastWindowSize.height);
+        Me.SetWindowWidth(LastWindowSize.width);
+        ResizeGuard = false;
+        GeometryChanged = false;
+        return;
+    }
+    // 3., 4. Never smaller than the smallest window.
+    GeometryChanged = true;
+    ResizeGuard = true;
+    if (Me.Width() < MinWindowWidth) Me.SetWindowWidth(MinWindowWidth);
+    if (Me.Height() < MinWindowHeight) Me.SetWindowHeight(MinWindowHeight);
+    // 5. While a size is set by hand, a size at which the keys do not fit is
+    // refused.
+    if (SizingInProgress && !SetMinKeySize(program_.doc.DisplayMode == 0)) {
+        Me.SetWindowHeight(LastWindowSize.height);
+        Me.SetWindowWidth(LastWindowSize.width);
+        Frame.Move(Frame.Left(), Frame.Top(), Me.ClientWidth(), Me.ClientHeight());
+        ResizeGuard = false;
+        return;
+    }
+    // 6., 7.
+    ResizeGuard = false;
+    PaintLock lock(*this);
+    if (program_.doc.DisplayMode == 0 && SizingInProgress) TakeResizeCopy();
+
+    bool hidSurface = false;
+    if (SizingInProgress || ModeChangeInProgress) {
+        // 8. Every key of the layout scales with the client area.
+        const float cw = Me.ClientWidth(), ch = Me.ClientHeight();
+        ScaleX = cw / LastClientSize.width;
+        ScaleY = ch / LastClientSize.height;
+        if (cw == LastClientSize.width && ch == LastClientSize.height) {
+            LastWindowSize = {Me.Width(), Me.Height()};
+            program_.DoEvents();
+            return;
+        }
+        if (Frame.Visible()) {
+            Frame.SetVisible(false);
+            hidSurface = true;
+        }
+        LastClientSize = {cw, ch};
+        Frame.Move(static_cast<double>(Frame.Left()) * ScaleX, static_cast<double>(Frame.Top()) * ScaleY, cw, ch);
+        const bool designSizing = program_.doc.DisplayMode == 0 && SizingInProgress;
+        auto scaleKey = [&](KeyIndex i, double minWidth, double minHeight) -> bool {
+            LayoutKey& key = ctlcmdkeys[i];
+            double w = RoundHalfEven(key.Width() * ScaleX);
+            if (w < minWidth) {
+                if (designSizing) return false;
+                w = minWidth;
+            }
+            double h = RoundHalfEven(key.Height() * ScaleY);
+            if (h < minHeight) {
+                if (designSizing) return false;
+                h = minHeight;
+            }
+            const float fontSize = static_cast<float>(RoundHalfEven(key.Font().size));
+            key.SetFontSize(8);
+            key.Move(RoundHalfEven(key.Left() * ScaleX), RoundHalfEven(key.Top() * ScaleY), key.Width(), key.Height());
+            if (key.Left() + w > cw && cw - key.Left() > 0) w = RoundHalfEven(cw - key.Left());
+            if (key.Top() + h > ch && ch - key.Top() > 0) h = RoundHalfEven(ch - key.Top());
+            key.Move(key.Left(), key.Top(), w, h);
+            key.SetFontSize(fontSize);
+            return true;
+        };
+        for (KeyIndex i = 0; i < CheckBoxCount; ++i) {
+            if (!program_.main.chkKey[i].Checked()) continue;
+            if (!scaleKey(i, GetKeyMinWidth(i), GetKeyMinHeight(i))) {
+                // A key would fall below its smallest size: the whole resize
+                // is taken back.
+                RestoreResizeCopy();
+                LastWindowSize = {Me.Width(), Me.Height()};
+                if (hidSurface) Frame.SetVisible(true);
+                program_.DoEvents();
+                return;
+            }
+        }
+        if (program_.main.chkKey[BufferKey].Checked() && !scaleKey(BufferBoxKey, MinKeyWidth, MinKeyHeight)) {
+            RestoreResizeCopy();
+            LastWindowSize = {Me.Width(), Me.Height()};
+            if (hidSurface) Frame.SetVisible(true);
+            program_.DoEvents();
+            return;
+        }
+    } else {
+        // 9. The surface follows the client area; the keys stay.
+        Frame.Move(Frame.Left(), Frame.Top(), Me.ClientWidth(), Me.ClientHeight());
+        GeometryChanged = true;
+    }
+    // 10.
+    LastWindowSize = {Me.Width(), Me.Height()};
+    if (hidSurface) Frame.SetVisible(true);
+    program_.DoEvents();
+}
+
+void frmDesigner::TakeResizeCopy() {
+    ResizeCopyWindowHeight = Me.Height();
+    ResizeCopyWindowWidth = Me.Width();
+    ResizeCopySurfaceHeight = Frame.Height();
+    ResizeCopySurfaceWidth = Frame.Width();
+    for (KeyIndex k = 0; k < KeyCount; ++k) {
+        const LayoutKey& key = ctlcmdkeys[k];
+        ResizeCopy[k] = {key.Left(), key.Top(), key.Width(), key.Height(),
+                         static_cast<std::int16_t>(RoundHalfEven(key.Font().size))};
+    }
+}
+
+void frmDesigner::RestoreResizeCopy() {
+    RestoringResizeCopy = true;
+    const bool guard = ResizeGuard;
+    // The window goes back without scaling anything again.
+    ResizeGuard = true;
+    Me.SetWindowHeight(ResizeCopyWindowHeight);
+    Me.SetWindowWidth(ResizeCopyWindowWidth);
+    ResizeGuard = guard;
+    Frame.Move(Frame.Left(), Frame.Top(), ResizeCopySurfaceWidth, ResizeCopySurfaceHeight);
+    for (KeyIndex k = 0; k < KeyCount; ++k) {
+        LayoutKey& key = ctlcmdkeys[k];
+        const ResizeCopyEntry& e = ResizeCopy[k];
+        key.SetFontSize(e.fontSize);
+        key.Move(e.left, e.top, e.width, e.height);
+    }
+    RestoringResizeCopy = false;
+}
+
+}  // namespace tpb
