@@ -67,7 +67,10 @@ void frmDesigner::ComputeKeyboardSizes() {
     if (!doc.AllowLargeKeyCaps) {
         cSw = {SwitchSizeNotAllowed, SwitchSizeNotAllowed};
         earlierSw = SizePreset{};
-        if (!doc.AllowSmallKeyCaps) cSw = SizePreset{};
+    }
+    if (!doc.AllowSmallKeyCaps) {
+        cSw = SizePreset{};
+        earlierSw = SizePreset{};
     }
     // 12.
     if (earlierSw.height > 0) cSw.height = earlierSw.height;
