@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
 
     if (program.main.Form_Load() == tpb::StartResult::End) return 0;
     program.main.Show();
+    // A layout named on the command line opens as Open opens it.
+    if (const std::optional<std::string> file = program.main.FileArgument()) program.main.OpenFile(*file);
     if (platform.QuitRequested()) return 0;
     return QApplication::exec();
 }

@@ -280,10 +280,6 @@ void frmSelectKeys::Form_Resize() {
     program_.designer.Me.SetVisible(Me.State() != WindowState::Minimized);
 }
 
-bool frmSelectKeys::Form_QueryUnload() {
-    Quit();
-    return false;
-}
 
 void frmSelectKeys::Quit() {
     // Each step runs even if one before it could not be completed.
@@ -356,13 +352,7 @@ void frmSelectKeys::UnlockMainWindow() {
     Locked = false;
 }
 
-void frmSelectKeys::mnuFileNew_Click() {}
-void frmSelectKeys::mnuFileOpen_Click() {}
-void frmSelectKeys::mnuFileCancel_Click() {}
-void frmSelectKeys::mnuFileSave_Click() {}
-void frmSelectKeys::mnuFileSaveAs_Click() {}
 
-void frmSelectKeys::mnuFileExit_Click() { Quit(); }
 
 // "Show ToolTips": both menus carry the same mark; turning tooltips off turns
 // key tooltips off as well.

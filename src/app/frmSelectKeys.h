@@ -3,12 +3,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "model/KeyCatalogue.h"
 #include "platform/Controls.h"
+#include "platform/Platform.h"
 
 namespace tpb {
 
@@ -147,6 +149,23 @@ public:
     void mnuHelpTopics_Click();
     void mnuHelpAbout_Click();
 
+    // --- layout files and the file commands ---------------------------------------
+    // Writes the layout as a version "3" file at its default keyboard size.
+    bool WriteLayout(const std::string& path);
+    // Reads a layout file; on any failure the layout is reset as for New.
+    bool ReadLayout(const std::string& path);
+    // Asks "Save changes?" when the layout changed; false stops the command.
+    bool GuardUnsavedChanges();
+    // Save to the open file or a chosen one; true when the layout was written.
+    bool Save();
+    bool SaveAs();
+    // The layout file named on the command line, if any.
+    std::optional<std::string> FileArgument() const;
+    // Opens a file as Open does after its dialog.
+    void OpenFile(const std::string& path);
+    // New's reset of the layout, without asking.
+    void NewLayout();
+
     // --- operations --------------------------------------------------------------
     // The key check boxes' bookkeeping of the layout window's tab order.
     void AddToTabOrder(KeyIndex key);
@@ -214,6 +233,12 @@ private:
     void RemoveKey(KeyIndex key);
     // Ctrl+S, Ctrl+N and Ctrl+O, shared by the window and its tab strip.
     bool RunFileShortcut(int keyCode, int shift);
+    bool WriteTo(const std::string& target);
+    FileDialogOptions DialogOptions() const;
+    // The letter keys' check boxes show their captions in the key font again.
+    void RefreshLetterBoxes();
+    // Sets one of Tapboard's options and its check mark.
+    void ApplyKeyboardOption(MenuItem& item, bool on);
 };
 
 }  // namespace tpb

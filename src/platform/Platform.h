@@ -14,6 +14,14 @@
 
 namespace tpb {
 
+// What the open and save dialogs start with.
+struct FileDialogOptions {
+    std::string folder;      // the folder shown first
+    std::string fileName;    // the name proposed
+    std::string filterText;  // e.g. "User Keyboards (*.cfg)"
+    std::string pattern;     // e.g. "*.cfg"
+};
+
 enum class MsgIcon { None, Error, Exclamation, Question, Information };
 enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
 enum class MsgResult { OK, Cancel, Yes, No };
@@ -64,6 +72,18 @@ public:
     // system cannot say.
     virtual std::string AppDataFolder() = 0;
     virtual std::string DocumentsFolder() = 0;
+
+    // --- files and file dialogs --------------------------------------------
+    // The open dialog: an existing file, or nothing when the user cancels.
+    virtual std::optional<std::string> ChooseFileToOpen(const FileDialogOptions& options) = 0;
+    // The save dialog: asks before overwriting; no extension is added.
+    virtual std::optional<std::string> ChooseFileToSave(const FileDialogOptions& options) = 0;
+    // Reads a whole file of at most maxBytes; false when it cannot be read
+    // (missing, a folder, no permission) or is larger.
+    virtual bool ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes) = 0;
+    // Writes a file so that an existing file stays whole until the new one
+    // is complete; false when it could not be written.
+    virtual bool WriteFile(const std::string& path, const std::string& bytes) = 0;
 
     // --- pictures ---------------------------------------------------------
     // The built-in key-cap picture of a key, large (24 pixels high) or small

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QMessageBox>
@@ -100,6 +102,60 @@ TextExtent QtPlatform::MeasureText(const FontSpec& font, std::string_view text) 
     const ScreenMetrics screen = Screen();
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     return {metrics.horizontalAdvance(s) * screen.twipsPerPixelX, metrics.height() * screen.twipsPerPixelY};
+}
+
+namespace {
+
+std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogOptions& options, bool save) {
+    QFileDialog dialog(parent);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilter(ToQString(options.filterText));
+    if (!options.folder.empty()) dialog.setDirectory(ToQString(options.folder));
+    dialog.selectFile(ToQString(options.fileName));
+    // A name typed without an extension is used as it is; the dialog asks
+    // before it overwrites a file.
+    dialog.setDefaultSuffix(QString());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return FromQString(dialog.selectedFiles().first());
+}
+
+}  // namespace
+
+std::optional<std::string> QtPlatform::ChooseFileToOpen(const FileDialogOptions& options) {
+    return RunFileDialog(dialogParent_, options, false);
+}
+
+std::optional<std::string> QtPlatform::ChooseFileToSave(const FileDialogOptions& options) {
+    return RunFileDialog(dialogParent_, options, true);
+}
+
+bool QtPlatform::ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes) {
+    const QFileInfo info(ToQString(path));
+    if (!info.isFile() || static_cast<std::size_t>(info.size()) > maxBytes) return false;
+    QFile file(info.filePath());
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray data = file.read(static_cast<qint64>(maxBytes) + 1);
+    if (data.size() > static_cast<qsizetype>(maxBytes)) return false;
+    bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
+    return true;
+}
+
+bool QtPlatform::WriteFile(const std::string& path, const std::string& bytes) {
+    // Only a regular file is ever replaced: never a device or a folder.
+    const QFileInfo info(ToQString(path));
+    if (info.exists() && !info.isFile()) return false;
+    QSaveFile file(info.filePath());
+    // Never write in place: a failed write must leave the old file whole.
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
 }
 
 Picture QtPlatform::BuiltinPicture(int key, bool large) {

@@ -50,6 +50,11 @@ public:
     std::string AppDataFolder() override;
     std::string DocumentsFolder() override;
 
+    std::optional<std::string> ChooseFileToOpen(const FileDialogOptions& options) override;
+    std::optional<std::string> ChooseFileToSave(const FileDialogOptions& options) override;
+    bool ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes) override;
+    bool WriteFile(const std::string& path, const std::string& bytes) override;
+
     Picture BuiltinPicture(int key, bool large) override;
     Picture LoadPicture(const std::string& path) override;
     Picture ScalePicture(const Picture& picture, int widthPixels, int heightPixels) override;

@@ -1,0 +1,200 @@
+// The commands of the File menu: New, Open, Save, Save As, Cancel All
+// Changes and Exit, with the guard for unsaved changes.
+#include <cctype>
+
+#include "app/Program.h"
+
+namespace tpb {
+
+FileDialogOptions frmSelectKeys::DialogOptions() const {
+    FileDialogOptions options;
+    options.folder = program_.folders.DocumentsFolder;
+    options.fileName = program_.doc.FileName.empty() ? "User" : program_.doc.FileName;
+    options.filterText = program_.LookupMessage("UserKeyboards", "User Keyboards") + " (*.cfg)";
+    options.pattern = "*.cfg";
+    return options;
+}
+
+void frmSelectKeys::RefreshLetterBoxes() {
+    const LayoutDocument& doc = program_.doc;
+    for (KeyIndex k = FirstLetterKey; k <= LastLetterKey; ++k) {
+        if (program_.faces.UserFace[k]) continue;
+        CheckBox& box = chkKey[k];
+        box.SetCaption(box.Tag());
+        box.SetFont({doc.KeyFont.name, doc.KeyCapSize == 1 ? 12.0f : 9.0f, doc.KeyFont.bold, doc.KeyFont.italic});
+    }
+}
+
+// Tapboard's options; what else each of them changes comes with the options'
+// own commands.
+void frmSelectKeys::ApplyKeyboardOption(MenuItem& item, bool on) {
+    LayoutDocument& doc = program_.doc;
+    item.SetChecked(on);
+    if (&item == &mnuOptionsAllowResize) doc.AllowShrink = on;
+    if (&item == &mnuOptionsAllowSmall) doc.AllowSmallKeyCaps = on;
+    if (&item == &mnuOptionsAllowLarge) {
+        doc.AllowLargeKeyCaps = on;
+        mnuOptionsFont.SetEnabled(on);
+    }
+}
+
+bool frmSelectKeys::GuardUnsavedChanges() {
+    if (!program_.doc.Changed) return true;
+    switch (program_.MsgBox(program_.LookupMessage("Message.Save", "Save changes?"), MsgButtons::YesNoCancel,
+                            MsgIcon::Question)) {
+        case MsgResult::Yes:
+            // Changes are never thrown away: a save that was cancelled or
+            // failed stops the command.
+            return Save();
+        case MsgResult::No: return true;
+        default: return false;
+    }
+}
+
+void frmSelectKeys::NewLayout() {
+    LayoutDocument& doc = program_.doc;
+    frmDesigner& designer = program_.designer;
+    ResetKeys(true);
+    doc.KeyFont = KeyFontSpec{};
+    RefreshLetterBoxes();
+    doc.FileName = "";
+    mnuFileCancel.SetEnabled(false);
+    ApplyKeyboardOption(mnuOptionsAllowResize, true);
+    ApplyKeyboardOption(mnuOptionsAllowSmall, true);
+    ApplyKeyboardOption(mnuOptionsAllowLarge, true);
+    for (int i : {1, 3, 2}) {
+        chkOptionsSize[static_cast<std::size_t>(i)].SetValue(1);
+    }
+    doc.AutoDefaultSize = doc.AutoSwitchSize = doc.AutoMinimumSize = 1;
+    doc.DefaultKeyboardSize = doc.SwitchSize = doc.MinimumKeyboardSize = SizePreset{};
+    designer.mnuUndo.SetEnabled(false);
+    doc.Changed = false;
+    doc.KeyCapSet = doc.ConfigKeyCapSet;
+    RefreshCaption();
+}
+
+void frmSelectKeys::mnuFileNew_Click() {
+    program_.designer.ConfigureControlClear();
+    if (!GuardUnsavedChanges()) return;
+    NewLayout();
+    program_.designer.FocusIfVisible();
+}
+
+void frmSelectKeys::mnuFileOpen_Click() {
+    program_.designer.ConfigureControlClear();
+    if (!GuardUnsavedChanges()) return;
+    const std::optional<std::string> path = program_.platform.ChooseFileToOpen(DialogOptions());
+    if (!path) return;
+    OpenFile(*path);
+    program_.designer.FocusIfVisible();
+}
+
+std::optional<std::string> frmSelectKeys::FileArgument() const {
+    for (const std::string& argument : program_.platform.Arguments()) {
+        if (argument.empty() || argument[0] == '-') continue;
+        std::string lower = argument;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (lower.find("/uninstall") != std::string::npos) continue;
+        return argument;
+    }
+    return std::nullopt;
+}
+
+void frmSelectKeys::OpenFile(const std::string& path) {
+    LayoutDocument& doc = program_.doc;
+    const std::string previous = doc.FileName;
+    ResetKeys(false);
+    if (ReadLayout(path)) {
+        doc.FileName = path;
+        mnuFileCancel.SetEnabled(true);
+        RefreshLetterBoxes();
+    } else {
+        program_.MsgBox(program_.LookupMessage("Message.Read", "Error reading User Configuration file."),
+                        MsgButtons::OK, MsgIcon::Error);
+        if (!previous.empty() && ReadLayout(previous)) {
+            doc.FileName = previous;
+            mnuFileCancel.SetEnabled(true);
+            RefreshCaption();
+            return;
+        }
+        mnuFileCancel.SetEnabled(false);
+    }
+    RefreshCaption();
+    program_.designer.mnuUndo.SetEnabled(false);
+    doc.Changed = false;
+}
+
+bool frmSelectKeys::WriteTo(const std::string& target) {
+    LayoutDocument& doc = program_.doc;
+    program_.designer.mnuUndo.SetEnabled(false);
+    const bool written = WriteLayout(target);
+    if (written) {
+        doc.FileName = target;
+        mnuFileCancel.SetEnabled(true);
+        doc.Changed = false;
+    } else {
+        // A layout that could not be written is still unsaved.
+        program_.MsgBox("The layout could not be saved to \"" + target + "\".", MsgButtons::OK, MsgIcon::Error);
+    }
+    RefreshCaption();
+    program_.designer.mnuUndo.SetEnabled(false);
+    return written;
+}
+
+bool frmSelectKeys::Save() {
+    program_.designer.ConfigureControlClear();
+    std::string target = program_.doc.FileName;
+    if (target.empty()) {
+        const std::optional<std::string> chosen = program_.platform.ChooseFileToSave(DialogOptions());
+        if (!chosen) return false;
+        target = *chosen;
+    }
+    const bool written = WriteTo(target);
+    program_.designer.FocusIfVisible();
+    return written;
+}
+
+bool frmSelectKeys::SaveAs() {
+    program_.designer.ConfigureControlClear();
+    const std::optional<std::string> chosen = program_.platform.ChooseFileToSave(DialogOptions());
+    if (!chosen) return false;
+    const bool written = WriteTo(*chosen);
+    program_.designer.FocusIfVisible();
+    return written;
+}
+
+void frmSelectKeys::mnuFileSave_Click() { Save(); }
+
+void frmSelectKeys::mnuFileSaveAs_Click() { SaveAs(); }
+
+void frmSelectKeys::mnuFileCancel_Click() {
+    LayoutDocument& doc = program_.doc;
+    frmDesigner& designer = program_.designer;
+    designer.ConfigureControlClear();
+    if (program_.MsgBox(program_.LookupMessage("Message.Cancel", "Are you sure you want to cancel all changes?"),
+                        MsgButtons::OKCancel, MsgIcon::Question) != MsgResult::OK) {
+        return;
+    }
+    designer.TakeSnapshot();
+    designer.mnuUndo.SetEnabled(true);
+    if (!ReadLayout(doc.FileName) && !doc.FileName.empty()) {
+        program_.MsgBox(program_.LookupMessage("Message.Read", "Error reading User Configuration file."),
+                        MsgButtons::OK, MsgIcon::Error);
+        doc.FileName = "";
+    }
+    RefreshCaption();
+    designer.FocusIfVisible();
+}
+
+void frmSelectKeys::mnuFileExit_Click() {
+    if (!GuardUnsavedChanges()) return;
+    Quit();
+}
+
+bool frmSelectKeys::Form_QueryUnload() {
+    if (!GuardUnsavedChanges()) return true;
+    Quit();
+    return false;
+}
+
+}  // namespace tpb

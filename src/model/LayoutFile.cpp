@@ -1,0 +1,245 @@
+// Writing and reading layout files. The file holds the layout as it looks at
+// the default keyboard size: the writer shows that size while it writes,
+// and the reader scales the layout back to its design size.
+#include "app/Program.h"
+#include "model/LayoutFileText.h"
+#include "model/Numbers.h"
+
+namespace tpb {
+
+namespace {
+
+// No layout file comes near this size; a larger file is not read at all.
+constexpr std::size_t MaxLayoutFileBytes = 1 << 20;
+
+std::int32_t Whole(double v) { return static_cast<std::int32_t>(RoundHalfEven(v)); }
+
+}  // namespace
+
+bool frmSelectKeys::WriteLayout(const std::string& path) {
+    LayoutDocument& doc = program_.doc;
+    frmDesigner& designer = program_.designer;
+    Form& layout = designer.Me;
+    // 1., 2.
+    SetBusyPointer(true);
+    program_.DoEvents();
+    bool written = false;
+    {
+        frmDesigner::PaintLock lock(designer);
+        // 3. The file receives the layout at the default keyboard size.
+        const int mode = doc.DisplayMode;
+        ForceDisplayRefresh = true;
+        if (chkShow[1].Value()) {
+            SwitchDisplayMode(1);
+        } else {
+            chkShow[1].SetValue(true);
+        }
+        // 4.
+        LayoutFileData data;
+        const LayoutKey& a = doc.keys[FirstLetterKey];
+        data.fontName = a.Font().name;
+        data.fontBold = a.Font().bold;
+        data.fontItalic = a.Font().italic;
+        data.fontSize = static_cast<std::int16_t>(RoundHalfEven(a.Font().size));
+        data.clientWidth = layout.ClientWidth();
+        data.clientHeight = layout.ClientHeight();
+        data.windowLeft = layout.Left();
+        data.windowTop = layout.Top();
+        data.windowWidth = layout.Width();
+        data.windowHeight = layout.Height();
+        const Container& surface = designer.Frame;
+        data.surfaceLeft = surface.Left();
+        data.surfaceTop = surface.Top();
+        data.surfaceWidth = surface.Width();
+        data.surfaceHeight = surface.Height();
+        data.minimumWidth = doc.MinimumKeyboardSize.width;
+        data.minimumHeight = doc.MinimumKeyboardSize.height;
+        data.switchWidth = doc.SwitchSize.width;
+        data.switchHeight = doc.SwitchSize.height;
+        for (int position = 0; position < KeyCount; ++position) {
+            const LayoutKey& key = doc.keys[KeyCatalogue::KeyAtFilePosition(position)];
+            data.keys.push_back({key.Left(), key.Top(), key.Width(), key.Height(), key.Visible(),
+                                 static_cast<std::int16_t>(key.TabIndex())});
+        }
+        data.designWidth = doc.DesignSize.width;
+        data.designHeight = doc.DesignSize.height;
+        data.keyCapSize = doc.KeyCapSize;
+        data.autoDefault = chkOptionsSize[1].Value();
+        data.autoMinimum = chkOptionsSize[3].Value();
+        data.autoSwitch = chkOptionsSize[2].Value();
+        data.allowShrink = doc.AllowShrink;
+        data.allowSmall = doc.AllowSmallKeyCaps;
+        data.allowLarge = doc.AllowLargeKeyCaps;
+        data.keyCapSet = doc.IgnoreUserKeyCaps ? std::string() : doc.KeyCapSet;
+        written = program_.platform.WriteFile(path, FormatLayoutFile(data));
+        // 5.
+        if (written) doc.Changed = false;
+        // 6. Back to the mode it found.
+        if (mode != 1) chkShow[static_cast<std::size_t>(mode)].SetValue(true);
+        designer.FocusIfVisible();
+    }
+    SetBusyPointer(false);
+    return written;
+}
+
+bool frmSelectKeys::ReadLayout(const std::string& path) {
+    LayoutDocument& doc = program_.doc;
+    frmDesigner& designer = program_.designer;
+    Form& layout = designer.Me;
+    Platform& platform = program_.platform;
+    const ScreenMetrics screen = platform.Screen();
+
+    // 1., 2.
+    SetBusyPointer(true);
+    frmDesigner::PaintLock lock(designer);
+    if (Selection.Checked()) designer.ClearSelect();
+    designer.ClearCriticalMarks();
+    designer.Frame.SetVisible(false);
+    doc.LoadingLayout = true;
+
+    auto fail = [&] {
+        designer.ResizeGuard = false;
+        designer.ModeChangeInProgress = false;
+        layout.SetCaption(designer.DesignCaption());
+        doc.DisplayMode = 0;
+        doc.LoadingLayout = false;
+        doc.KeyFont = KeyFontSpec{};
+        RefreshLetterBoxes();
+        NewLayout();
+        SetBusyPointer(false);
+        return false;
+    };
+
+    // 3. The whole file, read and checked before anything changes.
+    std::string bytes;
+    if (!platform.ReadFile(path, MaxLayoutFileBytes, bytes)) return fail();
+    if (doc.DesignSize.width == 0 || doc.DesignSize.height == 0) return fail();
+    const LayoutFileParse parsed = ParseLayoutFile(bytes);
+    if (!parsed.ok) return fail();
+    const LayoutFileData& file = parsed.data;
+
+    // 4. Tab indices from the file can be handed out freely.
+    designer.ResizeGuard = true;
+    for (KeyIndex k = 0; k < KeyCount; ++k) {
+        doc.keys[k].SetTabIndex(k + KeyCount);
+        doc.keys[k].SetTabStop(false);
+    }
+    // 5., 6. The letter keys' font.
+    for (KeyIndex k = FirstLetterKey; k <= LastLetterKey; ++k) {
+        LayoutKey& key = doc.keys[k];
+        FontSpec font = key.Font();
+        font.name = file.fontName;
+        font.bold = file.fontBold;
+        font.italic = file.fontItalic;
+        if (!key.Caption().empty()) font.size = file.fontSize;
+        key.SetFont(font);
+    }
+    // 7. The window as it was written.
+    layout.MoveWindow(file.windowLeft, file.windowTop, file.windowWidth, file.windowHeight);
+    // 8. A layout made for a larger screen.
+    const bool tooLarge =
+        file.windowWidth > layout.Width() + screen.twipsPerPixelX || file.windowHeight > layout.Height() + screen.twipsPerPixelY;
+    if (tooLarge) {
+        program_.MsgBox(program_.LookupMessage("Message.Warning.TooLarge",
+                                               "The keyboard layout was created assuming a higher screen resolution. "
+                                               "It will be resized."),
+                        MsgButtons::OK, MsgIcon::Exclamation);
+    }
+    // 9. Keep the window on the screen.
+    {
+        double left = layout.Left(), top = layout.Top();
+        if (top + layout.Height() > screen.height) top = screen.height - layout.Height();
+        if (top < 0) top = 0;
+        if (left + layout.Width() > screen.width) left = screen.width - layout.Width();
+        layout.MoveWindow(left, top, layout.Width(), layout.Height());
+    }
+    // 10. Another system may draw captions and borders of another height.
+    if (layout.ClientHeight() != SnapY(file.clientHeight)) {
+        layout.SetWindowHeight(layout.Height() + (SnapY(file.clientHeight) - layout.ClientHeight()));
+        program_.DoEvents();
+    }
+    // 11. The surface spans the client area.
+    designer.Frame.Move(file.surfaceLeft, file.surfaceTop, layout.ClientWidth(), layout.ClientHeight());
+    // 12.
+    doc.MinimumKeyboardSize = {file.minimumWidth, file.minimumHeight};
+    doc.SwitchSize = {file.switchWidth, file.switchHeight};
+    // 13. The keys, in file order.
+    for (int position = 0; position < static_cast<int>(file.keys.size()); ++position) {
+        const KeyIndex k = KeyCatalogue::KeyAtFilePosition(position);
+        const FileKeyLine& line = file.keys[static_cast<std::size_t>(position)];
+        LayoutKey& key = doc.keys[k];
+        if (line.visible) {
+            key.SetVisible(true);
+            key.SetTabIndex(line.tabIndex);
+            key.SetTabStop(true);
+        } else {
+            key.SetVisible(false);
+        }
+        if (KeyCatalogue::HasCheckBox(k)) chkKey[k].SetValue(line.visible ? 1 : 0);
+        key.Move(line.left, line.top, line.width, line.height);
+    }
+    if (file.version == "1B" || file.version == "1C") {
+        for (KeyIndex k = 80; k <= 116; ++k) {
+            chkKey[k].SetValue(0);
+            doc.keys[k].SetVisible(false);
+        }
+    }
+    // 14. The default keyboard size is the window as the file left it.
+    doc.DefaultKeyboardSize = {Whole(layout.Width()), Whole(layout.Height())};
+    // 15., 16. The design size; automatic sizes are computed afresh.
+    const SizePreset design{file.designWidth, file.designHeight};
+    const int autos[] = {0, file.autoDefault != 0 ? 1 : 0, file.autoSwitch != 0 ? 1 : 0, file.autoMinimum != 0 ? 1 : 0};
+    for (int i = 1; i <= 3; ++i) chkOptionsSize[static_cast<std::size_t>(i)].SetValue(autos[i]);
+    doc.AutoDefaultSize = autos[1];
+    doc.AutoSwitchSize = autos[2];
+    doc.AutoMinimumSize = autos[3];
+    if (autos[1] != 0) doc.DefaultKeyboardSize = SizePreset{};
+    if (autos[3] != 0) doc.MinimumKeyboardSize = SizePreset{};
+    if (autos[2] != 0) doc.SwitchSize = SizePreset{};
+    // 17. Tapboard's options, with what belongs to each.
+    ApplyKeyboardOption(mnuOptionsAllowSmall, file.allowSmall);
+    ApplyKeyboardOption(mnuOptionsAllowLarge, file.allowLarge);
+    ApplyKeyboardOption(mnuOptionsAllowResize, file.allowShrink);
+    // 18.
+    doc.KeyFont = {file.fontName, file.fontBold, file.fontItalic, file.fontSize};
+    doc.KeyCapSize = doc.AllowLargeKeyCaps ? 1 : 2;
+    // 19. The key-cap set: the configuration's, or the file's in version "1C".
+    doc.KeyCapSet = doc.ConfigKeyCapSet;
+    if (file.version == "1C") doc.KeyCapSet = file.keyCapSet;
+    doc.ConfigKeyCapSet = doc.KeyCapSet;
+    if (!doc.IgnoreUserKeyCaps) LoadUserFaces(false);
+    SetFaces();
+    doc.Changed = false;
+    designer.RecordAllKeysDesign();
+    // 20. Back to the design size, scaling every key.
+    if (tooLarge) {
+        designer.ResizeGuard = false;
+        designer.ModeChangeInProgress = true;
+        designer.LastWindowSize = {file.windowWidth, file.windowHeight};
+        designer.LastClientSize = {file.clientWidth, file.clientHeight};
+        designer.Form_Resize();
+        doc.Changed = true;
+    } else {
+        designer.LastWindowSize = {layout.Width(), layout.Height()};
+        designer.LastClientSize = {layout.ClientWidth(), layout.ClientHeight()};
+        designer.ResizeGuard = false;
+        designer.ModeChangeInProgress = true;
+        layout.MoveWindow(layout.Left(), layout.Top(), design.width, design.height);
+    }
+    // 21.
+    designer.ModeChangeInProgress = false;
+    doc.DesignSize = {Whole(layout.Width()), Whole(layout.Height())};
+    designer.Frame.SetVisible(true);
+    designer.RecordAllKeysDesign();
+    doc.DisplayMode = 0;
+    SelectDesignModeOption();
+    doc.TabCounter = static_cast<std::int16_t>(doc.VisibleKeyCount());
+    doc.LoadingLayout = false;
+    layout.SetCaption(designer.DesignCaption());
+    designer.RecordAllKeysDesign();
+    designer.FocusIfVisible();
+    SetBusyPointer(false);
+    return true;
+}
+
+}  // namespace tpb
