@@ -25,17 +25,37 @@ void frmSelectKeys::RefreshLetterBoxes() {
     }
 }
 
-// Tapboard's options; what else each of them changes comes with the options'
+// Tapboard's options with the key caps they allow; one of the two key-cap
+// sets always stays allowed. What else each option changes (the sizing
+// controls, growing the layout for large key caps) comes with the options'
 // own commands.
 void frmSelectKeys::ApplyKeyboardOption(MenuItem& item, bool on) {
     LayoutDocument& doc = program_.doc;
+    auto useKeyCaps = [&](std::int16_t size) {
+        if (doc.KeyCapSize == size || doc.LoadingLayout) return;
+        doc.KeyCapSize = size;
+        SetFaces();
+    };
     item.SetChecked(on);
     if (&item == &mnuOptionsAllowResize) doc.AllowShrink = on;
-    if (&item == &mnuOptionsAllowSmall) doc.AllowSmallKeyCaps = on;
+    if (&item == &mnuOptionsAllowSmall) {
+        doc.AllowSmallKeyCaps = on;
+        if (!on) {
+            doc.AllowLargeKeyCaps = true;
+            mnuOptionsAllowLarge.SetChecked(true);
+            useKeyCaps(1);
+        }
+    }
     if (&item == &mnuOptionsAllowLarge) {
         doc.AllowLargeKeyCaps = on;
-        mnuOptionsFont.SetEnabled(on);
+        if (on && doc.DisplayMode != 3) useKeyCaps(1);
+        if (!on) {
+            doc.AllowSmallKeyCaps = true;
+            mnuOptionsAllowSmall.SetChecked(true);
+            useKeyCaps(2);
+        }
     }
+    mnuOptionsFont.SetEnabled(doc.AllowLargeKeyCaps);
 }
 
 bool frmSelectKeys::GuardUnsavedChanges() {
@@ -67,7 +87,7 @@ void frmSelectKeys::NewLayout() {
     }
     doc.AutoDefaultSize = doc.AutoSwitchSize = doc.AutoMinimumSize = 1;
     doc.DefaultKeyboardSize = doc.SwitchSize = doc.MinimumKeyboardSize = SizePreset{};
-    designer.mnuUndo.SetEnabled(false);
+    designer.ConfigureControlClear();
     doc.Changed = false;
     doc.KeyCapSet = doc.ConfigKeyCapSet;
     RefreshCaption();
@@ -77,6 +97,7 @@ void frmSelectKeys::mnuFileNew_Click() {
     program_.designer.ConfigureControlClear();
     if (!GuardUnsavedChanges()) return;
     NewLayout();
+    program_.designer.mnuUndo.SetEnabled(false);
     program_.designer.FocusIfVisible();
 }
 
@@ -121,7 +142,8 @@ void frmSelectKeys::OpenFile(const std::string& path) {
     }
     RefreshCaption();
     program_.designer.mnuUndo.SetEnabled(false);
-    doc.Changed = false;
+    // A layout that had to shrink to fit this screen differs from its file.
+    doc.Changed = LastReadRescaled;
 }
 
 bool frmSelectKeys::WriteTo(const std::string& target) {
@@ -177,7 +199,8 @@ void frmSelectKeys::mnuFileCancel_Click() {
     }
     designer.TakeSnapshot();
     designer.mnuUndo.SetEnabled(true);
-    if (!ReadLayout(doc.FileName) && !doc.FileName.empty()) {
+    const std::string file = doc.FileName;
+    if (!ReadLayout(file) && !file.empty()) {
         program_.MsgBox(program_.LookupMessage("Message.Read", "Error reading User Configuration file."),
                         MsgButtons::OK, MsgIcon::Error);
         doc.FileName = "";

@@ -154,6 +154,8 @@ public:
     bool WriteLayout(const std::string& path);
     // Reads a layout file; on any failure the layout is reset as for New.
     bool ReadLayout(const std::string& path);
+    // The last read had to shrink a layout made for a larger screen.
+    bool LastReadRescaled = false;
     // Asks "Save changes?" when the layout changed; false stops the command.
     bool GuardUnsavedChanges();
     // Save to the open file or a chosen one; true when the layout was written.
@@ -165,6 +167,8 @@ public:
     void OpenFile(const std::string& path);
     // New's reset of the layout, without asking.
     void NewLayout();
+    // Sets one of Tapboard's options and its check mark.
+    void ApplyKeyboardOption(MenuItem& item, bool on);
 
     // --- operations --------------------------------------------------------------
     // The key check boxes' bookkeeping of the layout window's tab order.
@@ -237,8 +241,7 @@ private:
     FileDialogOptions DialogOptions() const;
     // The letter keys' check boxes show their captions in the key font again.
     void RefreshLetterBoxes();
-    // Sets one of Tapboard's options and its check mark.
-    void ApplyKeyboardOption(MenuItem& item, bool on);
+
 };
 
 }  // namespace tpb

@@ -88,6 +88,7 @@ bool frmSelectKeys::ReadLayout(const std::string& path) {
     Form& layout = designer.Me;
     Platform& platform = program_.platform;
     const ScreenMetrics screen = platform.Screen();
+    LastReadRescaled = false;
 
     // 1., 2.
     SetBusyPointer(true);
@@ -219,6 +220,7 @@ bool frmSelectKeys::ReadLayout(const std::string& path) {
         designer.LastClientSize = {file.clientWidth, file.clientHeight};
         designer.Form_Resize();
         doc.Changed = true;
+        LastReadRescaled = true;
     } else {
         designer.LastWindowSize = {layout.Width(), layout.Height()};
         designer.LastClientSize = {layout.ClientWidth(), layout.ClientHeight()};

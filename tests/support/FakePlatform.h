@@ -10,6 +10,8 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -93,6 +95,27 @@ public:
     std::string AppDataFolder() override { return appData; }
     std::string DocumentsFolder() override { return documents; }
 
+    std::optional<std::string> ChooseFileToOpen(const FileDialogOptions& options) override {
+        dialogs.push_back(options);
+        return NextDialogAnswer();
+    }
+    std::optional<std::string> ChooseFileToSave(const FileDialogOptions& options) override {
+        dialogs.push_back(options);
+        return NextDialogAnswer();
+    }
+    // Files live in `files`; a path in `unwritable` cannot be written.
+    bool ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes) override {
+        auto it = files.find(path);
+        if (it == files.end() || it->second.size() > maxBytes) return false;
+        bytes = it->second;
+        return true;
+    }
+    bool WriteFile(const std::string& path, const std::string& bytes) override {
+        if (unwritable.count(path) != 0) return false;
+        files[path] = bytes;
+        return true;
+    }
+
     Picture BuiltinPicture(int key, bool large) override {
         const BuiltinPictureSize size = tpb::BuiltinPicture(key, large);
         if (size.width == 0) return nullptr;
@@ -143,9 +166,20 @@ public:
     std::map<std::tuple<std::string, std::string, std::string>, std::string> settings;
     std::vector<std::unique_ptr<FakeWindow>> windows;
     std::map<std::string, std::pair<int, int>> pictureFiles;
+    std::map<std::string, std::string> files;
+    std::set<std::string> unwritable;
+    std::deque<std::optional<std::string>> dialogAnswers;  // none left: cancel
+    std::vector<FileDialogOptions> dialogs;
     std::vector<std::string> opened;
 
 private:
+    std::optional<std::string> NextDialogAnswer() {
+        if (dialogAnswers.empty()) return std::nullopt;
+        std::optional<std::string> answer = dialogAnswers.front();
+        dialogAnswers.pop_front();
+        return answer;
+    }
+
     ScreenMetrics screen_;
 };
 
