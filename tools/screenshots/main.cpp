@@ -3,7 +3,8 @@
 // start-up took until both windows were shown.
 //
 //   tpb_screenshots OUTPUT_FOLDER [--tab N] [--check KEY ...] [--show-all] [--small]
-//                   [--size WIDTH HEIGHT] [--mode N] [--shot NAME] [--splash]
+//                   [--size WIDTH HEIGHT] [--mode N] [--shot NAME] [--open FILE]
+//                   [--splash]
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
             const QString name = args[++i];
             skin.MainWindow()->grab().save(out + "/" + name + "-main.png");
             skin.DesignerWindow()->grab().save(out + "/" + name + "-designer.png");
+        } else if (args[i] == "--open" && i + 1 < args.size()) {
+            program.main.OpenFile(args[++i].toStdString());
         } else if (args[i] == "--splash") {
             program.splash.ShowCentred();
             program.splash.SetProgress(140);

@@ -67,7 +67,9 @@ public:
     void OnChanged(Aspect aspect) override;
     WindowGeometry RequestGeometry(float left, float top, float width, float height) override;
     WindowGeometry RequestClientSize(float clientWidth, float clientHeight) override;
-    void SetUpdatesEnabled(bool enabled) override { setUpdatesEnabled(enabled); }
+    // The lock freezes the client area; freezing the top-level window itself
+    // would lose the first expose of a window that was just shown.
+    void SetUpdatesEnabled(bool enabled) override { client_->setUpdatesEnabled(enabled); }
 
     std::function<bool()> onClose;  // returns true to keep the window open
     std::function<void(int keyCode, int shift)> onKeyUp;
