@@ -81,3 +81,18 @@ TEST(DragGui, EdgeDragResizesTheKey) {
 
 }  // namespace
 }  // namespace tpb
+
+namespace tpb {
+namespace {
+
+TEST(DragGui, TabWalksTheKeysInTheirTabOrder) {
+    Gui gui;
+    for (KeyIndex k : {30, 20, 40}) QTest::mouseClick(gui.skin.CheckBoxWidget(k), Qt::LeftButton);
+    QApplication::processEvents();
+    QWidget* first = gui.skin.KeyWidget(30);
+    EXPECT_EQ(first->nextInFocusChain(), gui.skin.KeyWidget(20));
+    EXPECT_EQ(gui.skin.KeyWidget(20)->nextInFocusChain(), gui.skin.KeyWidget(40));
+}
+
+}  // namespace
+}  // namespace tpb

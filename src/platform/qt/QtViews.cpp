@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QTimer>
 #include <algorithm>
 
 #include "model/Numbers.h"
@@ -448,6 +449,23 @@ void KeyButtonWidget::mouseReleaseEvent(QMouseEvent* event) {
     sink_->up(index_, ButtonsOf(event->button()), ShiftOf(event->modifiers()), TwipsX(p.x()), TwipsY(p.y()));
 }
 
+// The keys' tab indices decide the order in which Tab walks the layout: the
+// chain is rebuilt once, after the changes of one command.
+void KeyButtonWidget::TabOrderChanged() {
+    if (surface_->property("tabChainPending").toBool()) return;
+    surface_->setProperty("tabChainPending", true);
+    QWidget* surface = surface_;
+    QTimer::singleShot(0, surface, [surface] {
+        surface->setProperty("tabChainPending", false);
+        std::vector<std::pair<int, KeyButtonWidget*>> keys;
+        for (KeyButtonWidget* key : surface->findChildren<KeyButtonWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (key->key_.TabStop()) keys.emplace_back(key->key_.TabIndex(), key);
+        }
+        std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 1; i < keys.size(); ++i) QWidget::setTabOrder(keys[i - 1].second, keys[i].second);
+    });
+}
+
 void KeyButtonWidget::MoveOutline(const QPoint& globalPos) {
     if (outline_ == nullptr) return;
     const QPoint at = surface_->mapFromGlobal(globalPos) - grip_;
@@ -519,6 +537,7 @@ void KeyButtonView::Apply(Aspect aspect) {
         case Aspect::TabOrder: {
             auto& key = static_cast<CommandButton&>(control_);
             widget_->setFocusPolicy(key.TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
+            static_cast<KeyButtonWidget*>(widget_.data())->TabOrderChanged();
             break;
         }
         default: WidgetView::Apply(aspect);

@@ -194,6 +194,8 @@ class KeyButtonWidget : public QWidget {
     Q_OBJECT
 public:
     KeyButtonWidget(CommandButton& key, int index, QWidget* surface, const KeyMouseSink* sink);
+    // A key's place in the tab order changed.
+    void TabOrderChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
