@@ -62,6 +62,15 @@ void frmDesigner::Form_Resize() {
     if (SizingInProgress || ModeChangeInProgress) {
         // 8. Every key of the layout scales with the client area.
         const float cw = Me.ClientWidth(), ch = Me.ClientHeight();
+        if (LastClientSize.width <= 0 || LastClientSize.height <= 0) {
+            // Nothing to scale from: the keys stay, and the next scaled
+            // resize starts from here.
+            LastClientSize = {cw, ch};
+            Frame.Move(0, 0, cw, ch);
+            LastWindowSize = {Me.Width(), Me.Height()};
+            program_.DoEvents();
+            return;
+        }
         ScaleX = cw / LastClientSize.width;
         ScaleY = ch / LastClientSize.height;
         if (cw == LastClientSize.width && ch == LastClientSize.height) {

@@ -118,6 +118,12 @@ bool frmSelectKeys::ReadLayout(const std::string& path) {
     const LayoutFileParse parsed = ParseLayoutFile(bytes);
     if (!parsed.ok) return fail();
     const LayoutFileData& file = parsed.data;
+    // A layout always has a window to stand in; keys cannot be scaled from
+    // an empty one.
+    if (file.clientWidth <= 0 || file.clientHeight <= 0 || file.windowWidth <= 0 || file.windowHeight <= 0 ||
+        file.designWidth <= 0 || file.designHeight <= 0) {
+        return fail();
+    }
 
     // 4. Tab indices from the file can be handed out freely.
     designer.ResizeGuard = true;

@@ -74,6 +74,19 @@ TEST(Scaling, EqualClientSizeChangesNoKey) {
     EXPECT_EQ(k.Width(), 900);
 }
 
+TEST(Scaling, NothingToScaleFromLeavesTheKeys) {
+    Layout l;
+    LayoutKey& k = l.Place(107, 960, 240, 900, 420);
+    frmDesigner& d = l.d();
+    d.LastClientSize = {0, 0};
+    d.ModeChangeInProgress = true;
+    d.Me.SetClientSize(6000, 3000);
+    d.ModeChangeInProgress = false;
+    EXPECT_EQ(k.Left(), 960);
+    EXPECT_EQ(k.Width(), 900);
+    EXPECT_EQ(d.LastClientSize.width, d.Me.ClientWidth());
+}
+
 TEST(Scaling, SmallestWindowAndUserResizes) {
     Layout l;
     frmDesigner& d = l.d();

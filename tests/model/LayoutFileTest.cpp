@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <sstream>
 
 #include "model/LayoutFileText.h"
@@ -210,6 +212,9 @@ TEST(LayoutFile, MalformedFilesEndInTheErrorAndANewLayout) {
         {"infinite", with(6, "0,0,1e400,3000")},
         {"far outside the screen", with(6, "0,0,99999999999,3000")},
         {"negative size", with(20, "15,15,-900,420,True,2")},
+        {"no window", with(6, "0,0,0,0")},
+        {"no client area", with(5, "0,0")},
+        {"no design size", with(128, "0,0")},
         {"binary", std::string("\x00\x01\x02\xff\xfe", 5)},
         {"a huge line", with(1, std::string(2 << 20, 'A'))},
     };
@@ -265,6 +270,62 @@ TEST(LayoutFile, TooLargeForTheScreenIsScaledAndMarkedChanged) {
     EXPECT_LE(f.p().designer.Me.Width(), 1024 * 15 + 12 * 15);
     EXPECT_TRUE(f.p().doc.Changed);
     EXPECT_EQ(f.p().doc.FileName, "/layouts/big.cfg");
+}
+
+}  // namespace
+}  // namespace tpb
+
+namespace tpb {
+namespace {
+
+// Files that parse but hold odd numbers: whatever they say, reading ends
+// in a layout with finite geometry and consistent bookkeeping.
+TEST(LayoutFile, OddButWellFormedNumbersNeverBreakTheLayout) {
+    Files f;
+    ASSERT_TRUE(f.p().main.WriteLayout("/layouts/seed.cfg"));
+    const std::vector<std::string> lines = SplitLines(f.platform.files["/layouts/seed.cfg"]);
+    std::uint32_t state = 12345;
+    auto next = [&](std::uint32_t range) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % range;
+    };
+    const char* values[] = {"0", "1", "15", "-15", "7.5", "9999999", "-9999999", "44", "100000", "3"};
+    int read = 0;
+    for (int round = 0; round < 200; ++round) {
+        std::vector<std::string> l = lines;
+        for (int change = 0; change < 4; ++change) {
+            const std::size_t line = 5 + next(124);  // lines 6..129
+            std::string& text = l[line];
+            std::vector<std::string> fields;
+            std::size_t start = 0;
+            for (std::size_t comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1) {
+                fields.push_back(text.substr(start, comma - start));
+            }
+            fields.push_back(text.substr(start));
+            const std::size_t field = next(static_cast<std::uint32_t>(fields.size()));
+            if (fields[field] == "True" || fields[field] == "False") continue;
+            fields[field] = values[next(10)];
+            text = fields[0];
+            for (std::size_t i = 1; i < fields.size(); ++i) text += "," + fields[i];
+        }
+        f.platform.files["/layouts/odd.cfg"] = JoinLines(l);
+        f.platform.messages.clear();
+        f.p().main.OpenFile("/layouts/odd.cfg");
+        if (f.p().doc.FileName == "/layouts/odd.cfg") ++read;
+        const LayoutDocument& doc = f.p().doc;
+        for (const LayoutKey& key : doc.keys) {
+            ASSERT_TRUE(std::isfinite(key.Left()) && std::isfinite(key.Top())) << round;
+            ASSERT_TRUE(std::isfinite(key.Width()) && std::isfinite(key.Height())) << round;
+        }
+        EXPECT_EQ(doc.TabCounter, doc.VisibleKeyCount()) << round;
+        EXPECT_FALSE(doc.LoadingLayout);
+        EXPECT_FALSE(f.p().designer.ModeChangeInProgress);
+        EXPECT_FALSE(f.p().designer.ResizeGuard);
+        EXPECT_EQ(doc.DisplayMode, 0);
+    }
+    // Both kinds occur: files read, and files refused.
+    EXPECT_GT(read, 20);
+    EXPECT_LT(read, 200);
 }
 
 }  // namespace
