@@ -124,3 +124,21 @@ TEST(StartupGui, ToggleButtonFollowsItsCheckBox) {
 
 }  // namespace
 }  // namespace tpb
+
+namespace tpb {
+namespace {
+
+TEST(StartupGui, CtrlNOnTheMainWindowAndOnTheTabStripRunsNew) {
+    Gui gui;
+    for (QWidget* target : {static_cast<QWidget*>(gui.skin.MainWindow()), static_cast<QWidget*>(gui.skin.TabBar())}) {
+        QTest::mouseClick(gui.skin.CheckBoxWidget(14), Qt::LeftButton);
+        ASSERT_TRUE(gui.program.doc.keys[14].Visible());
+        gui.program.doc.Changed = false;  // nothing to ask about
+        QTest::keyClick(target, Qt::Key_N, Qt::ControlModifier);
+        EXPECT_FALSE(gui.program.doc.keys[14].Visible()) << target->objectName().toStdString();
+        EXPECT_FALSE(qobject_cast<QPushButton*>(gui.skin.CheckBoxWidget(14))->isChecked());
+    }
+}
+
+}  // namespace
+}  // namespace tpb
