@@ -7,12 +7,10 @@ namespace {
 
 using test::ProgramHarness;
 
-struct Commands : ProgramHarness {
+struct Commands : test::StartedProgram {
     Commands() {
-        EXPECT_EQ(Start(), StartResult::Run);
         for (KeyIndex k : {14, 15, 16}) program->main.chkKey[k].SetValue(1);
     }
-    Program& p() { return *program; }
     frmSelectKeys& m() { return program->main; }
 };
 

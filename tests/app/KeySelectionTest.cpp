@@ -5,27 +5,18 @@
 namespace tpb {
 namespace {
 
-using test::ProgramHarness;
 
 // A started designer whose layout window has a known client size.
-struct Layout : ProgramHarness {
+struct Layout : test::StartedProgram {
     explicit Layout(float clientWidth = 9000, float clientHeight = 4500) {
-        EXPECT_EQ(Start(), StartResult::Run);
         program->designer.Me.SetClientSize(clientWidth, clientHeight);
     }
-    Program& p() { return *program; }
     LayoutKey& key(KeyIndex k) { return program->doc.keys[k]; }
     void Check(KeyIndex k, bool on = true) { program->main.chkKey[k].SetValue(on ? 1 : 0); }
 };
 
-struct Rect {
-    float left, top, width, height;
-    bool operator==(const Rect&) const = default;
-};
-Rect RectOf(const LayoutKey& k) { return {k.Left(), k.Top(), k.Width(), k.Height()}; }
-std::ostream& operator<<(std::ostream& o, const Rect& r) {
-    return o << "(" << r.left << ", " << r.top << ", " << r.width << " x " << r.height << ")";
-}
+using test::Rect;
+using test::RectOf;
 
 TEST(KeySelection, FirstKeyThenRowThenWrap) {
     Layout l(2400, 4500);

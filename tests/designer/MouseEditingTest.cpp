@@ -5,14 +5,10 @@
 namespace tpb {
 namespace {
 
-using test::ProgramHarness;
 
-struct Editing : ProgramHarness {
-    Editing() {
-        EXPECT_EQ(Start(), StartResult::Run);
-        program->designer.Me.SetClientSize(9000, 4500);
-    }
-    frmDesigner& d() { return program->designer; }
+struct Editing : test::StartedProgram {
+    Editing() { program->designer.Me.SetClientSize(9000, 4500); }
+    // Shows a key without its check box, where the test wants it.
     LayoutKey& Show(KeyIndex k, float l, float t, float w, float h) {
         LayoutKey& key = program->doc.keys[k];
         key.SetVisible(true);

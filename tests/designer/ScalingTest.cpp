@@ -5,21 +5,9 @@
 namespace tpb {
 namespace {
 
-using test::ProgramHarness;
 
-struct Layout : ProgramHarness {
-    Layout() {
-        EXPECT_EQ(Start(), StartResult::Run);
-        program->designer.Me.SetClientSize(9000, 4500);
-    }
-    frmDesigner& d() { return program->designer; }
-    // Checks a key's box and puts the key where the test wants it.
-    LayoutKey& Place(KeyIndex k, float l, float t, float w, float h) {
-        program->main.chkKey[k].SetValue(1);
-        LayoutKey& key = program->doc.keys[k];
-        key.Move(l, t, w, h);
-        return key;
-    }
+struct Layout : test::StartedProgram {
+    Layout() { program->designer.Me.SetClientSize(9000, 4500); }
     // A program-driven resize of the client area, scaling the keys.
     void ScaleClientTo(float width, float height) {
         frmDesigner& des = d();

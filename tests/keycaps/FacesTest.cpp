@@ -5,12 +5,7 @@
 namespace tpb {
 namespace {
 
-using test::ProgramHarness;
-
-struct Started : ProgramHarness {
-    Started() { EXPECT_EQ(Start(), StartResult::Run); }
-    Program& p() { return *program; }
-};
+using Started = test::StartedProgram;
 
 TEST(Faces, LargeKeyCapsShowCaptionsInTheirFontsAndLettersInTheKeyFont) {
     Started h;

@@ -10,16 +10,13 @@
 namespace tpb {
 namespace {
 
-using test::ProgramHarness;
 
-struct Files : ProgramHarness {
+struct Files : test::StartedProgram {
     Files() {
-        EXPECT_EQ(Start(), StartResult::Run);
         for (KeyIndex k : {50, 56, 57, 1, 2, 13, 14, 15, 45, 53, 78, 90, 110}) program->main.chkKey[k].SetValue(1);
         program->doc.keys[15].Move(2000, 700, 1200, 500);
         program->designer.RecordKeyDesign(15);
     }
-    Program& p() { return *program; }
     std::vector<std::string> Lines(const std::string& path) {
         std::vector<std::string> lines;
         const std::string& text = platform.files.at(path);

@@ -5,22 +5,10 @@
 namespace tpb {
 namespace {
 
-using test::ProgramHarness;
 using test::ScreenOf;
 
-struct Sizing : ProgramHarness {
-    explicit Sizing(ScreenMetrics screen = ScreenOf(1024, 768)) : ProgramHarness(screen) {
-        EXPECT_EQ(Start(), StartResult::Run);
-    }
-    Program& p() { return *program; }
-    frmDesigner& d() { return program->designer; }
-    LayoutKey& Place(KeyIndex k, float l, float t, float w, float h) {
-        program->main.chkKey[k].SetValue(1);
-        LayoutKey& key = program->doc.keys[k];
-        key.Move(l, t, w, h);
-        program->designer.RecordKeyDesign(k);
-        return key;
-    }
+struct Sizing : test::StartedProgram {
+    explicit Sizing(ScreenMetrics screen = ScreenOf(1024, 768)) : StartedProgram(screen) {}
     std::int32_t Round(double v) { return static_cast<std::int32_t>(RoundHalfEven(v)); }
 };
 

@@ -5,24 +5,15 @@
 namespace tpb {
 namespace {
 
-using test::ProgramHarness;
 
-struct Rect {
-    float left, top, width, height;
-    bool operator==(const Rect&) const = default;
-};
-std::ostream& operator<<(std::ostream& o, const Rect& r) {
-    return o << "(" << r.left << ", " << r.top << ", " << r.width << " x " << r.height << ")";
-}
+using test::Rect;
 
-struct Modes : ProgramHarness {
+struct Modes : test::StartedProgram {
     Modes() {
-        EXPECT_EQ(Start(), StartResult::Run);
         frmSelectKeys& m = program->main;
         // A small keyboard: two rows placed by the check boxes.
         for (KeyIndex k : {50, 56, 57, 58, 1, 2, 3, 13, 14, 15, 16, 45, 53, 78}) m.chkKey[k].SetValue(1);
     }
-    Program& p() { return *program; }
     void Select(int mode) { program->main.chkShow[static_cast<std::size_t>(mode)].UserClick(); }
     std::vector<Rect> Keys() const {
         std::vector<Rect> r;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 
 #include "app/Program.h"
 #include "support/FakePlatform.h"
@@ -12,6 +13,11 @@ namespace tpb::test {
 // menu bar and borders; the layout window is a tool window with a menu bar.
 constexpr float MainFrameWidthPx = 8, MainFrameHeightPx = 50;
 constexpr float DesignerFrameWidthPx = 6, DesignerFrameHeightPx = 41;
+
+inline ScreenMetrics ScreenOf(int widthPx, int heightPx, double twipsPerPixel = 15) {
+    return {static_cast<float>(widthPx * twipsPerPixel), static_cast<float>(heightPx * twipsPerPixel), twipsPerPixel,
+            twipsPerPixel};
+}
 
 struct ProgramHarness {
     explicit ProgramHarness(ScreenMetrics screen = {1024 * 15.0f, 768 * 15.0f, 15, 15},
@@ -37,9 +43,32 @@ struct ProgramHarness {
     FakeWindow* designerWindow = nullptr;
 };
 
-inline ScreenMetrics ScreenOf(int widthPx, int heightPx, double twipsPerPixel = 15) {
-    return {static_cast<float>(widthPx * twipsPerPixel), static_cast<float>(heightPx * twipsPerPixel), twipsPerPixel,
-            twipsPerPixel};
+// A designer past start-up, with the helpers most tests share.
+struct StartedProgram : ProgramHarness {
+    explicit StartedProgram(ScreenMetrics screen = ScreenOf(1024, 768), std::vector<std::string> arguments = {})
+        : ProgramHarness(screen, std::move(arguments)) {
+        EXPECT_EQ(Start(), StartResult::Run);
+    }
+    Program& p() { return *program; }
+    frmDesigner& d() { return program->designer; }
+    // Checks key k's box and puts the key where the test wants it, as designed.
+    LayoutKey& Place(KeyIndex k, float left, float top, float width, float height) {
+        program->main.chkKey[static_cast<std::size_t>(k)].SetValue(1);
+        LayoutKey& key = program->doc.keys[static_cast<std::size_t>(k)];
+        key.Move(left, top, width, height);
+        program->designer.RecordKeyDesign(k);
+        return key;
+    }
+};
+
+// A key's rectangle, to compare whole rectangles in one assertion.
+struct Rect {
+    float left, top, width, height;
+    bool operator==(const Rect&) const = default;
+};
+inline Rect RectOf(const LayoutKey& k) { return {k.Left(), k.Top(), k.Width(), k.Height()}; }
+inline std::ostream& operator<<(std::ostream& o, const Rect& r) {
+    return o << "(" << r.left << ", " << r.top << ", " << r.width << " x " << r.height << ")";
 }
 
 }  // namespace tpb::test
