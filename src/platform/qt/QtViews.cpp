@@ -269,24 +269,37 @@ void FormWindow::keyReleaseEvent(QKeyEvent* event) {
 
 // --- check boxes, labels, containers, progress bar, tab strip ------------------
 
-CheckBoxView::CheckBoxView(CheckBox& box, QAbstractButton* button) : WidgetView(box, button), box_(box) {
+CheckableView::CheckableView(Control& control, QAbstractButton* button, std::function<bool()> checked,
+                             std::function<void()> userClick)
+    : WidgetView(control, button), checked_(std::move(checked)) {
     button->setCheckable(true);
-    button->setFocusPolicy(Qt::TabFocus);
-    QObject::connect(button, &QAbstractButton::clicked, button, [this] {
-        box_.UserClick();
-        Apply(Aspect::Value);  // the handler may have put the box back
+    QObject::connect(button, &QAbstractButton::clicked, button, [this, userClick] {
+        userClick();
+        Apply(Aspect::Value);  // the handler may have put the button back
     });
+}
+
+void CheckableView::Apply(Aspect aspect) {
+    auto* button = static_cast<QAbstractButton*>(widget_.data());
+    switch (aspect) {
+        case Aspect::Caption: button->setText(PlainMnemonic(control_.Caption())); break;
+        case Aspect::Value: {
+            const QSignalBlocker block(button);
+            button->setChecked(checked_());
+            break;
+        }
+        default: WidgetView::Apply(aspect);
+    }
+}
+
+CheckBoxView::CheckBoxView(CheckBox& box, QAbstractButton* button)
+    : CheckableView(box, button, [&box] { return box.Checked(); }, [&box] { box.UserClick(); }), box_(box) {
+    button->setFocusPolicy(Qt::TabFocus);
 }
 
 void CheckBoxView::Apply(Aspect aspect) {
     auto* button = static_cast<QAbstractButton*>(widget_.data());
     switch (aspect) {
-        case Aspect::Caption: button->setText(PlainMnemonic(box_.Caption())); break;
-        case Aspect::Value: {
-            const QSignalBlocker block(button);
-            button->setChecked(box_.Checked());
-            break;
-        }
         case Aspect::BackColor: {
             QPalette palette = button->palette();
             palette.setColor(QPalette::Button, box_.BackColor() == 0 ? QApplication::palette().color(QPalette::Button)
@@ -304,7 +317,7 @@ void CheckBoxView::Apply(Aspect aspect) {
             }
             break;
         }
-        default: WidgetView::Apply(aspect);
+        default: CheckableView::Apply(aspect);
     }
 }
 
@@ -547,25 +560,9 @@ void KeyButtonView::Apply(Aspect aspect) {
 // --- option buttons, scroll bars, buttons -------------------------------------------
 
 OptionButtonView::OptionButtonView(OptionButton& option, QRadioButton* widget)
-    : WidgetView(option, widget), option_(option) {
+    : CheckableView(option, widget, [&option] { return option.Value(); }, [&option] { option.UserClick(); }) {
+    // The program selects one button of a group and deselects the others.
     widget->setAutoExclusive(false);
-    QObject::connect(widget, &QRadioButton::clicked, widget, [this] {
-        option_.UserClick();
-        Apply(Aspect::Value);
-    });
-}
-
-void OptionButtonView::Apply(Aspect aspect) {
-    auto* radio = static_cast<QRadioButton*>(widget_.data());
-    switch (aspect) {
-        case Aspect::Caption: radio->setText(PlainMnemonic(option_.Caption())); break;
-        case Aspect::Value: {
-            const QSignalBlocker block(radio);
-            radio->setChecked(option_.Value());
-            break;
-        }
-        default: WidgetView::Apply(aspect);
-    }
 }
 
 ScrollBarView::ScrollBarView(ScrollBar& bar, QAbstractSlider* widget) : WidgetView(bar, widget), bar_(bar) {

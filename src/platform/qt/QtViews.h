@@ -95,8 +95,22 @@ private:
     bool fixedBorder_ = false;
 };
 
+// A button with a checked state that the program owns: a click asks the
+// control, and the button then shows what the control decided.
+class CheckableView : public WidgetView {
+public:
+    CheckableView(Control& control, QAbstractButton* button, std::function<bool()> checked,
+                  std::function<void()> userClick);
+
+protected:
+    void Apply(Aspect aspect) override;
+
+private:
+    std::function<bool()> checked_;
+};
+
 // A check box, or a check box drawn as a toggle button.
-class CheckBoxView : public WidgetView {
+class CheckBoxView : public CheckableView {
 public:
     CheckBoxView(CheckBox& box, QAbstractButton* button);
 
@@ -145,15 +159,9 @@ private:
     TabStrip& strip_;
 };
 
-class OptionButtonView : public WidgetView {
+class OptionButtonView : public CheckableView {
 public:
     OptionButtonView(OptionButton& option, QRadioButton* widget);
-
-protected:
-    void Apply(Aspect aspect) override;
-
-private:
-    OptionButton& option_;
 };
 
 // A horizontal scroll bar or a slider.
