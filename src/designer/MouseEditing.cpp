@@ -162,7 +162,7 @@ void frmDesigner::ResizeCapturedKey(KeyIndex key, float x, float y) {
 void frmDesigner::ctlcmdkeys_MouseUp(KeyIndex index, int /*button*/, int /*shift*/, float /*x*/, float /*y*/) {
     MouseUpGuard = true;
     if (EditingGuard() == EditVerdict::Allow) {
-        if (RubberBand.active) RubberBand.active = false;
+        RubberBand.active = false;
         if (CapturedKey == index) {
             GeometryChanged = true;
             ConfigureControlClear();

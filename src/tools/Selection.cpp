@@ -9,9 +9,8 @@
 namespace tpb {
 
 namespace {
-bool IsUnselectedMark(Color c, KeyIndex k) {
-    return c == ButtonFace() || c == Colors::BufferBox || c == Colors::Critical || c == PlainColor(k);
-}
+// Plain, cyan (the Buffer display box) and green (critical) keys are not selected.
+bool IsUnselectedMark(Color c) { return c == ButtonFace() || c == Colors::BufferBox || c == Colors::Critical; }
 void Remove(std::vector<KeyIndex>& list, KeyIndex key) { list.erase(std::remove(list.begin(), list.end(), key), list.end()); }
 }  // namespace
 
@@ -51,7 +50,7 @@ void frmDesigner::ToggleKey(KeyIndex key, bool fromSpaceBar) {
         Remove(sel.SelectedKeys, key);
     } else if (mark == Colors::Template) {
         if (fromSpaceBar) main.Selection.SetValue(0);
-    } else if (IsUnselectedMark(mark, key)) {
+    } else if (IsUnselectedMark(mark)) {
         if (sel.TemplateLast) {
             k.SetBackColor(Colors::Template);
             if (!sel.SelectedKeys.empty()) ctlcmdkeys[sel.SelectedKeys.back()].SetBackColor(Colors::Selected);
