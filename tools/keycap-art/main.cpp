@@ -732,11 +732,20 @@ void SmallLegend(Canvas& c, Legend legend) {
 // Keypad keys: the digit (or dot) above, the navigation legend below.
 Pair Keypad(char digit, Legend legend) {
   Canvas large(20, kLargeHeight);
+  Canvas small(14, kSmallHeight);
+  if (legend == Legend::None) {
+    // A digit without a legend stands in the middle of the key, as every
+    // other single symbol does.
+    const Ink ink = RenderText(QString(QChar::fromLatin1(digit)), 15);
+    large.Put(ink.image, (large.width() - ink.image.width()) / 2, (kLargeHeight - ink.image.height()) / 2);
+    const int glyphRows = int(Glyph(SmallFont(), digit).size());
+    BitmapText(small, SmallFont(), std::string(1, digit), -1, (kSmallHeight - glyphRows) / 2);
+    return {large.image(), small.image()};
+  }
   // The keypad dot is a speck at the digits' size; it gets a bigger font.
   PlaceTextCentred(large, QString(QChar::fromLatin1(digit)), digit == '.' ? 26 : 15, 12, 0, 12);
   LargeLegend(large, legend);
 
-  Canvas small(14, kSmallHeight);
   BitmapText(small, SmallFont(), std::string(1, digit), -1, 0);
   SmallLegend(small, legend);
   return {large.image(), small.image()};
