@@ -7,6 +7,7 @@
 #include "app/Program.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtSkin.h"
+#include "platform/qt/TerminationSignals.h"
 
 namespace {
 
@@ -37,9 +38,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("TPBDesigner");
     QApplication::setQuitOnLastWindowClosed(false);
 
-    tpb::qt::QtPlatform platform;
+    tpb::qt::QtPlatform platform(argc, argv);
     tpb::Program program(platform);
     tpb::qt::QtSkin skin(program, platform);
+    const tpb::qt::TerminationSignals termination([&skin] { skin.EndFromOutside(); });
 
     if (program.main.Form_Load() == tpb::StartResult::End) return 0;
     program.main.Show();

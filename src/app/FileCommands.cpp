@@ -110,12 +110,18 @@ void frmSelectKeys::mnuFileOpen_Click() {
     program_.designer.FocusIfVisible();
 }
 
+bool IsUninstallSwitch(std::string_view argument) {
+    constexpr std::string_view Switch = "/uninstall";
+    if (argument.size() != Switch.size()) return false;
+    for (std::size_t i = 0; i < Switch.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(argument[i])) != Switch[i]) return false;
+    }
+    return true;
+}
+
 std::optional<std::string> frmSelectKeys::FileArgument() const {
     for (const std::string& argument : program_.platform.Arguments()) {
-        if (argument.empty() || argument[0] == '-') continue;
-        std::string lower = argument;
-        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (lower.find("/uninstall") != std::string::npos) continue;
+        if (argument.empty() || argument[0] == '-' || IsUninstallSwitch(argument)) continue;
         return argument;
     }
     return std::nullopt;
@@ -125,11 +131,12 @@ void frmSelectKeys::OpenFile(const std::string& path) {
     LayoutDocument& doc = program_.doc;
     const std::string previous = doc.FileName;
     ResetKeys(false);
-    if (ReadLayout(path)) {
+    if (const IoStatus read = ReadLayout(path)) {
         doc.FileName = path;
         mnuFileCancel.SetEnabled(true);
         RefreshLetterBoxes();
     } else {
+        program_.platform.LogError("cannot read " + path + ": " + read.reason);
         program_.MsgBox(program_.LookupMessage("Message.Read", "Error reading User Configuration file."),
                         MsgButtons::OK, MsgIcon::Error);
         if (!previous.empty() && ReadLayout(previous)) {
@@ -149,18 +156,22 @@ void frmSelectKeys::OpenFile(const std::string& path) {
 bool frmSelectKeys::WriteTo(const std::string& target) {
     LayoutDocument& doc = program_.doc;
     program_.designer.mnuUndo.SetEnabled(false);
-    const bool written = WriteLayout(target);
+    const IoStatus written = WriteLayout(target);
     if (written) {
         doc.FileName = target;
         mnuFileCancel.SetEnabled(true);
         doc.Changed = false;
     } else {
-        // A layout that could not be written is still unsaved.
-        program_.MsgBox("The layout could not be saved to \"" + target + "\".", MsgButtons::OK, MsgIcon::Error);
+        // A layout that could not be written is still unsaved, and the file
+        // on the disk is still the old one.
+        program_.platform.LogError("cannot write " + target + ": " + written.reason);
+        program_.MsgBox(program_.LookupMessage("Message.Write", "Error writing User Configuration file.") + "\n\n" +
+                            target + "\n" + written.reason,
+                        MsgButtons::OK, MsgIcon::Error);
     }
     RefreshCaption();
     program_.designer.mnuUndo.SetEnabled(false);
-    return written;
+    return static_cast<bool>(written);
 }
 
 bool frmSelectKeys::Save() {
@@ -200,7 +211,9 @@ void frmSelectKeys::mnuFileCancel_Click() {
     designer.TakeSnapshot();
     designer.mnuUndo.SetEnabled(true);
     const std::string file = doc.FileName;
-    if (!ReadLayout(file) && !file.empty()) {
+    const IoStatus read = ReadLayout(file);
+    if (!read && !file.empty()) {
+        program_.platform.LogError("cannot read " + file + ": " + read.reason);
         program_.MsgBox(program_.LookupMessage("Message.Read", "Error reading User Configuration file."),
                         MsgButtons::OK, MsgIcon::Error);
         doc.FileName = "";
@@ -212,6 +225,24 @@ void frmSelectKeys::mnuFileCancel_Click() {
 void frmSelectKeys::mnuFileExit_Click() {
     if (!GuardUnsavedChanges()) return;
     Quit();
+}
+
+std::string frmSelectKeys::EndWithoutAsking(const std::string& name) {
+    std::string written;
+    if (program_.doc.Changed) {
+        const std::string folder = program_.folders.RecoveryFolder;
+        const std::string path = folder + name + ".cfg";
+        IoStatus status = program_.platform.MakeFolders(folder);
+        if (status) status = WriteLayout(path);
+        if (status) {
+            written = path;
+            program_.platform.LogError("the unsaved layout was written to " + path);
+        } else {
+            program_.platform.LogError("the unsaved layout could not be written to " + path + ": " + status.reason);
+        }
+    }
+    Quit();
+    return written;
 }
 
 bool frmSelectKeys::Form_QueryUnload() {

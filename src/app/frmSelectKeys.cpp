@@ -14,12 +14,6 @@ constexpr float TabStripLeft = 0, TabStripTop = 0, TabStripWidth = 10560, TabStr
 constexpr float PageLeft = 0, PageTop = 360, PageWidth = 10560, PageHeight = 2895, AdvancedPageHeight = 3015;
 constexpr float ExtendedFrameWidth = 2280, ExtendedFrameHeight = 2700;
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 }  // namespace
 
 frmSelectKeys::frmSelectKeys(Program& program) : program_(program) {
@@ -163,7 +157,7 @@ StartResult frmSelectKeys::Form_Load() {
 
     // 6. The uninstall switch, anywhere on the command line, in any case.
     for (const std::string& argument : platform.Arguments()) {
-        if (Lower(argument).find("/uninstall") != std::string::npos) {
+        if (IsUninstallSwitch(argument)) {
             ShowUninstallDialog();
             return StartResult::End;
         }
@@ -200,6 +194,9 @@ StartResult frmSelectKeys::Form_Load() {
     doc.SpaceX = static_cast<std::int16_t>(RoundHalfEven(screen.twipsPerPixelX));
     doc.SpaceY = static_cast<std::int16_t>(RoundHalfEven(screen.twipsPerPixelY));
     program_.spacing.NearFactor = 10;
+    // The layout window loaded before the spacings were known: its smallest
+    // size follows them now, as it does after New.
+    designer.UpdateMinWindowSize();
 
     // 13. The main window at the top of the screen, centred.
     Me.MoveWindow((screen.width - Me.Width()) / 2, 5, Me.Width(), Me.Height());

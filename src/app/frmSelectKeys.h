@@ -6,6 +6,7 @@
 #include <optional>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/KeyCatalogue.h"
@@ -43,6 +44,11 @@ constexpr int O = 79;
 constexpr int S = 83;
 constexpr int Z = 90;
 }  // namespace KeyCode
+
+// Whether a command-line argument is the uninstall switch: the whole
+// argument is "/Uninstall", in any letter case. Anything else names a file,
+// including paths such as "/home/me/uninstall/a.cfg".
+bool IsUninstallSwitch(std::string_view argument);
 
 // What start-up decided.
 enum class StartResult {
@@ -151,9 +157,9 @@ public:
 
     // --- layout files and the file commands ---------------------------------------
     // Writes the layout as a version "3" file at its default keyboard size.
-    bool WriteLayout(const std::string& path);
+    IoStatus WriteLayout(const std::string& path);
     // Reads a layout file; on any failure the layout is reset as for New.
-    bool ReadLayout(const std::string& path);
+    IoStatus ReadLayout(const std::string& path);
     // The last read had to shrink a layout made for a larger screen.
     bool LastReadRescaled = false;
     // Asks "Save changes?" when the layout changed; false stops the command.
@@ -163,6 +169,12 @@ public:
     bool SaveAs();
     // The layout file named on the command line, if any.
     std::optional<std::string> FileArgument() const;
+    // Ends the program when the system asks it to (a signal) and nobody can
+    // be asked about unsaved changes: they are written as a layout file named
+    // `name` (".cfg" added) into the recovery folder, never over the user's
+    // own file. Returns the recovery file written, or "" when there was
+    // nothing to keep or it could not be written.
+    std::string EndWithoutAsking(const std::string& name);
     // Opens a file as Open does after its dialog.
     void OpenFile(const std::string& path);
     // New's reset of the layout, without asking.

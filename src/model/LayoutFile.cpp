@@ -16,14 +16,14 @@ std::int32_t Whole(double v) { return static_cast<std::int32_t>(RoundHalfEven(v)
 
 }  // namespace
 
-bool frmSelectKeys::WriteLayout(const std::string& path) {
+IoStatus frmSelectKeys::WriteLayout(const std::string& path) {
     LayoutDocument& doc = program_.doc;
     frmDesigner& designer = program_.designer;
     Form& layout = designer.Me;
     // 1., 2.
     SetBusyPointer(true);
     program_.DoEvents();
-    bool written = false;
+    IoStatus written;
     {
         frmDesigner::PaintLock lock(designer);
         // 3. The file receives the layout at the default keyboard size.
@@ -82,7 +82,7 @@ bool frmSelectKeys::WriteLayout(const std::string& path) {
     return written;
 }
 
-bool frmSelectKeys::ReadLayout(const std::string& path) {
+IoStatus frmSelectKeys::ReadLayout(const std::string& path) {
     LayoutDocument& doc = program_.doc;
     frmDesigner& designer = program_.designer;
     Form& layout = designer.Me;
@@ -98,7 +98,7 @@ bool frmSelectKeys::ReadLayout(const std::string& path) {
     designer.Frame.SetVisible(false);
     doc.LoadingLayout = true;
 
-    auto fail = [&] {
+    auto fail = [&](IoStatus why) {
         designer.ResizeGuard = false;
         designer.ModeChangeInProgress = false;
         layout.SetCaption(designer.DesignCaption());
@@ -108,21 +108,21 @@ bool frmSelectKeys::ReadLayout(const std::string& path) {
         RefreshLetterBoxes();
         NewLayout();
         SetBusyPointer(false);
-        return false;
+        return why;
     };
 
     // 3. The whole file, read and checked before anything changes.
     std::string bytes;
-    if (!platform.ReadFile(path, MaxLayoutFileBytes, bytes)) return fail();
-    if (doc.DesignSize.width == 0 || doc.DesignSize.height == 0) return fail();
+    if (IoStatus read = platform.ReadFile(path, MaxLayoutFileBytes, bytes); !read) return fail(read);
+    if (doc.DesignSize.width == 0 || doc.DesignSize.height == 0) return fail(IoStatus::Failure("no design size"));
     const LayoutFileParse parsed = ParseLayoutFile(bytes);
-    if (!parsed.ok) return fail();
+    if (!parsed.ok) return fail(IoStatus::Failure(parsed.error));
     const LayoutFileData& file = parsed.data;
     // A layout always has a window to stand in; keys cannot be scaled from
     // an empty one.
     if (file.clientWidth <= 0 || file.clientHeight <= 0 || file.windowWidth <= 0 || file.windowHeight <= 0 ||
         file.designWidth <= 0 || file.designHeight <= 0) {
-        return fail();
+        return fail(IoStatus::Failure("the window or design size is empty"));
     }
 
     // 4. Tab indices from the file can be handed out freely.
@@ -247,7 +247,7 @@ bool frmSelectKeys::ReadLayout(const std::string& path) {
     designer.RecordAllKeysDesign();
     designer.FocusIfVisible();
     SetBusyPointer(false);
-    return true;
+    return IoStatus::Success();
 }
 
 }  // namespace tpb

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Controls.h"
+#include "platform/Files.h"
 
 namespace tpb {
 
@@ -62,6 +63,9 @@ public:
     virtual void BeginDrag(Control& source) = 0;
     // Ends the program once the current handler returns.
     virtual void Quit() = 0;
+    // Tells whoever started the program why something failed (standard
+    // error); the user sees the program's own message.
+    virtual void LogError(const std::string& text) = 0;
 
     // --- operating system -----------------------------------------------
     // The folder of the program file, ending in "/".
@@ -78,12 +82,15 @@ public:
     virtual std::optional<std::string> ChooseFileToOpen(const FileDialogOptions& options) = 0;
     // The save dialog: asks before overwriting; no extension is added.
     virtual std::optional<std::string> ChooseFileToSave(const FileDialogOptions& options) = 0;
-    // Reads a whole file of at most maxBytes; false when it cannot be read
-    // (missing, a folder, no permission) or is larger.
-    virtual bool ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes) = 0;
+    // File names are the system's bytes, never re-encoded.
+    // Reads a whole file of at most maxBytes; fails, with the reason, when it
+    // cannot be read (missing, a folder, no permission) or is larger.
+    virtual IoStatus ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes) = 0;
     // Writes a file so that an existing file stays whole until the new one
-    // is complete; false when it could not be written.
-    virtual bool WriteFile(const std::string& path, const std::string& bytes) = 0;
+    // is complete; fails, with the reason, when it could not be written.
+    virtual IoStatus WriteFile(const std::string& path, const std::string& bytes) = 0;
+    // Creates a folder with the folders above it that are missing.
+    virtual IoStatus MakeFolders(const std::string& path) = 0;
 
     // --- pictures ---------------------------------------------------------
     // The built-in key-cap picture of a key, large (24 pixels high) or small

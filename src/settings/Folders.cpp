@@ -27,6 +27,7 @@ Folders DeriveFolders(Platform& platform, TooltipOptions& tips) {
     f.KeyboardDataFolder = WithTrailingSeparator(f.AppDataFolder) + "Tapboard/";
     f.HelpFile = f.ProgramFolder + "TPBDesigner.chm";
     f.MessagesFile = f.ProgramFolder + "Messages-TPBD.txt";
+    f.RecoveryFolder = WithTrailingSeparator(f.AppDataFolder) + "TPBDesigner/recovery/";
     tips.showToolTips = TextToBool(platform.GetSetting(DesignerApp, SettingsSection, "Tips", "True"));
     tips.showKeyToolTips = TextToBool(platform.GetSetting(DesignerApp, SettingsSection, "KeyTips", "True"));
     return f;

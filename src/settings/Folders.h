@@ -18,6 +18,9 @@ struct Folders {
     std::string KeyboardDataFolder; // holds "CurrentLC" and configurations
     std::string HelpFile;
     std::string MessagesFile;
+    // Where unsaved changes go when the program is ended from outside and
+    // cannot ask the user.
+    std::string RecoveryFolder;
 };
 
 struct TooltipOptions {

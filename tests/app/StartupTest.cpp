@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "support/ProgramFixture.h"
 
 namespace tpb {
@@ -102,17 +104,35 @@ TEST(Startup, NarrowScreenEndsWithTheResolutionError) {
     EXPECT_FALSE(h.program->designer.Loaded());
 }
 
-TEST(Startup, UninstallSwitchAnywhereInAnyCaseEndsWithoutTheMainWindow) {
-    for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
-             {"/Uninstall"}, {"/uninstall"}, {"file.cfg", "/UNINSTALL"}, {"x/uninstallnow"}}) {
-        ProgramHarness h(ScreenOf(1024, 768), args);
-        EXPECT_EQ(h.Start(), StartResult::End) << args.back();
-        EXPECT_FALSE(h.program->main.Me.Visible());
+// The uninstall switch is a whole argument in any letter case, anywhere on
+// the command line; every other argument names a layout file, even when its
+// path holds "/uninstall" (every absolute path starts with "/").
+TEST(Startup, UninstallSwitchIsAWholeArgumentInAnyCase) {
+    struct Case {
+        std::vector<std::string> args;
+        bool uninstall;
+        std::optional<std::string> file;  // the layout file the program opens
+    } cases[] = {
+        {{"/Uninstall"}, true, std::nullopt},
+        {{"/UNINSTALL"}, true, std::nullopt},
+        {{"/uninstall"}, true, std::nullopt},
+        {{"file.cfg", "/uNiNsTaLl"}, true, std::nullopt},
+        {{"/home/a/uninstall/x.cfg"}, false, "/home/a/uninstall/x.cfg"},
+        {{"/tmp/Uninstall.cfg"}, false, "/tmp/Uninstall.cfg"},
+        {{"x/Uninstall"}, false, "x/Uninstall"},
+        {{"/Uninstall.cfg"}, false, "/Uninstall.cfg"},
+        {{"/Uninstal"}, false, "/Uninstal"},
+    };
+    for (const Case& t : cases) {
+        ProgramHarness h(ScreenOf(1024, 768), t.args);
+        EXPECT_EQ(h.Start(), t.uninstall ? StartResult::End : StartResult::Run) << t.args.back();
+        EXPECT_EQ(h.program->main.Me.Visible(), !t.uninstall) << t.args.back();
         EXPECT_FALSE(h.program->splash.Me.Visible());
         EXPECT_TRUE(h.platform.messages.empty());
+        if (!t.uninstall) {
+            EXPECT_EQ(h.program->main.FileArgument(), t.file) << t.args.back();
+        }
     }
-    ProgramHarness plain(ScreenOf(1024, 768), {"/Uninstal"});
-    EXPECT_EQ(plain.Start(), StartResult::Run);
 }
 
 TEST(Startup, StoredTooltipOptionsSetBothMenus) {

@@ -28,8 +28,26 @@ TEST_F(Designer, LoadLeavesSurfaceOnClientAreaAndNothingCaptured) {
     EXPECT_EQ(d.mnuUndo.Caption(), "Undo Last Change");
     EXPECT_FALSE(d.WindowSizeLocked);
     EXPECT_FLOAT_EQ(d.NonClientHeight, test::DesignerFrameHeightPx * 15);
-    // Loaded while the spacings were still 0.
-    EXPECT_EQ(d.MinWindowWidth, 0);
+}
+
+// The window loads before start-up knows the spacings; its smallest size
+// must follow them all the same, at the end of start-up as after New.
+TEST_F(Designer, SmallestWindowFollowsTheSpacingsRightAfterStartUp) {
+    for (double twipsPerPixel : {15.0, 12.0}) {
+        ProgramHarness h(ScreenOf(1600, 1200, twipsPerPixel));
+        ASSERT_EQ(h.Start(), StartResult::Run);
+        frmDesigner& d = h.program->designer;
+        const LayoutDocument& doc = h.program->doc;
+        ASSERT_GT(doc.SpaceX, 0);
+        const float width = 50.0f * doc.SpaceX;
+        const float height = 25.0f * doc.SpaceY + d.NonClientHeight;
+        EXPECT_FLOAT_EQ(d.MinWindowWidth, width) << twipsPerPixel;
+        EXPECT_FLOAT_EQ(d.MinWindowHeight, height) << twipsPerPixel;
+        h.program->main.mnuFileNew.UserClick();
+        EXPECT_FLOAT_EQ(d.MinWindowWidth, width) << twipsPerPixel;
+        EXPECT_FLOAT_EQ(d.MinWindowHeight, height) << twipsPerPixel;
+        SetScreenPixel({15, 15});
+    }
 }
 
 TEST_F(Designer, SmallestKeySizeIsTheWidthOfWCappedAt16And18Pixels) {

@@ -140,5 +140,17 @@ TEST(StartupGui, CtrlNOnTheMainWindowAndOnTheTabStripRunsNew) {
     }
 }
 
+// The layout window's frame height is what the window really draws above
+// its client area, and the floor of the window follows it.
+TEST(StartupGui, TheLayoutWindowsFloorIsItsRealFrameAndSpacings) {
+    Gui gui;
+    frmDesigner& d = gui.program.designer;
+    qt::FormWindow* designer = gui.skin.DesignerWindow();
+    const int frame = designer->height() - designer->Client()->height();
+    EXPECT_EQ(TwipsToPixelsY(d.NonClientHeight), frame);
+    EXPECT_FLOAT_EQ(d.MinWindowHeight, 25.0f * gui.program.doc.SpaceY + d.NonClientHeight);
+    EXPECT_FLOAT_EQ(d.MinWindowWidth, 50.0f * gui.program.doc.SpaceX);
+}
+
 }  // namespace
 }  // namespace tpb

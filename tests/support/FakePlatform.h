@@ -88,6 +88,7 @@ public:
         return {charWidth * static_cast<double>(text.size()), font.size * 1.5 * 20.0};
     }
     void Quit() override { ++quits; }
+    void LogError(const std::string& text) override { errors.push_back(text); }
     void BeginDrag(Control& source) override { drags.push_back(&source); }
 
     std::string ProgramFolder() override { return programFolder; }
@@ -104,16 +105,19 @@ public:
         return NextDialogAnswer();
     }
     // Files live in `files`; a path in `unwritable` cannot be written.
-    bool ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes) override {
+    IoStatus ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes) override {
         auto it = files.find(path);
-        if (it == files.end() || it->second.size() > maxBytes) return false;
+        if (it == files.end()) return IoStatus::Failure("No such file or directory");
+        if (it->second.size() > maxBytes) return IoStatus::Failure("too large");
         bytes = it->second;
-        return true;
+        return IoStatus::Success();
     }
-    bool WriteFile(const std::string& path, const std::string& bytes) override {
-        if (unwritable.count(path) != 0) return false;
+    // A path in `unwritable` fails with `writeFailure` as its reason, as a
+    // full disk does: the old file stays as it was.
+    IoStatus WriteFile(const std::string& path, const std::string& bytes) override {
+        if (unwritable.count(path) != 0) return IoStatus::Failure(writeFailure);
         files[path] = bytes;
-        return true;
+        return IoStatus::Success();
     }
 
     Picture BuiltinPicture(int key, bool large) override {
@@ -122,6 +126,11 @@ public:
         return std::make_shared<PictureData>(size.width, size.height,
                                              std::string(large ? "builtin-large-" : "builtin-small-") + std::to_string(key));
     }
+    IoStatus MakeFolders(const std::string& path) override {
+        folders.insert(path);
+        return IoStatus::Success();
+    }
+
     // Picture files exist only as entries of `pictureFiles` (path -> size);
     // every attempt to open one is recorded in `opened`.
     Picture LoadPicture(const std::string& path) override {
@@ -158,6 +167,7 @@ public:
     int quits = 0;
     std::vector<Control*> drags;
     std::vector<RecordedMessage> messages;
+    std::vector<std::string> errors;  // what went to standard error
     std::deque<MsgResult> answers;
     std::string programFolder = "/opt/tpbdesigner/";
     std::vector<std::string> arguments;
@@ -168,6 +178,8 @@ public:
     std::map<std::string, std::pair<int, int>> pictureFiles;
     std::map<std::string, std::string> files;
     std::set<std::string> unwritable;
+    std::set<std::string> folders;  // made by MakeFolders
+    std::string writeFailure = "No space left on device";
     std::deque<std::optional<std::string>> dialogAnswers;  // none left: cancel
     std::vector<FileDialogOptions> dialogs;
     std::vector<std::string> opened;

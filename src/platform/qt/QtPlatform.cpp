@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QMessageBox>
@@ -13,6 +12,10 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cstdio>
 
 #include "keycaps/BuiltinPictureSizes.h"
 #include "keycaps/UserKeyCaps.h"
@@ -35,7 +38,12 @@ QFont ToQFont(const FontSpec& spec) {
 
 QColor ToQColor(Color color) { return QColor((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF); }
 
-QtPlatform::QtPlatform() {
+QtPlatform::QtPlatform(int argc, char** argv) {
+    // The arguments as the system passed them: bytes, not re-encoded text.
+    argumentsGiven_ = argv != nullptr;
+    for (int i = 1; argv != nullptr && i < argc; ++i) {
+        if (argv[i] != nullptr) arguments_.emplace_back(argv[i]);
+    }
     InitKeyCapResources();
     // No picture the program reads needs more memory than this to decode.
     QImageReader::setAllocationLimit(64);
@@ -106,19 +114,54 @@ TextExtent QtPlatform::MeasureText(const FontSpec& font, std::string_view text) 
 
 namespace {
 
+// A file name the system holds may not be valid UTF-8; Qt shows such a name
+// with replacement characters, and it no longer encodes back to its bytes.
+// Each part of a path chosen in a dialog is therefore matched against the
+// names its folder really holds, so the program opens the file the user saw.
+std::string FileNameOf(const QString& path) {
+    const QStringList parts = path.split('/');
+    std::string bytes;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0) bytes += '/';
+        const QString& part = parts[i];
+        if (part.isEmpty()) continue;
+        const QByteArray encoded = QFile::encodeName(part);
+        std::string candidate = bytes + std::string(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+        struct stat info {};
+        if (::lstat(candidate.c_str(), &info) != 0) {
+            const std::string folder = bytes.empty() ? "." : bytes;
+            if (DIR* dir = ::opendir(folder.c_str())) {
+                while (const dirent* entry = ::readdir(dir)) {
+                    if (QFile::decodeName(entry->d_name) == part) {
+                        candidate = bytes + entry->d_name;
+                        break;
+                    }
+                }
+                ::closedir(dir);
+            }
+        }
+        bytes = std::move(candidate);
+    }
+    return bytes;
+}
+
+QString FileNameText(const std::string& bytes) {
+    return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
 std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogOptions& options, bool save) {
     QFileDialog dialog(parent);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilter(ToQString(options.filterText));
-    if (!options.folder.empty()) dialog.setDirectory(ToQString(options.folder));
-    dialog.selectFile(ToQString(options.fileName));
+    if (!options.folder.empty()) dialog.setDirectory(FileNameText(options.folder));
+    dialog.selectFile(FileNameText(options.fileName));
     // A name typed without an extension is used as it is; the dialog asks
     // before it overwrites a file.
     dialog.setDefaultSuffix(QString());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return FromQString(dialog.selectedFiles().first());
+    return FileNameOf(dialog.selectedFiles().first());
 }
 
 }  // namespace
@@ -131,32 +174,17 @@ std::optional<std::string> QtPlatform::ChooseFileToSave(const FileDialogOptions&
     return RunFileDialog(dialogParent_, options, true);
 }
 
-bool QtPlatform::ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes) {
-    const QFileInfo info(ToQString(path));
-    if (!info.isFile() || static_cast<std::size_t>(info.size()) > maxBytes) return false;
-    QFile file(info.filePath());
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray data = file.read(static_cast<qint64>(maxBytes) + 1);
-    if (data.size() > static_cast<qsizetype>(maxBytes)) return false;
-    bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
-    return true;
+IoStatus QtPlatform::ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes) {
+    return ReadWholeFile(path, maxBytes, bytes);
 }
 
-bool QtPlatform::WriteFile(const std::string& path, const std::string& bytes) {
-    // Only a regular file is ever replaced: never a device or a folder.
-    const QFileInfo info(ToQString(path));
-    if (info.exists() && !info.isFile()) return false;
-    QSaveFile file(info.filePath());
-    // Never write in place: a failed write must leave the old file whole.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+IoStatus QtPlatform::WriteFile(const std::string& path, const std::string& bytes) {
+    return ReplaceFile(path, bytes);
 }
+
+IoStatus QtPlatform::MakeFolders(const std::string& path) { return tpb::MakeFolders(path); }
+
+void QtPlatform::LogError(const std::string& text) { std::fprintf(stderr, "TPBDesigner: %s\n", text.c_str()); }
 
 Picture QtPlatform::BuiltinPicture(int key, bool large) {
     if (tpb::BuiltinPicture(key, large).width == 0) return nullptr;
@@ -180,14 +208,18 @@ bool BmpHoldsAllPixels(const QString& file, qint64 fileSize) {
     const qint64 offset = static_cast<quint32>(i32(10));
     const qint32 headerSize = i32(14);
     if (headerSize < 40) return true;  // an old OS/2 header: leave it to the reader
+    // Every size is checked against what a key cap may be before any
+    // arithmetic, so that a hostile header cannot overflow it.
     const qint64 width = i32(18);
     const qint64 height = i32(22);
+    const qint64 rows = height < 0 ? -height : height;
     const qint64 bits = u16(28);
     const qint32 compression = i32(30);
     if (compression != 0 && compression != 3) return true;  // run-length data has no fixed size
-    if (width <= 0 || height == 0 || bits == 0) return false;
+    if (width <= 0 || width > MaxUserCapSide || rows == 0 || rows > MaxUserCapSide) return false;
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
     const qint64 rowBytes = (width * bits + 31) / 32 * 4;
-    return offset + rowBytes * (height < 0 ? -height : height) <= fileSize;
+    return offset + rowBytes * rows <= fileSize;
 }
 
 // A whole GIF ends with its trailer byte; a cut-off file does not, and Qt
@@ -232,17 +264,23 @@ Picture QtPlatform::ScalePicture(const Picture& picture, int widthPixels, int he
 
 void QtPlatform::BeginDrag(Control& source) { dragSource_ = &source; }
 
+// Leaves the event loop without asking the windows again: the program has
+// already decided, and closed them.
 void QtPlatform::Quit() {
     quitRequested_ = true;
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 std::string QtPlatform::ProgramFolder() { return FromQString(QCoreApplication::applicationDirPath() + "/"); }
 
 std::vector<std::string> QtPlatform::Arguments() {
+    if (argumentsGiven_) return arguments_;
     std::vector<std::string> args;
     const QStringList all = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < all.size(); ++i) args.push_back(FromQString(all[i]));
+    for (qsizetype i = 1; i < all.size(); ++i) {
+        const QByteArray bytes = QFile::encodeName(all[i]);
+        args.emplace_back(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    }
     return args;
 }
 

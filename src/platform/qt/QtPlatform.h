@@ -30,7 +30,8 @@ QColor ToQColor(Color color);
 
 class QtPlatform : public Platform {
 public:
-    QtPlatform();
+    // argc and argv as QApplication left them, without the options it took.
+    explicit QtPlatform(int argc = 0, char** argv = nullptr);
 
     void Beep() override;
     void DoEvents() override;
@@ -52,8 +53,10 @@ public:
 
     std::optional<std::string> ChooseFileToOpen(const FileDialogOptions& options) override;
     std::optional<std::string> ChooseFileToSave(const FileDialogOptions& options) override;
-    bool ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes) override;
-    bool WriteFile(const std::string& path, const std::string& bytes) override;
+    IoStatus ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes) override;
+    IoStatus WriteFile(const std::string& path, const std::string& bytes) override;
+    IoStatus MakeFolders(const std::string& path) override;
+    void LogError(const std::string& text) override;
 
     Picture BuiltinPicture(int key, bool large) override;
     Picture LoadPicture(const std::string& path) override;
@@ -72,6 +75,8 @@ private:
     QWidget* dialogParent_ = nullptr;
     bool quitRequested_ = false;
     Control* dragSource_ = nullptr;
+    std::vector<std::string> arguments_;
+    bool argumentsGiven_ = false;
 };
 
 }  // namespace tpb::qt

@@ -1,6 +1,10 @@
 #include "platform/qt/QtSkin.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDateTime>
+#include <QDialog>
+#include <QTimer>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -94,6 +98,28 @@ QtSkin::QtSkin(Program& program, QtPlatform& platform) : program_(program), plat
     platform_.SetDialogParent(mainWindow_);
 }
 
+void QtSkin::EndFromOutside() {
+    // A dialog that waits for the user cannot be answered any more: it is
+    // dismissed as with Esc, and the program ends once its command returns.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        } else {
+            modal->close();
+        }
+        QTimer::singleShot(0, mainWindow_, [this] { EndFromOutside(); });
+        return;
+    }
+    // Never in the middle of reading a layout or switching its display.
+    if (program_.doc.LoadingLayout || program_.designer.ModeChangeInProgress) {
+        QTimer::singleShot(20, mainWindow_, [this] { EndFromOutside(); });
+        return;
+    }
+    const QString stamp = QDateTime::currentDateTime().toString("yyyy-MM-dd_HH-mm-ss") +
+                          QString("-%1").arg(QCoreApplication::applicationPid());
+    program_.main.EndWithoutAsking(FromQString(stamp));
+}
+
 QtSkin::~QtSkin() {
     if (undoView_ && program_.designer.mnuUndo.View() == undoView_.get()) program_.designer.mnuUndo.AttachView(nullptr);
     views_.clear();
@@ -134,7 +160,7 @@ void QtSkin::BuildMainWindow() {
                                      Qt::WindowCloseButtonHint);
     mainWindow_->SetFixedBorder(true);
     mainWindow_->setObjectName("frmSelectKeys");
-    mainWindow_->onClose = [&main] { return main.Form_QueryUnload(); };
+    mainWindow_->onClose = [&main](bool) { return main.Form_QueryUnload(); };
     mainWindow_->onKeyUp = [&main](int keyCode, int shift) { main.Form_KeyUp(keyCode, shift); };
     for (MenuItem* menu : main.MenuBar) menus_.push_back(std::make_unique<MenuView>(*menu, mainWindow_->MenuBar()));
 
@@ -206,7 +232,13 @@ void QtSkin::BuildDesigner() {
     designerWindow_ = new FormWindow(designer.Me, true, mainWindow_,
                                      Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     designerWindow_->setObjectName("frmDesigner");
-    designerWindow_->onClose = [] { return true; };  // the user cannot close it
+    // The user cannot close the layout window. When the program is asked
+    // to quit (the session ends), the main window decides for both, asking
+    // about unsaved changes; the layout window never holds a quit up.
+    designerWindow_->onClose = [this](bool spontaneous) {
+        if (spontaneous) return true;
+        return mainWindow_->isVisible() && !mainWindow_->close();
+    };
     QAction* undoAction = designerWindow_->MenuBar()->addAction(ToQString(designer.mnuUndo.Caption()));
     undoView_ = std::make_unique<CommandView>(designer.mnuUndo, undoAction);
     designer.mnuUndo.AttachView(undoView_.get());

@@ -35,6 +35,10 @@ public:
     QWidget* PageWidget(int index) const;
     // A control's widget, by the control.
     QWidget* WidgetOf(const Control& control) const;
+    // The system asked the program to end (SIGTERM, SIGINT): it ends as when
+    // its main window is closed, but without asking; unsaved changes go to a
+    // recovery copy.
+    void EndFromOutside();
 
 private:
     void BuildMainWindow();

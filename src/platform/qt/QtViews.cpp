@@ -116,6 +116,12 @@ FormWindow::FormWindow(Form& form, bool withMenuBar, QWidget* parent, Qt::Window
     if (withMenuBar) {
         menuBar_ = new QMenuBar(this);
         menuBar_->setNativeMenuBar(false);
+        // Menus keep the desktop's menu font whatever font the window's
+        // own text takes, so the frame above the client area never changes
+        // height with it.
+        QFont menuFont = QApplication::font(menuBar_);
+        menuFont.setResolveMask(QFont::AllPropertiesResolved);
+        menuBar_->setFont(menuFont);
     }
     client_ = new QWidget(this);
     form_.AttachWindow(this);
@@ -128,6 +134,9 @@ FormWindow::~FormWindow() {
 
 int FormWindow::MenuHeight() const {
     if (menuBar_ == nullptr) return 0;
+    // The bar's height depends on its style, which it takes only when
+    // polished; a window not yet shown has not been.
+    menuBar_->ensurePolished();
     return menuBar_->sizeHint().height();
 }
 
@@ -252,7 +261,7 @@ void FormWindow::changeEvent(QEvent* event) {
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
-    if (onClose && onClose()) {
+    if (onClose && onClose(event->spontaneous())) {
         event->ignore();
         return;
     }

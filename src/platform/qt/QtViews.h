@@ -71,7 +71,9 @@ public:
     // would lose the first expose of a window that was just shown.
     void SetUpdatesEnabled(bool enabled) override { client_->setUpdatesEnabled(enabled); }
 
-    std::function<bool()> onClose;  // returns true to keep the window open
+    // Asked before the window closes; spontaneous when the window system
+    // asks (the user), not the program. Returns true to keep it open.
+    std::function<bool(bool spontaneous)> onClose;
     std::function<void(int keyCode, int shift)> onKeyUp;
 
 protected:

@@ -1,0 +1,173 @@
+#include "platform/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace tpb {
+
+namespace {
+
+// Closes a descriptor on every way out.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return fd_; }
+    // Closes now and tells whether the close went well: on some file
+    // systems a failed write only shows here.
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+std::string Folder(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+std::string BaseName(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+IoStatus Errno() { return IoStatus::Failure(SystemErrorText(errno)); }
+
+// The file a save really replaces: the target of a symbolic link, or the
+// path itself.
+IoStatus ResolveTarget(const std::string& path, std::string& target) {
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
+        target = path;
+        return IoStatus::Success();
+    }
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr) return Errno();
+    target = resolved;
+    std::free(resolved);
+    return IoStatus::Success();
+}
+
+IoStatus WriteAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return Errno();
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return IoStatus::Success();
+}
+
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return static_cast<mode_t>(0666 & ~mask);
+}
+
+}  // namespace
+
+std::string SystemErrorText(int error) {
+    char buffer[256] = {};
+    // The GNU form returns the text, which may or may not be the buffer.
+    const char* text = ::strerror_r(error, buffer, sizeof buffer);
+    return text != nullptr ? std::string(text) : std::string("error ") + std::to_string(error);
+}
+
+IoStatus ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& bytes) {
+    if (path.empty()) return IoStatus::Failure("no file name");
+    // Non-blocking, so that opening a FIFO never waits for a writer.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (fd.Get() < 0) return Errno();
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0) return Errno();
+    if (!S_ISREG(info.st_mode)) return IoStatus::Failure("not a regular file");
+    if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+        return IoStatus::Failure("larger than " + std::to_string(maxBytes) + " bytes");
+    }
+    std::string data;
+    std::vector<char> chunk(64 * 1024);
+    for (;;) {
+        const ssize_t n = ::read(fd.Get(), chunk.data(), chunk.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return Errno();
+        }
+        if (n == 0) break;
+        data.append(chunk.data(), static_cast<std::size_t>(n));
+        // The file grew while it was read.
+        if (data.size() > maxBytes) return IoStatus::Failure("larger than " + std::to_string(maxBytes) + " bytes");
+    }
+    bytes = std::move(data);
+    return IoStatus::Success();
+}
+
+IoStatus MakeFolders(const std::string& path) {
+    if (path.empty()) return IoStatus::Failure("no folder name");
+    std::size_t at = 0;
+    while (at != std::string::npos) {
+        at = path.find('/', at + 1);
+        const std::string part = path.substr(0, at);
+        if (part.empty() || part == "/") continue;
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return Errno();
+    }
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return Errno();
+    if (!S_ISDIR(info.st_mode)) return IoStatus::Failure("not a folder");
+    return IoStatus::Success();
+}
+
+IoStatus ReplaceFile(const std::string& path, const std::string& bytes) {
+    if (path.empty()) return IoStatus::Failure("no file name");
+    std::string target;
+    if (IoStatus s = ResolveTarget(path, target); !s) return s;
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) {
+        return IoStatus::Failure(S_ISDIR(old.st_mode) ? "is a folder" : "not a regular file");
+    }
+
+    std::string temp = Folder(target) + "/." + BaseName(target) + ".XXXXXX";
+    std::vector<char> name(temp.begin(), temp.end());
+    name.push_back('\0');
+    Descriptor fd(::mkostemp(name.data(), O_CLOEXEC));
+    if (fd.Get() < 0) return Errno();
+    temp.assign(name.data());
+
+    IoStatus status = WriteAll(fd.Get(), bytes);
+    if (status && ::fchmod(fd.Get(), exists ? (old.st_mode & 07777) : NewFileMode()) != 0) status = Errno();
+    // The data must be on the disk before the name points at it.
+    if (status && ::fsync(fd.Get()) != 0) status = Errno();
+    if (status && !fd.Close()) status = Errno();
+    if (status && ::rename(temp.c_str(), target.c_str()) != 0) status = Errno();
+    if (!status) {
+        ::unlink(temp.c_str());
+        return status;
+    }
+    // Make the rename itself last; a folder that cannot be synced is no
+    // reason to report a failure, the file is written.
+    Descriptor folder(::open(Folder(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.Get() >= 0) ::fsync(folder.Get());
+    return IoStatus::Success();
+}
+
+}  // namespace tpb

@@ -1,0 +1,44 @@
+// Reading and safely replacing whole files, by path.
+//
+// A path is the file name as the system holds it: a string of bytes, not
+// necessarily valid UTF-8. It goes unchanged from the command line or a
+// dialog to the system call, so every file the user can name can be opened.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace tpb {
+
+// The outcome of a file operation: whether it worked, and why not.
+struct IoStatus {
+    bool ok = true;
+    std::string reason;  // e.g. "No space left on device"; empty on success
+
+    explicit operator bool() const { return ok; }
+    static IoStatus Success() { return {}; }
+    static IoStatus Failure(std::string why) { return {false, std::move(why)}; }
+};
+
+// Reads a whole regular file of at most maxBytes. A missing file, a folder,
+// a device or a FIFO, a file without permission, and a larger file fail.
+IoStatus ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
+
+// Replaces a file with new contents so that the old file stays whole until
+// the new one is completely on disk: the bytes go to a temporary file beside
+// it, which is synced and then renamed over the old one. When anything fails
+// (a full disk, no permission) the temporary file is removed and the old file
+// is left as it was. A symbolic link keeps being a link: its target is
+// replaced. Only regular files are replaced; a folder, device or FIFO is
+// refused. A new file gets the usual permissions; a replaced file keeps its
+// own.
+IoStatus ReplaceFile(const std::string& path, const std::string& bytes);
+
+// Creates a folder and the folders above it that are missing, readable by
+// the user alone; an existing folder is fine.
+IoStatus MakeFolders(const std::string& path);
+
+// The text of the system's error number, as the status reasons use it.
+std::string SystemErrorText(int error);
+
+}  // namespace tpb
