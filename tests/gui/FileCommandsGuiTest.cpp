@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -10,47 +11,19 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 
+#include "gui/Dialogs.h"
 #include "gui/GuiFixture.h"
+#include "platform/Files.h"
+#include "support/FullDisk.h"
 
 namespace tpb {
 namespace {
 
-// Answers the next modal dialog as soon as it shows.
-void WhenModal(std::function<void(QWidget*)> answer) {
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            answer(modal);
-        }
-    });
-    timer->start();
-}
-
-void AnswerFileDialog(const QString& path) {
-    WhenModal([path](QWidget* w) {
-        auto* dialog = qobject_cast<QFileDialog*>(w);
-        ASSERT_NE(dialog, nullptr);
-        // Typed into the name field, as a user does.
-        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-        ASSERT_NE(name, nullptr);
-        name->setText(path);
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-    });
-}
-
-void AnswerMessageBox(QMessageBox::StandardButton button, QString* text = nullptr) {
-    WhenModal([button, text](QWidget* w) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        ASSERT_NE(box, nullptr);
-        if (text != nullptr) *text = box->text();
-        box->button(button)->click();
-    });
-}
+using test::AnswerFileDialog;
+using test::AnswerMessageBox;
 
 TEST(FileCommandsGui, SaveAsNewAndOpenWithTheRealDialogs) {
     QTemporaryDir dir;
@@ -105,6 +78,92 @@ TEST(FileCommandsGui, RealWritesThatCannotHappenAreRefused) {
     // Reading refuses folders and files over the limit.
     EXPECT_FALSE(platform.ReadFile(dir.path().toStdString(), 100, bytes));
     EXPECT_FALSE(platform.ReadFile(path, 2, bytes));
+}
+
+// A save onto a full disk says so, keeps the layout unsaved and the file on
+// the disk as it was, for Save and for Save As.
+TEST(FileCommandsGui, SavingOntoAFullDiskReportsAndLosesNothing) {
+    test::SmallDisk disk;
+    if (!disk.Ready()) GTEST_SKIP() << disk.WhyNot();
+    test::Gui gui;
+    ASSERT_TRUE(gui.started);
+    Program& p = gui.program;
+    for (KeyIndex k : {14, 15}) QTest::mouseClick(gui.skin.CheckBoxWidget(k), Qt::LeftButton);
+    const std::string path = disk.Path() + "/l.cfg";
+    AnswerFileDialog(QString::fromStdString(path));
+    p.main.mnuFileSaveAs.UserClick();
+    ASSERT_EQ(p.doc.FileName, path);
+    std::string old;
+    ASSERT_TRUE(ReadWholeFile(path, 1 << 20, old));
+    disk.Fill();
+
+    QTest::mouseClick(gui.skin.CheckBoxWidget(16), Qt::LeftButton);
+    ASSERT_TRUE(p.doc.Changed);
+    QString error;
+    AnswerMessageBox(QMessageBox::Ok, &error);
+    p.main.mnuFileSave.UserClick();
+    EXPECT_TRUE(error.contains("Error writing User Configuration file.")) << error.toStdString();
+    EXPECT_TRUE(error.contains("No space left on device")) << error.toStdString();
+    EXPECT_TRUE(p.doc.Changed);
+
+    error.clear();
+    AnswerFileDialog(QString::fromStdString(disk.Path() + "/new.cfg"),
+                     [&error] { AnswerMessageBox(QMessageBox::Ok, &error); });
+    p.main.mnuFileSaveAs.UserClick();
+    EXPECT_TRUE(error.contains("No space left on device")) << error.toStdString();
+    EXPECT_TRUE(p.doc.Changed);
+    EXPECT_EQ(p.doc.FileName, path);
+    EXPECT_EQ(gui.skin.MainWindow()->windowTitle(), "TPBDesigner (" + QString::fromStdString(path) + ")");
+
+    std::string now;
+    ASSERT_TRUE(ReadWholeFile(path, 1 << 20, now));
+    EXPECT_EQ(now, old);
+    EXPECT_EQ(QDir(QString::fromStdString(disk.Path())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"filler", "l.cfg"}));
+}
+
+// File names are bytes: a name in Latin-1, and one that is no text at all,
+// open from the command line and from Open, and Save writes to that name.
+TEST(FileCommandsGui, NamesThatAreNotUtf8OpenAndSaveUnderTheirOwnName) {
+    QTemporaryDir dir;
+    for (const std::string& name : {std::string("lat\xe9.cfg"), std::string("\xff\xfe.cfg")}) {
+        const std::string path = dir.path().toStdString() + "/" + name;
+        {
+            test::Gui maker;
+            maker.program.main.chkKey[14].SetValue(1);
+            ASSERT_TRUE(maker.program.main.WriteLayout(path));
+        }
+        test::MessageBoxRecorder boxes;
+        test::Gui gui({path});
+        ASSERT_TRUE(gui.started);
+        gui.OpenFileArgument();
+        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("|").toStdString();
+        EXPECT_EQ(gui.program.doc.FileName, path);
+        EXPECT_TRUE(gui.skin.KeyWidget(14)->isVisible());
+        // The caption shows what it can of the name.
+        EXPECT_TRUE(gui.skin.MainWindow()->windowTitle().contains(QChar(0xFFFD)));
+
+        QTest::mouseClick(gui.skin.CheckBoxWidget(20), Qt::LeftButton);
+        gui.program.main.mnuFileSave.UserClick();
+        EXPECT_FALSE(gui.program.doc.Changed);
+        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("|").toStdString();
+
+        // Open shows the name as Qt can show it; the program still finds the
+        // file it stands for.
+        gui.program.main.mnuFileNew.UserClick();
+        ASSERT_FALSE(gui.skin.KeyWidget(20)->isVisible());
+        AnswerFileDialog(dir.path() + "/" + QFile::decodeName(QByteArray::fromStdString(name)));
+        gui.program.main.mnuFileOpen.UserClick();
+        QApplication::processEvents();
+        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("|").toStdString();
+        EXPECT_EQ(gui.program.doc.FileName, path);
+        EXPECT_TRUE(gui.skin.KeyWidget(20)->isVisible());
+    }
+    // Qt itself cannot list or remove such names; the standard library can.
+    const std::filesystem::path folder(dir.path().toStdString());
+    const auto count = std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
+    EXPECT_EQ(count, 2);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QApplication>
+#include <string>
+#include <vector>
 
 #include "app/Program.h"
 #include "platform/qt/QtPlatform.h"
@@ -9,12 +11,35 @@
 
 namespace tpb::test {
 
+// The program's own arguments, as main() receives them: bytes.
+struct Arguments {
+    explicit Arguments(std::vector<std::string> args) : strings(std::move(args)) {
+        strings.insert(strings.begin(), "TPBDesigner");
+        for (std::string& s : strings) pointers.push_back(s.data());
+        pointers.push_back(nullptr);
+    }
+    int Count() const { return static_cast<int>(strings.size()); }
+    char** Values() { return pointers.data(); }
+    std::vector<std::string> strings;
+    std::vector<char*> pointers;
+};
+
 struct Gui {
-    Gui() : program(platform), skin(program, platform) {
+    explicit Gui(std::vector<std::string> args = {})
+        : arguments(std::move(args)),
+          platform(arguments.Count(), arguments.Values()),
+          program(platform),
+          skin(program, platform) {
         started = program.main.Form_Load() == StartResult::Run;
         program.main.Show();
         QApplication::processEvents();
     }
+    // Opens the layout named on the command line, as the program does.
+    void OpenFileArgument() {
+        if (const std::optional<std::string> file = program.main.FileArgument()) program.main.OpenFile(*file);
+        QApplication::processEvents();
+    }
+    Arguments arguments;
     qt::QtPlatform platform;
     Program program;
     qt::QtSkin skin;

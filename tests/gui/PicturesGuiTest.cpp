@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <limits>
 
 #include "keycaps/BuiltinPictureSizes.h"
 #include "model/KeyCatalogue.h"
@@ -19,8 +20,8 @@ const QByteArray RedGif = QByteArray::fromHex(
     "debcfb0f86e24896e689a6eacab6ee0bc7f24cd7f68de7facef7fe0f0c0a87c4a2f1282c00003b");
 
 // The header of a 24-bit BMP that claims the given size, without its pixels.
-QByteArray BmpHeader(qint32 width, qint32 height) {
-    QByteArray h(54, '\0');
+QByteArray BmpHeader(qint32 width, qint32 height, quint16 bits = 24, int size = 54) {
+    QByteArray h(size, '\0');
     auto put32 = [&](int at, qint32 v) {
         for (int i = 0; i < 4; ++i) h[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
     };
@@ -32,7 +33,8 @@ QByteArray BmpHeader(qint32 width, qint32 height) {
     put32(18, width);
     put32(22, height);
     h[26] = 1;
-    h[28] = 24;
+    h[28] = static_cast<char>(bits & 0xFF);
+    h[29] = static_cast<char>(bits >> 8);
     return h;
 }
 
@@ -109,6 +111,11 @@ TEST(PicturesGui, BadFilesCountAsNotFound) {
         {"truncated.gif", RedGif.left(40)},
         {"huge.bmp", BmpHeader(30000, 30000)},
         {"negative.bmp", BmpHeader(-5, 7)},
+        // Headers whose sizes would overflow any arithmetic done on them.
+        {"K-D.bmp", BmpHeader(0x7fffffff, 0x7fffffff, 24, 70)},
+        {"bits.bmp", BmpHeader(8, 8, 0xFFFF, 70)},
+        {"min-height.bmp", BmpHeader(8, std::numeric_limits<qint32>::min(), 24, 70)},
+        {"all-at-once.bmp", BmpHeader(0x7fffffff, std::numeric_limits<qint32>::min(), 0xFFFF, 70)},
         {"png-named.bmp", QByteArray::fromHex("89504e470d0a1a0a")},
     };
     for (const Case& c : cases) {

@@ -153,15 +153,37 @@ std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogOption
     QFileDialog dialog(parent);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The dialog cannot tell whether a name it shows with replacement
+    // characters exists: the program checks the file it stands for itself,
+    // and asks before it overwrites one.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setNameFilter(ToQString(options.filterText));
     if (!options.folder.empty()) dialog.setDirectory(FileNameText(options.folder));
     dialog.selectFile(FileNameText(options.fileName));
-    // A name typed without an extension is used as it is; the dialog asks
-    // before it overwrites a file.
+    // A name typed without an extension is used as it is.
     dialog.setDefaultSuffix(QString());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return FileNameOf(dialog.selectedFiles().first());
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        const QString shown = dialog.selectedFiles().first();
+        std::string chosen = FileNameOf(shown);
+        struct stat info {};
+        const bool exists = ::stat(chosen.c_str(), &info) == 0;
+        const QString name = QFileInfo(shown).fileName();
+        if (!save && !exists) {
+            QMessageBox::warning(&dialog, dialog.windowTitle(),
+                                 QFileDialog::tr("%1\nFile not found.\nPlease verify the correct file name was given.")
+                                     .arg(name));
+            continue;
+        }
+        if (save && exists &&
+            QMessageBox::warning(&dialog, dialog.windowTitle(),
+                                 QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(name),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+            continue;
+        }
+        return chosen;
+    }
 }
 
 }  // namespace

@@ -533,10 +533,13 @@ void KeyButtonWidget::paintEvent(QPaintEvent*) {
         p.drawImage(at, image);
         p.setClipping(false);
     }
+    // A key is never narrower than its caption, so the caption is drawn over
+    // the whole key, bevel included, and a caption exactly as wide as the
+    // key shows whole.
     if (!key_.Caption().empty()) {
         p.setPen(QColor(0, 0, 0));
         p.setFont(ToQFont(key_.Font()));
-        p.drawText(inner, Qt::AlignCenter | Qt::TextWordWrap, ToQString(key_.Caption()));
+        p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextDontClip, ToQString(key_.Caption()));
     }
     if (hasFocus()) {
         p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));

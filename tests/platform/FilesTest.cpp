@@ -1,0 +1,158 @@
+// Reading and replacing real files, including the cases users hit: a full
+// disk, links, FIFOs, folders and names that are not UTF-8.
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "platform/Files.h"
+#include "support/FullDisk.h"
+
+namespace tpb {
+namespace {
+
+class TempFolder {
+public:
+    TempFolder() {
+        char folder[] = "/tmp/tpb-files-XXXXXX";
+        path_ = ::mkdtemp(folder) != nullptr ? folder : "";
+    }
+    ~TempFolder() {
+        if (!path_.empty()) std::system(("rm -rf '" + path_ + "'").c_str());
+    }
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Put(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+std::set<std::string> Names(const std::string& folder) {
+    std::set<std::string> names;
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (const dirent* e = ::readdir(dir)) {
+            const std::string name = e->d_name;
+            if (name != "." && name != "..") names.insert(name);
+        }
+        ::closedir(dir);
+    }
+    return names;
+}
+
+TEST(Files, ReplaceWritesAndKeepsTheFilesPermissions) {
+    TempFolder dir;
+    const std::string path = dir / "a.cfg";
+    ASSERT_TRUE(ReplaceFile(path, "old"));
+    ::chmod(path.c_str(), 0640);
+    ASSERT_TRUE(ReplaceFile(path, "new\r\n"));
+    EXPECT_EQ(Contents(path), "new\r\n");
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"a.cfg"});  // no temporary file left
+}
+
+TEST(Files, ASymbolicLinkStaysALinkAndItsTargetIsReplaced) {
+    TempFolder dir;
+    Put(dir / "real.cfg", "old");
+    ASSERT_EQ(::symlink("real.cfg", (dir / "link.cfg").c_str()), 0);
+    ASSERT_TRUE(ReplaceFile(dir / "link.cfg", "new"));
+    struct stat info {};
+    ASSERT_EQ(::lstat((dir / "link.cfg").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_EQ(Contents(dir / "real.cfg"), "new");
+}
+
+TEST(Files, WhatIsNotARegularFileIsRefusedAndLeftAlone) {
+    TempFolder dir;
+    ASSERT_EQ(::mkdir((dir / "folder").c_str(), 0755), 0);
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+    Put(dir / "file", "x");
+    struct Case {
+        std::string path;
+    } cases[] = {{dir / "folder"}, {dir / "fifo"}, {dir / "missing/x.cfg"}, {dir / "file/x.cfg"}, {""}};
+    for (const Case& t : cases) {
+        const IoStatus written = ReplaceFile(t.path, "3\r\n");
+        EXPECT_FALSE(written) << t.path;
+        EXPECT_FALSE(written.reason.empty()) << t.path;
+        std::string bytes;
+        // Reading a FIFO must not wait for a writer.
+        EXPECT_FALSE(ReadWholeFile(t.path, 100, bytes)) << t.path;
+    }
+    EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"fifo", "file", "folder"}));
+}
+
+TEST(Files, ReadingStopsAtTheLimit) {
+    TempFolder dir;
+    Put(dir / "ten", "0123456789");
+    std::string bytes = "untouched";
+    const IoStatus tooLarge = ReadWholeFile(dir / "ten", 9, bytes);
+    EXPECT_FALSE(tooLarge);
+    EXPECT_NE(tooLarge.reason.find("larger"), std::string::npos);
+    EXPECT_EQ(bytes, "untouched");
+    ASSERT_TRUE(ReadWholeFile(dir / "ten", 10, bytes));
+    EXPECT_EQ(bytes, "0123456789");
+    const IoStatus missing = ReadWholeFile(dir / "none", 10, bytes);
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(missing.reason, "No such file or directory");
+}
+
+// File names are bytes: Latin-1 "é" and bytes that are no text at all.
+TEST(Files, NamesThatAreNotUtf8AreUsedAsTheyAre) {
+    TempFolder dir;
+    for (const std::string& name : {std::string("lat\xe9.cfg"), std::string("\xff\xfe.cfg")}) {
+        const std::string path = dir / name;
+        ASSERT_TRUE(ReplaceFile(path, "one")) << name;
+        ASSERT_TRUE(ReplaceFile(path, "two")) << name;
+        std::string bytes;
+        ASSERT_TRUE(ReadWholeFile(path, 10, bytes)) << name;
+        EXPECT_EQ(bytes, "two");
+        EXPECT_EQ(Names(dir.Path()).count(name), 1u);
+    }
+    EXPECT_EQ(Names(dir.Path()).size(), 2u);
+}
+
+TEST(Files, MakeFoldersMakesTheMissingOnes) {
+    TempFolder dir;
+    ASSERT_TRUE(MakeFolders(dir / "a/b/c/"));
+    ASSERT_TRUE(MakeFolders(dir / "a/b/c"));
+    struct stat info {};
+    ASSERT_EQ(::stat((dir / "a/b/c").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    Put(dir / "plain", "x");
+    EXPECT_FALSE(MakeFolders(dir / "plain"));
+    EXPECT_FALSE(MakeFolders(dir / "plain/sub"));
+}
+
+// A full disk fails the write itself, before anything is renamed: the old
+// file keeps every byte, and no temporary file stays behind.
+TEST(Files, AFullDiskLeavesTheOldFileWhole) {
+    test::SmallDisk disk;
+    if (!disk.Ready()) GTEST_SKIP() << disk.WhyNot();
+    const std::string path = disk.Path() + "/l.cfg";
+    const std::string old = "3\r\nMS Sans Serif\r\n";
+    ASSERT_TRUE(ReplaceFile(path, old));
+    disk.Fill();
+    const std::string large(20000, 'x');
+    for (const std::string& target : {path, disk.Path() + "/new.cfg"}) {
+        const IoStatus written = ReplaceFile(target, large);
+        ASSERT_FALSE(written) << target;
+        EXPECT_EQ(written.reason, "No space left on device");
+    }
+    EXPECT_EQ(Contents(path), old);
+    EXPECT_EQ(Names(disk.Path()), (std::set<std::string>{"filler", "l.cfg"}));
+}
+
+}  // namespace
+}  // namespace tpb

@@ -1,0 +1,69 @@
+// A real, small file system that the test fills up: a tmpfs of 64 KiB
+// mounted on a temporary folder. Mounting needs root; without it the fixture
+// says why and the test skips.
+#pragma once
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace tpb::test {
+
+class SmallDisk {
+public:
+    SmallDisk() {
+        char folder[] = "/tmp/tpb-disk-XXXXXX";
+        if (::mkdtemp(folder) == nullptr) {
+            why_ = std::string("no temporary folder: ") + std::strerror(errno);
+            return;
+        }
+        path_ = folder;
+        if (::geteuid() != 0) {
+            why_ = "mounting a small tmpfs needs root; run the tests as root to try a full disk";
+            return;
+        }
+        if (::mount("tmpfs", path_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0755") != 0) {
+            why_ = std::string("cannot mount a tmpfs here: ") + std::strerror(errno);
+            return;
+        }
+        mounted_ = true;
+    }
+    ~SmallDisk() {
+        if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
+        if (!path_.empty()) ::rmdir(path_.c_str());
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool Ready() const { return mounted_; }
+    const std::string& WhyNot() const { return why_; }
+    // The folder on the small disk, without a trailing "/".
+    const std::string& Path() const { return path_; }
+
+    // Fills every free block with a file of its own.
+    void Fill() {
+        const std::string filler = path_ + "/filler";
+        std::FILE* f = std::fopen(filler.c_str(), "ab");
+        if (f == nullptr) return;
+        static const char block[4096] = {};
+        std::setvbuf(f, nullptr, _IONBF, 0);
+        while (std::fwrite(block, 1, sizeof block, f) == sizeof block) {
+        }
+        // The last partial block.
+        while (std::fwrite(block, 1, 1, f) == 1) {
+        }
+        std::fclose(f);
+    }
+
+private:
+    std::string path_;
+    std::string why_;
+    bool mounted_ = false;
+};
+
+}  // namespace tpb::test
