@@ -51,6 +51,10 @@ TEST(FileCommands, AFailedWriteIsReportedAndLosesNothing) {
     EXPECT_EQ(c.platform.messages[0].icon, MsgIcon::Error);
     EXPECT_EQ(c.platform.messages[0].title, "TPBDesigner");
     EXPECT_NE(c.platform.messages[0].text.find("/layouts/kept.cfg"), std::string::npos);
+    // The user sees why; so does standard error.
+    EXPECT_NE(c.platform.messages[0].text.find("No space left on device"), std::string::npos);
+    ASSERT_EQ(c.platform.errors.size(), 1u);
+    EXPECT_EQ(c.platform.errors[0], "cannot write /layouts/kept.cfg: No space left on device");
     EXPECT_TRUE(c.p().doc.Changed);
     EXPECT_EQ(c.platform.files["/layouts/kept.cfg"], before);
     // Save As to another unwritable place keeps the open file's name.
@@ -58,7 +62,33 @@ TEST(FileCommands, AFailedWriteIsReportedAndLosesNothing) {
     c.platform.dialogAnswers.push_back("/readonly/other.cfg");
     c.m().mnuFileSaveAs.UserClick();
     EXPECT_EQ(c.p().doc.FileName, "/layouts/kept.cfg");
+    EXPECT_EQ(c.m().Me.Caption(), "TPBDesigner (/layouts/kept.cfg)");
     EXPECT_TRUE(c.p().doc.Changed);
+    EXPECT_EQ(c.platform.files.count("/readonly/other.cfg"), 0u);
+}
+
+// Ended from outside with nobody to ask: unsaved changes go to a copy in the
+// recovery folder, never over the open file.
+TEST(FileCommands, EndingWithoutAskingKeepsUnsavedChangesApart) {
+    for (bool changed : {false, true}) {
+        Commands c;
+        c.platform.dialogAnswers.push_back("/layouts/mine.cfg");
+        c.m().mnuFileSaveAs.UserClick();
+        const std::string saved = c.platform.files["/layouts/mine.cfg"];
+        if (changed) c.m().chkKey[30].SetValue(1);
+        const std::string written = c.m().EndWithoutAsking("2026-12-16_10-00-00-7");
+        EXPECT_EQ(c.platform.quits, 1);
+        EXPECT_EQ(c.platform.files["/layouts/mine.cfg"], saved);
+        const std::string recovery = "/home/user/.local/share/TPBDesigner/recovery/2026-12-16_10-00-00-7.cfg";
+        EXPECT_EQ(written, changed ? recovery : "");
+        EXPECT_EQ(c.platform.files.count(recovery), changed ? 1u : 0u);
+        if (changed) {
+            EXPECT_EQ(c.platform.folders.count("/home/user/.local/share/TPBDesigner/recovery/"), 1u);
+            EXPECT_NE(c.platform.files[recovery], saved);  // it holds the change
+            ASSERT_EQ(c.platform.errors.size(), 1u);
+            EXPECT_NE(c.platform.errors[0].find(recovery), std::string::npos);
+        }
+    }
 }
 
 TEST(FileCommands, SaveChangesGuard) {
