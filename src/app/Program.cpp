@@ -1,6 +1,6 @@
 #include "app/Program.h"
 
-#include "model/Numbers.h"
+#include "platform/Numbers.h"
 
 namespace tpb {
 
@@ -10,7 +10,15 @@ ScreenSetup::ScreenSetup(Platform& platform) {
     SetButtonFace(platform.ButtonFaceColor());
 }
 
-Program::Program(Platform& p) : platform(p), screenSetup_(p), splash(*this), designer(*this), main(*this) {}
+Program::Program(Platform& p)
+    : platform(p),
+      screenSetup_(p),
+      splash(*this),
+      main(*this),
+      designer(doc, platform, selection, spacing, messages, main, main),
+      busy({&main.Me, &main.TabStrip1, &designer.Me, &designer.Frame}),
+      sizing(doc, designer, platform, faces, main, main),
+      displayModes(doc, designer, platform, faces, main, main, main, sizing, busy) {}
 
 MsgResult Program::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon) {
     return platform.MessageBox(text, Title(), buttons, icon);

@@ -9,6 +9,8 @@
 #include "model/LayoutDocument.h"
 #include "platform/Platform.h"
 #include "settings/Folders.h"
+#include "sizing/AutomaticSizing.h"
+#include "sizing/DisplayModes.h"
 #include "texts/Messages.h"
 #include "tools/Selection.h"
 #include "tools/SpacingOptions.h"
@@ -41,8 +43,13 @@ public:
     TooltipOptions tips;
     FaceTable faces;
     frmSplash splash;
-    frmDesigner designer;
+    // The main window comes first: the layout window works on some of its
+    // controls.
     frmSelectKeys main;
+    frmDesigner designer;
+    BusyPointer busy;
+    AutomaticSizing sizing;
+    DisplayModes displayModes;
 
     // The program title used as the caption of every message box.
     std::string Title() const { return main.BaseCaption(); }

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "app/Program.h"
-#include "model/Numbers.h"
+#include "platform/Numbers.h"
 
 namespace tpb {
 
@@ -255,8 +255,8 @@ StartResult frmSelectKeys::Form_Load() {
     mnuOptionsFont.SetEnabled(doc.AllowLargeKeyCaps);
 
     // 27. The design size is the window's size at the end of start-up.
-    doc.StartWindowSize = {static_cast<std::int32_t>(RoundHalfEven(layout.Width())),
-                           static_cast<std::int32_t>(RoundHalfEven(layout.Height()))};
+    doc.StartWindowSize = {Whole(layout.Width()),
+                           Whole(layout.Height())};
     doc.DesignSize = doc.StartWindowSize;
 
     // 28.

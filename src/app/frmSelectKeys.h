@@ -9,9 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "keycaps/KeyCheckBoxes.h"
 #include "model/KeyCatalogue.h"
 #include "platform/Controls.h"
+#include "platform/Keys.h"
 #include "platform/Platform.h"
+#include "sizing/SizingPage.h"
+#include "tools/Selection.h"
+#include "tools/SpacingOptions.h"
 
 namespace tpb {
 
@@ -32,19 +37,6 @@ constexpr int Sizing = 4;
 constexpr int Additional = 5;
 }  // namespace Pages
 
-// Key codes of the keyboard events, as the handlers receive them.
-namespace KeyCode {
-constexpr int Space = 32;
-constexpr int Left = 37;
-constexpr int Up = 38;
-constexpr int Right = 39;
-constexpr int Down = 40;
-constexpr int N = 78;
-constexpr int O = 79;
-constexpr int S = 83;
-constexpr int Z = 90;
-}  // namespace KeyCode
-
 // Whether a command-line argument is the uninstall switch: the whole
 // argument is "/Uninstall", in any letter case. Anything else names a file,
 // including paths such as "/home/me/uninstall/a.cfg".
@@ -56,7 +48,11 @@ enum class StartResult {
     End,  // the program ends (uninstall, or a screen too small)
 };
 
-class frmSelectKeys {
+// The controls of its pages that the rules below the window work on come
+// from the pages' own structs: the key check boxes, the selection toggles
+// ("Select and Modify Keys"), the spacings ("Advanced Options") and the
+// display modes and automatic sizes ("Layout Sizing").
+class frmSelectKeys : public KeyCheckBoxes, public SelectPage, public AdvancedPage, public SizingPage {
 public:
     explicit frmSelectKeys(Program& program);
 
@@ -76,35 +72,10 @@ public:
     std::array<Container, PageCount> Page;
     // The "Extended Keys" frame on the Additional Keys page.
     Container fraExtended;
-    // The key check boxes 0..116.
-    std::array<CheckBox, CheckBoxCount> chkKey;
     // Hidden measuring controls on the Keys page: a picture box whose font is
     // set before measuring text, and an image that takes a picture's size.
     Container KPicture;
     Container keyimage;
-
-    // "Select and Modify Keys": the selection toggles and the template choice.
-    CheckBox Selection;
-    CheckBox SelectionAll;
-    std::array<OptionButton, 2> optTemplate;
-
-    // "Advanced Options": spacings and alignment.
-    std::array<Label, 3> lblSpacing;  // the three explanations
-    std::array<Label, 2> lblSpace;    // SpaceX and SpaceY
-    ScrollBar hscSpaceX;
-    ScrollBar hscSpaceY;
-    std::array<OptionButton, 3> AutoSpace;  // 0 automatic, 1 manual, 2 with protection
-    Label lblNear;
-    Label lblFar;
-    Slider sldNear;
-    CommandButton cmdReset;
-
-    // "Layout Sizing": the display modes and the automatic sizes.
-    Container fraShow;
-    std::array<OptionButton, 4> chkShow;  // display modes 0..3
-    Container fraAutomatic;
-    std::array<CheckBox, 4> chkOptionsSize;  // 1 default, 2 switch, 3 minimum; 0 unused
-    CommandButton cmdCritical;
 
     // --- state -----------------------------------------------------------------
     int CurrentPage = Pages::Keys;
@@ -194,12 +165,6 @@ public:
     // Shows the layout in a display mode: 0 design, 1 default size, 2 switch
     // size, 3 minimum size.
     void SwitchDisplayMode(int mode);
-    // The next switch to mode 1..3 runs even when that mode is shown.
-    bool ForceDisplayRefresh = false;
-    // Puts every key back to its design record (with its font when asked).
-    void RestoreDesignGeometry(bool withFont);
-    // The key-cap size that display mode `mode` shows.
-    std::int16_t KeyCapSizeForMode(int mode) const;
     // The main window's caption: its own, with the open file in parentheses.
     void RefreshCaption();
     // Selects "Return To Design Mode" on the Layout Sizing page.

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/Program.h"
+#include "designer/frmDesigner.h"
 #include "designer/frmDesigner.h"
 
 namespace tpb {
@@ -57,11 +57,11 @@ int SnapRange(std::int16_t nearFactor, std::int16_t space) {
 }  // namespace
 
 void frmDesigner::MoveSpace(KeyIndex ctl) {
-    if (AddingKey || !program_.spacing.AutoAlign) return;
+    if (AddingKey || !spacing_.AutoAlign) return;
     if (!KeyCatalogue::IsValid(ctl)) return;
 
-    LayoutDocument& doc = program_.doc;
-    const SpacingOptions& spacing = program_.spacing;
+    LayoutDocument& doc = doc_;
+    const SpacingOptions& spacing = spacing_;
     doc.Changed = true;
     bool rowSettled = false;
     bool columnSettled = false;
@@ -134,8 +134,8 @@ bool frmDesigner::IsNear(KeyIndex c, KeyIndex o, bool overlap) const {
     if (overlap) return true;
     const Edges ce = EdgesOf(ctlcmdkeys[c]);
     const Edges oe = EdgesOf(ctlcmdkeys[o]);
-    const int rangeX = SnapRange(program_.spacing.NearFactor, program_.doc.SpaceX);
-    const int rangeY = SnapRange(program_.spacing.NearFactor, program_.doc.SpaceY);
+    const int rangeX = SnapRange(spacing_.NearFactor, doc_.SpaceX);
+    const int rangeY = SnapRange(spacing_.NearFactor, doc_.SpaceY);
     // The key widened by the snapping ranges.
     const double l = ce.left - rangeX;
     const double r = ce.right + rangeX;
@@ -150,7 +150,7 @@ void frmDesigner::ResolveRow(KeyIndex c, double& newTop, KeyIndex o) {
     LayoutKey& key = ctlcmdkeys[c];
     const Edges oe = EdgesOf(ctlcmdkeys[o]);
     const Edges ce = EdgesOf(key);
-    const double sy = program_.doc.SpaceY;
+    const double sy = doc_.SpaceY;
     const double fh = Frame.Height();
     const bool noHorizontalOverlap = ce.right < oe.left || ce.left > oe.right;
     const double height = ce.height;
@@ -191,7 +191,7 @@ void frmDesigner::ResolveColumn(KeyIndex c, double& newLeft, KeyIndex o) {
     const LayoutKey& key = ctlcmdkeys[c];
     const Edges oe = EdgesOf(ctlcmdkeys[o]);
     const Edges ce = EdgesOf(key);
-    const double sx = program_.doc.SpaceX;
+    const double sx = doc_.SpaceX;
     const double fw = Frame.Width();
     const bool noVerticalOverlap = ce.bottom < oe.top || ce.top > oe.bottom;
     const double width = ce.width;

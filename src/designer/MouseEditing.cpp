@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Program.h"
 #include "designer/frmDesigner.h"
-#include "model/Numbers.h"
+#include "designer/frmDesigner.h"
+#include "platform/Numbers.h"
 
 namespace tpb {
 
@@ -44,9 +44,9 @@ std::int32_t frmDesigner::KeyMinExtent(KeyIndex index, bool horizontal) const {
     const LayoutKey& key = ctlcmdkeys[index];
     double measure = 0;
     if (!key.Caption().empty()) {
-        const TextExtent text = program_.platform.MeasureText(key.Font(), key.Caption());
+        const TextExtent text = platform_.MeasureText(key.Font(), key.Caption());
         measure = RoundHalfEven(horizontal ? text.width : text.height);
-    } else if (const Picture& picture = program_.doc.KeyDesignRecords[index].picture) {
+    } else if (const Picture& picture = doc_.KeyDesignRecords[index].picture) {
         const double twips = horizontal ? PixelsToTwipsX(picture->WidthPixels()) : PixelsToTwipsY(picture->HeightPixels());
         measure = RoundHalfEven(twips * 0.9);
     }
@@ -65,7 +65,7 @@ void frmDesigner::ctlcmdkeys_MouseDown(KeyIndex index, int button, int /*shift*/
     if (EditingGuard() != EditVerdict::Allow) return;
     TakeSnapshot();
     mnuUndo.SetEnabled(true);
-    if (program_.selection.SelectKeysMode) ToggleKey(index, false);
+    if (selection_.SelectKeysMode) ToggleKey(index, false);
     GeometryChanged = true;
     BeginKeyDrag(index, x, y);
 }
@@ -87,7 +87,7 @@ void frmDesigner::BeginKeyDrag(KeyIndex key, float x, float y) {
     if (!ResizeEdges.Any()) {
         DragGrip = {x, y};
         DragInProgress = true;
-        program_.platform.BeginDrag(ctlcmdkeys[key]);
+        platform_.BeginDrag(ctlcmdkeys[key]);
     }
 }
 
@@ -118,7 +118,7 @@ void frmDesigner::UpdateKeyPointer(KeyIndex key, float x, float y) {
 
 void frmDesigner::ResizeCapturedKey(KeyIndex key, float x, float y) {
     LayoutKey& k = ctlcmdkeys[key];
-    const GroupSelection& sel = program_.selection;
+    const GroupSelection& sel = selection_;
     const bool isTemplate = (sel.SelectKeysMode || sel.SelectAllMode) && k.BackColor() == Colors::Template;
     const float oldWidth = k.Width(), oldHeight = k.Height();
     int verticalEdge = EdgeNone, horizontalEdge = EdgeNone;
@@ -152,7 +152,7 @@ void frmDesigner::ResizeCapturedKey(KeyIndex key, float x, float y) {
         horizontalEdge = EdgeRight;
     }
     if (!ResizeEdges.Any()) return;
-    program_.doc.Changed = true;
+    doc_.Changed = true;
     if (isTemplate && (k.Width() != oldWidth || k.Height() != oldHeight)) {
         FollowTemplateResize(key, oldWidth, oldHeight, verticalEdge, horizontalEdge);
     }
@@ -196,8 +196,8 @@ void frmDesigner::Frame_DragDrop(KeyIndex source, float x, float y) {
 }
 
 void frmDesigner::MoveControl(KeyIndex cfgCtrl, float x, float y, float cx, float cy) {
-    LayoutDocument& doc = program_.doc;
-    const GroupSelection& sel = program_.selection;
+    LayoutDocument& doc = doc_;
+    const GroupSelection& sel = selection_;
     LayoutKey& c = ctlcmdkeys[cfgCtrl];
     doc.Changed = true;
     const bool isTemplate = (sel.SelectKeysMode || sel.SelectAllMode) && c.BackColor() == Colors::Template;
@@ -217,7 +217,7 @@ void frmDesigner::MoveControl(KeyIndex cfgCtrl, float x, float y, float cx, floa
 // --- group followers -------------------------------------------------------------------
 
 void frmDesigner::FollowTemplateMove(KeyIndex t, float oldLeft, float oldTop) {
-    const GroupSelection& sel = program_.selection;
+    const GroupSelection& sel = selection_;
     LayoutKey& tk = ctlcmdkeys[t];
     if (sel.SelectedKeys.size() < 2 || tk.BackColor() != Colors::Template) {
         tk.ZOrder();
@@ -249,7 +249,7 @@ void frmDesigner::FollowTemplateMove(KeyIndex t, float oldLeft, float oldTop) {
         }
     }
     if (limited) {
-        program_.doc.Changed = true;
+        doc_.Changed = true;
         tk.Move(tk.Left() + d - dx, tk.Top() + e - dy, tk.Width(), tk.Height());
         RecordKeyDesign(t);
         dx = d;
@@ -267,7 +267,7 @@ void frmDesigner::FollowTemplateMove(KeyIndex t, float oldLeft, float oldTop) {
 
 void frmDesigner::FollowTemplateResize(KeyIndex t, float oldWidth, float oldHeight, int verticalEdge,
                                        int horizontalEdge) {
-    const GroupSelection& sel = program_.selection;
+    const GroupSelection& sel = selection_;
     LayoutKey& tk = ctlcmdkeys[t];
     if (sel.SelectedKeys.size() < 2 || tk.BackColor() != Colors::Template) return;
     const double dW = tk.Width() - oldWidth;

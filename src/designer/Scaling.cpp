@@ -1,9 +1,9 @@
 // The layout window's size: what a resize does to the keys.
 #include <algorithm>
 
-#include "app/Program.h"
 #include "designer/frmDesigner.h"
-#include "model/Numbers.h"
+#include "designer/frmDesigner.h"
+#include "platform/Numbers.h"
 
 namespace tpb {
 
@@ -46,7 +46,7 @@ void frmDesigner::Form_Resize() {
     if (Me.Height() < MinWindowHeight) Me.SetWindowHeight(MinWindowHeight);
     // 5. While a size is set by hand, a size at which the keys do not fit is
     // refused.
-    if (SizingInProgress && !SetMinKeySize(program_.doc.DisplayMode == 0)) {
+    if (SizingInProgress && !SetMinKeySize(doc_.DisplayMode == 0)) {
         Me.SetWindowHeight(LastWindowSize.height);
         Me.SetWindowWidth(LastWindowSize.width);
         Frame.Move(Frame.Left(), Frame.Top(), Me.ClientWidth(), Me.ClientHeight());
@@ -56,7 +56,7 @@ void frmDesigner::Form_Resize() {
     // 6., 7.
     ResizeGuard = false;
     PaintLock lock(*this);
-    if (program_.doc.DisplayMode == 0 && SizingInProgress) TakeResizeCopy();
+    if (doc_.DisplayMode == 0 && SizingInProgress) TakeResizeCopy();
 
     bool hidSurface = false;
     if (SizingInProgress || ModeChangeInProgress) {
@@ -68,14 +68,14 @@ void frmDesigner::Form_Resize() {
             LastClientSize = {cw, ch};
             Frame.Move(0, 0, cw, ch);
             LastWindowSize = {Me.Width(), Me.Height()};
-            program_.DoEvents();
+            platform_.DoEvents();
             return;
         }
         ScaleX = cw / LastClientSize.width;
         ScaleY = ch / LastClientSize.height;
         if (cw == LastClientSize.width && ch == LastClientSize.height) {
             LastWindowSize = {Me.Width(), Me.Height()};
-            program_.DoEvents();
+            platform_.DoEvents();
             return;
         }
         if (Frame.Visible()) {
@@ -84,7 +84,7 @@ void frmDesigner::Form_Resize() {
         }
         LastClientSize = {cw, ch};
         Frame.Move(static_cast<double>(Frame.Left()) * ScaleX, static_cast<double>(Frame.Top()) * ScaleY, cw, ch);
-        const bool designSizing = program_.doc.DisplayMode == 0 && SizingInProgress;
+        const bool designSizing = doc_.DisplayMode == 0 && SizingInProgress;
         auto scaleKey = [&](KeyIndex i, double minWidth, double minHeight) -> bool {
             LayoutKey& key = ctlcmdkeys[i];
             double w = RoundHalfEven(key.Width() * ScaleX);
@@ -107,22 +107,22 @@ void frmDesigner::Form_Resize() {
             return true;
         };
         for (KeyIndex i = 0; i < CheckBoxCount; ++i) {
-            if (!program_.main.chkKey[i].Checked()) continue;
+            if (!boxes_.chkKey[i].Checked()) continue;
             if (!scaleKey(i, GetKeyMinWidth(i), GetKeyMinHeight(i))) {
                 // A key would fall below its smallest size: the whole resize
                 // is taken back.
                 RestoreResizeCopy();
                 LastWindowSize = {Me.Width(), Me.Height()};
                 if (hidSurface) Frame.SetVisible(true);
-                program_.DoEvents();
+                platform_.DoEvents();
                 return;
             }
         }
-        if (program_.main.chkKey[BufferKey].Checked() && !scaleKey(BufferBoxKey, MinKeyWidth, MinKeyHeight)) {
+        if (boxes_.chkKey[BufferKey].Checked() && !scaleKey(BufferBoxKey, MinKeyWidth, MinKeyHeight)) {
             RestoreResizeCopy();
             LastWindowSize = {Me.Width(), Me.Height()};
             if (hidSurface) Frame.SetVisible(true);
-            program_.DoEvents();
+            platform_.DoEvents();
             return;
         }
     } else {
@@ -133,7 +133,37 @@ void frmDesigner::Form_Resize() {
     // 10.
     LastWindowSize = {Me.Width(), Me.Height()};
     if (hidSurface) Frame.SetVisible(true);
-    program_.DoEvents();
+    platform_.DoEvents();
+}
+
+bool frmDesigner::SetMinKeySize(bool strict) {
+    const double lastW = LastClientSize.width, lastH = LastClientSize.height;
+    double cw = Me.ClientWidth(), ch = Me.ClientHeight();
+    // 1.
+    if (!strict && ch >= lastH && cw >= lastW) return true;
+    if (lastW <= 0 || lastH <= 0) return true;
+    // 2.
+    const double rx = cw / lastW, ry = ch / lastH;
+    cw = RoundHalfEven(cw);
+    ch = RoundHalfEven(ch);
+    // 3.
+    for (KeyIndex k = 0; k < KeyCount; ++k) {
+        const LayoutKey& key = ctlcmdkeys[k];
+        if (!key.Visible()) continue;
+        double h = RoundHalfEven(key.Height() * ry);
+        if (h < GetKeyMinHeight(k)) {
+            if (strict) return false;
+            h = GetKeyMinHeight(k);
+        }
+        double w = RoundHalfEven(key.Width() * rx);
+        if (w < GetKeyMinWidth(k)) {
+            if (strict) return false;
+            w = GetKeyMinWidth(k);
+        }
+        if (ch < h + RoundHalfEven(key.Top() * ry)) return false;
+        if (cw < w + RoundHalfEven(key.Left() * rx)) return false;
+    }
+    return true;
 }
 
 void frmDesigner::TakeResizeCopy() {
@@ -143,8 +173,7 @@ void frmDesigner::TakeResizeCopy() {
     ResizeCopySurfaceWidth = Frame.Width();
     for (KeyIndex k = 0; k < KeyCount; ++k) {
         const LayoutKey& key = ctlcmdkeys[k];
-        ResizeCopy[k] = {key.Left(), key.Top(), key.Width(), key.Height(),
-                         static_cast<std::int16_t>(RoundHalfEven(key.Font().size))};
+        ResizeCopy[k] = {KeyGeometry::Of(key), static_cast<std::int16_t>(RoundHalfEven(key.Font().size))};
     }
 }
 
@@ -161,7 +190,7 @@ void frmDesigner::RestoreResizeCopy() {
         LayoutKey& key = ctlcmdkeys[k];
         const ResizeCopyEntry& e = ResizeCopy[k];
         key.SetFontSize(e.fontSize);
-        key.Move(e.left, e.top, e.width, e.height);
+        e.ApplyTo(key);
     }
     RestoringResizeCopy = false;
 }

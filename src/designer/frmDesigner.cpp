@@ -2,13 +2,23 @@
 
 #include <algorithm>
 
-#include "app/Program.h"
-#include "model/Numbers.h"
+#include "platform/Numbers.h"
 
 namespace tpb {
 
-frmDesigner::frmDesigner(Program& program)
-    : Me(program.doc.window), Frame(program.doc.surface), ctlcmdkeys(program.doc.keys), program_(program) {
+frmDesigner::frmDesigner(LayoutDocument& doc, Platform& platform, GroupSelection& selection,
+                         const SpacingOptions& spacing, const MessageTable& messages, const KeyCheckBoxes& boxes,
+                         SelectPage& selectPage)
+    : Me(doc.window),
+      Frame(doc.surface),
+      ctlcmdkeys(doc.keys),
+      doc_(doc),
+      platform_(platform),
+      selection_(selection),
+      spacing_(spacing),
+      messages_(messages),
+      boxes_(boxes),
+      selectPage_(selectPage) {
     Me.SetCaption(DesignerCaption);
     Me.SetVisible(false);
     Me.SetFont({"MS Sans Serif", 8.25f, false, false});
@@ -32,7 +42,7 @@ void frmDesigner::EnsureLoaded() {
 }
 
 void frmDesigner::Form_Load() {
-    LayoutDocument& doc = program_.doc;
+    LayoutDocument& doc = doc_;
     // 1. Editing state and flags.
     UpdateLockHeld = false;
     MouseUpGuard = false;
@@ -63,22 +73,22 @@ void frmDesigner::Form_Load() {
     Me.SetFont(font);
     // 8, 9. The floors of the smallest key size: the width of "W", at most 16
     // pixels wide and 18 pixels high.
-    const ScreenMetrics screen = program_.platform.Screen();
-    const double w = program_.platform.MeasureText(font, "W").width;
-    MinKeyWidth = static_cast<std::int32_t>(RoundHalfEven(w));
+    const ScreenMetrics screen = platform_.Screen();
+    const double w = platform_.MeasureText(font, "W").width;
+    MinKeyWidth = Whole(w);
     if (MinKeyWidth > 16 * screen.twipsPerPixelX)
-        MinKeyWidth = static_cast<std::int32_t>(RoundHalfEven(16 * screen.twipsPerPixelX));
-    MinKeyHeight = static_cast<std::int32_t>(RoundHalfEven(w));
+        MinKeyWidth = Whole(16 * screen.twipsPerPixelX);
+    MinKeyHeight = Whole(w);
     if (MinKeyHeight > 18 * screen.twipsPerPixelY)
-        MinKeyHeight = static_cast<std::int32_t>(RoundHalfEven(18 * screen.twipsPerPixelY));
+        MinKeyHeight = Whole(18 * screen.twipsPerPixelY);
     // 10.
     mnuUndo.SetEnabled(false);
     WindowSizeLocked = false;
 }
 
 void frmDesigner::UpdateMinWindowSize() {
-    MinWindowWidth = static_cast<float>(program_.doc.SpaceX) * 50.0f;
-    MinWindowHeight = static_cast<float>(program_.doc.SpaceY) * 25.0f + NonClientHeight;
+    MinWindowWidth = static_cast<float>(doc_.SpaceX) * 50.0f;
+    MinWindowHeight = static_cast<float>(doc_.SpaceY) * 25.0f + NonClientHeight;
 }
 
 void frmDesigner::ConfigureControlClear() {
@@ -86,24 +96,20 @@ void frmDesigner::ConfigureControlClear() {
     CapturedKey = -1;
 }
 
-void frmDesigner::RecordKeyDesign(KeyIndex index) {
-    LayoutDocument& doc = program_.doc;
-    if (doc.DisplayMode != 0 || !KeyCatalogue::IsValid(index)) return;
-    const LayoutKey& key = ctlcmdkeys[index];
-    KeyDesignRecord& rec = doc.KeyDesignRecords[index];
-    rec.height = key.Height();
-    rec.width = key.Width();
-    rec.top = key.Top();
-    rec.left = key.Left();
-    rec.fontName = key.Font().name;
-    rec.bold = key.Font().bold;
-    rec.italic = key.Font().italic;
-    rec.fontSize = static_cast<std::int16_t>(RoundHalfEven(key.Font().size));
+void frmDesigner::RecordKeyDesign(KeyIndex index) { doc_.RecordKeyDesign(index); }
+
+void frmDesigner::RecordAllKeysDesign() { doc_.RecordAllKeysDesign(); }
+
+void frmDesigner::ClearSelect() { tpb::ClearSelect(selection_, doc_, selectPage_); }
+
+void frmDesigner::ToggleKey(KeyIndex key, bool fromSpaceBar) {
+    tpb::ToggleKey(selection_, doc_, selectPage_, key, fromSpaceBar);
 }
 
-void frmDesigner::RecordAllKeysDesign() {
-    for (KeyIndex k = 0; k < KeyCount; ++k) RecordKeyDesign(k);
-}
+// The snapshot that "Undo Last Change" restores. Presses, unchecked keys and
+// the group commands take it; what it keeps and how it is restored come with
+// the undo command itself.
+void frmDesigner::TakeSnapshot() {}
 
 void frmDesigner::InsertByPosition(KeyIndex index, float value) {
     auto at = std::find_if(PositionList.begin(), PositionList.end(),
@@ -113,8 +119,8 @@ void frmDesigner::InsertByPosition(KeyIndex index, float value) {
 
 EditVerdict frmDesigner::EditingGuard() {
     if (SizingInProgress || ModeChangeInProgress) return EditVerdict::Ignore;
-    if (program_.doc.DisplayMode != 0) {
-        program_.Beep();
+    if (doc_.DisplayMode != 0) {
+        platform_.Beep();
         return EditVerdict::Refuse;
     }
     return EditVerdict::Allow;
@@ -122,9 +128,9 @@ EditVerdict frmDesigner::EditingGuard() {
 
 std::string frmDesigner::ModeCaption(int mode) const {
     switch (mode) {
-        case 1: return program_.LookupMessage("Designer.DefaultSize", designCaption_ + "- Default Size");
-        case 2: return program_.LookupMessage("Designer.SwitchSize", designCaption_ + "- Switch to Small Key Caps Size");
-        case 3: return program_.LookupMessage("Designer.MinimumSize", designCaption_ + "- Minimum Size");
+        case 1: return messages_.LookupMessage("Designer.DefaultSize", designCaption_ + "- Default Size");
+        case 2: return messages_.LookupMessage("Designer.SwitchSize", designCaption_ + "- Switch to Small Key Caps Size");
+        case 3: return messages_.LookupMessage("Designer.MinimumSize", designCaption_ + "- Minimum Size");
         default: return designCaption_;
     }
 }

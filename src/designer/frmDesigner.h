@@ -8,12 +8,16 @@
 #include <utility>
 #include <vector>
 
+#include "keycaps/KeyCheckBoxes.h"
 #include "model/LayoutDocument.h"
 #include "platform/Controls.h"
+#include "platform/Keys.h"
+#include "platform/Platform.h"
+#include "texts/Messages.h"
+#include "tools/Selection.h"
+#include "tools/SpacingOptions.h"
 
 namespace tpb {
-
-class Program;
 
 // The layout window as designed.
 constexpr float DesignerDesignClientWidth = 10515;
@@ -23,19 +27,6 @@ constexpr float DesignerDesignTop = 630;
 
 // The caption of the layout window in design mode, as designed.
 inline constexpr const char* DesignerCaption = "Keyboard Layout";
-
-// Mouse buttons and shift states as the handlers receive them.
-namespace MouseButton {
-constexpr int Left = 1;
-constexpr int Right = 2;
-constexpr int Middle = 4;
-}  // namespace MouseButton
-
-namespace ShiftState {
-constexpr int Shift = 1;
-constexpr int Ctrl = 2;
-constexpr int Alt = 4;
-}  // namespace ShiftState
 
 struct ResizeEdgeSet {
     bool Left = false;
@@ -65,7 +56,10 @@ enum class EditVerdict {
 
 class frmDesigner {
 public:
-    explicit frmDesigner(Program& program);
+    // The window works on the document, the selection and the main window's
+    // key check boxes and selection toggles.
+    frmDesigner(LayoutDocument& doc, Platform& platform, GroupSelection& selection, const SpacingOptions& spacing,
+                const MessageTable& messages, const KeyCheckBoxes& boxes, SelectPage& selectPage);
 
     // --- controls ------------------------------------------------------------
     Form& Me;                                   // the window itself
@@ -149,8 +143,7 @@ public:
     // --- scaling with the window (Scaling.cpp) --------------------------------
     // Copies of the window, the surface and every key, taken before a scaled
     // resize while the design size is set by hand, to take it back exactly.
-    struct ResizeCopyEntry {
-        float left = 0, top = 0, width = 0, height = 0;
+    struct ResizeCopyEntry : KeyGeometry {
         std::int16_t fontSize = 0;
     };
     std::array<ResizeCopyEntry, KeyCount> ResizeCopy{};
@@ -175,29 +168,9 @@ public:
         bool owns_ = false;
     };
 
-    // --- automatic sizing (AutomaticSizing.cpp) -------------------------------
-    struct CapPercentages {
-        float Lw = 0, Lh = 0, Sw = 0, Sh = 0;
-    };
-    // The width-critical and height-critical keys, -1 when none.
-    KeyIndex CriticalWidthKey = -1;
-    KeyIndex CriticalHeightKey = -1;
-    // Fits the window around the keys and fills every keyboard size not set.
-    void ComputeKeyboardSizes();
-    // Fits the window around the shown keys; false when nothing changed
-    // since the last fit or no key is shown.
-    bool SetRectangle();
-    CapPercentages MeasureCapPercentages();
-    // The design records take the faces of the current key-cap size.
-    void CheckFaces();
-    // The factors by which the layout may shrink (below 1) or must grow
-    // (above 1) for every key's content to fit; sets the critical keys.
-    void Percentage(float& mpw, float& mph);
-    // Whether the keys fit the window's new client size (strict: every key
-    // keeps its smallest size too).
+    // Whether the keys fit the window's new client size while a sizing
+    // command waits (strict: every key keeps its smallest size too).
     bool SetMinKeySize(bool strict);
-    // Removes the green marks of the critical keys.
-    void ClearCriticalMarks();
 
     // --- automatic alignment (Alignment.cpp) ---------------------------------
     // Aligns key `ctl` to its neighbours after a drop or a keyboard move, as
@@ -224,7 +197,13 @@ public:
 private:
     std::int32_t KeyMinExtent(KeyIndex index, bool horizontal) const;
 
-    Program& program_;
+    LayoutDocument& doc_;
+    Platform& platform_;
+    GroupSelection& selection_;
+    const SpacingOptions& spacing_;
+    const MessageTable& messages_;
+    const KeyCheckBoxes& boxes_;
+    SelectPage& selectPage_;
     bool loaded_ = false;
     std::string designCaption_ = DesignerCaption;
 };

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/Program.h"
 
 namespace tpb {
 
@@ -20,13 +19,12 @@ FaceFont FaceFontFor(KeyIndex k, const KeyFontSpec& keyFont) {
     return {12, true};  // 80..116
 }
 
-void frmSelectKeys::ChooseFaces(bool apply) {
-    LayoutDocument& doc = program_.doc;
-    FaceTable& faces = program_.faces;
+void ChooseFaces(LayoutDocument& doc, FaceTable& faces, KeyCheckBoxes& boxes, bool apply) {
+    auto& chkKey = boxes.chkKey;
     const bool small = doc.KeyCapSize == 2;
     const bool capsBold = doc.KeyCapSize == 1;
     const float letterBoxSize = doc.KeyCapSize == 1 ? 12.0f : 9.0f;
-    const bool ignoreUser = mnuOptionsNoKaps.Checked();
+    const bool ignoreUser = doc.IgnoreUserKeyCaps;
 
     for (KeyIndex k = 0; k < CheckBoxCount; ++k) {
         const Picture& picture = small ? faces.builtinSmall[k] : faces.builtinLarge[k];
@@ -85,12 +83,11 @@ void frmSelectKeys::ChooseFaces(bool apply) {
     for (const NamedCaption& named : NamedCaptions) captionFace(named.key, named.caption);
 }
 
-void frmSelectKeys::SetFaces() {
-    LayoutDocument& doc = program_.doc;
-    frmDesigner& designer = program_.designer;
-    const bool surfaceVisible = designer.Frame.Visible();
-    if (surfaceVisible) designer.Frame.SetVisible(false);
-    ChooseFaces(true);
+void SetFaces(LayoutDocument& doc, FaceTable& faces, KeyCheckBoxes& boxes) {
+    auto& chkKey = boxes.chkKey;
+    const bool surfaceVisible = doc.surface.Visible();
+    if (surfaceVisible) doc.surface.SetVisible(false);
+    ChooseFaces(doc, faces, boxes, true);
     for (KeyIndex k = 0; k < CheckBoxCount; ++k) {
         LayoutKey& key = doc.keys[k];
         CheckBox& box = chkKey[k];
@@ -114,8 +111,8 @@ void frmSelectKeys::SetFaces() {
         }
         key.SetFont(font);
     }
-    if (surfaceVisible) designer.Frame.SetVisible(true);
-    if (doc.DisplayMode == 0) designer.RecordAllKeysDesign();
+    if (surfaceVisible) doc.surface.SetVisible(true);
+    doc.RecordAllKeysDesign();
 }
 
 }  // namespace tpb

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "keycaps/KeyCheckBoxes.h"
 #include "model/KeyCatalogue.h"
 #include "model/LayoutDocument.h"
 #include "platform/Picture.h"
@@ -42,5 +43,12 @@ struct FaceFont {
 // The font of a layout key that shows a caption under large key caps. Letter
 // keys take the key font's size and boldness.
 FaceFont FaceFontFor(KeyIndex key, const KeyFontSpec& keyFont);
+
+// Picks every key's face (picture, caption, font) for the key-cap size in
+// use; with apply the check boxes show it, without it only the design
+// records take it.
+void ChooseFaces(LayoutDocument& doc, FaceTable& faces, KeyCheckBoxes& boxes, bool apply);
+// Applies every key's face to its check box and its layout key.
+void SetFaces(LayoutDocument& doc, FaceTable& faces, KeyCheckBoxes& boxes);
 
 }  // namespace tpb

@@ -2,10 +2,15 @@
 // key's cap name.
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "keycaps/Faces.h"
 #include "model/KeyCatalogue.h"
+#include "model/LayoutDocument.h"
 #include "platform/Picture.h"
+#include "platform/Platform.h"
+#include "settings/Folders.h"
 
 namespace tpb {
 
@@ -19,5 +24,16 @@ inline std::string SmallCapName(const std::string& capName) { return capName + "
 // The file name prefix of a key-cap set, with Windows separators turned
 // into "/".
 std::string KeyCapSetPrefix(const std::string& keyCapSet);
+
+// Takes the built-in pictures of every slot, large and small.
+void StoreBuiltinFaces(Platform& platform, FaceTable& faces);
+// The user key cap with the given name, or an empty picture; none while user
+// key caps are ignored.
+Picture FindUserCap(Platform& platform, const Folders& folders, const LayoutDocument& doc, const std::string& name);
+// A copy of a large key cap at two thirds of each side.
+Picture MakeSmallCap(Platform& platform, const Picture& large);
+// Loads the user key caps of every slot; afterKey runs after each slot.
+void LoadUserFaces(Platform& platform, const Folders& folders, const LayoutDocument& doc, FaceTable& faces,
+                   KeyCheckBoxes& boxes, const std::function<void(KeyIndex)>& afterKey);
 
 }  // namespace tpb

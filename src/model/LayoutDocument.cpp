@@ -1,5 +1,7 @@
 #include "model/LayoutDocument.h"
 
+#include "platform/Numbers.h"
+
 namespace tpb {
 
 Color PlainColor(KeyIndex key) { return key == BufferBoxKey ? Colors::BufferBox : ButtonFace(); }
@@ -30,6 +32,21 @@ int LayoutDocument::VisibleKeyCount() const {
     int n = 0;
     for (const LayoutKey& key : keys) n += key.Visible() ? 1 : 0;
     return n;
+}
+
+void LayoutDocument::RecordKeyDesign(KeyIndex index) {
+    if (DisplayMode != 0 || !KeyCatalogue::IsValid(index)) return;
+    const LayoutKey& key = keys[index];
+    KeyDesignRecord& rec = KeyDesignRecords[index];
+    static_cast<KeyGeometry&>(rec) = KeyGeometry::Of(key);
+    rec.fontName = key.Font().name;
+    rec.bold = key.Font().bold;
+    rec.italic = key.Font().italic;
+    rec.fontSize = static_cast<std::int16_t>(RoundHalfEven(key.Font().size));
+}
+
+void LayoutDocument::RecordAllKeysDesign() {
+    for (KeyIndex k = 0; k < KeyCount; ++k) RecordKeyDesign(k);
 }
 
 }  // namespace tpb

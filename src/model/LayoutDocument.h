@@ -11,6 +11,7 @@
 #include <string>
 
 #include "model/KeyCatalogue.h"
+#include "model/KeyGeometry.h"
 #include "platform/Controls.h"
 
 namespace tpb {
@@ -41,9 +42,9 @@ struct SizePreset {
 // What SwitchSize holds in both fields while large key caps are not allowed.
 constexpr std::int32_t SwitchSizeNotAllowed = 178956970;
 
-// A key as designed, at DesignSize, kept while a preview shows scaled copies.
-struct KeyDesignRecord {
-    float left = 0, top = 0, width = 0, height = 0;
+// A key as designed, at DesignSize, kept while a preview shows scaled copies:
+// its rectangle, face picture and font.
+struct KeyDesignRecord : KeyGeometry {
     Picture picture;
     std::string fontName;
     bool bold = false;
@@ -106,6 +107,9 @@ public:
     void ResetKeysToCatalogue();
     // Number of visible layout keys (0..117).
     int VisibleKeyCount() const;
+    // Keeps a key's rectangle and font as designed; only in design mode.
+    void RecordKeyDesign(KeyIndex key);
+    void RecordAllKeysDesign();
 };
 
 // Sets the key-click guard for the lifetime of the object, giving it back its

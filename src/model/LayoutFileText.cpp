@@ -9,7 +9,7 @@
 #include <limits>
 #include <optional>
 
-#include "model/Numbers.h"
+#include "platform/Numbers.h"
 
 namespace tpb {
 

@@ -33,6 +33,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/KeyGeometry.h"
+
 namespace tpb {
 
 // The longest line the reader accepts, without its line end.
@@ -48,8 +50,7 @@ constexpr int LayoutFileLineCount = 132;
 constexpr int LayoutFileKeyLines = 118;
 
 // One key line: rectangle relative to the surface, visibility, tab index.
-struct FileKeyLine {
-    float left = 0, top = 0, width = 0, height = 0;
+struct FileKeyLine : KeyGeometry {
     bool visible = false;
     std::int16_t tabIndex = 0;  // 0..32767
     bool operator==(const FileKeyLine&) const = default;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/Numbers.h"
+#include "platform/Numbers.h"
 
 namespace tpb {
 

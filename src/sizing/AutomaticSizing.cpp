@@ -1,21 +1,20 @@
 // The keyboard sizes computed from the keys' contents, the critical keys,
 // and the fit of the layout window around the keys.
+#include "sizing/AutomaticSizing.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "app/Program.h"
-#include "designer/frmDesigner.h"
-#include "model/Numbers.h"
+#include "platform/Numbers.h"
 
 namespace tpb {
 
-namespace {
-std::int32_t Whole(double twips) { return static_cast<std::int32_t>(RoundHalfEven(twips)); }
-}  // namespace
+AutomaticSizing::AutomaticSizing(LayoutDocument& doc, frmDesigner& designer, Platform& platform, FaceTable& faces,
+                                 KeyCheckBoxes& boxes, const SizingPage& page)
+    : doc_(doc), designer_(designer), platform_(platform), faces_(faces), boxes_(boxes), page_(page) {}
 
-void frmDesigner::ComputeKeyboardSizes() {
-    LayoutDocument& doc = program_.doc;
-    frmSelectKeys& main = program_.main;
+void AutomaticSizing::ComputeKeyboardSizes() {
+    LayoutDocument& doc = doc_;
     // 1., 2.
     SetRectangle();
     if (doc.DesignSize.width == 0 || doc.DesignSize.height == 0) return;
@@ -27,7 +26,7 @@ void frmDesigner::ComputeKeyboardSizes() {
     if (sw.height >= def.height && sw.height < min.height) def.height = sw.height = min.height = 0;
     // 4. Automatic presets are computed afresh.
     auto automatic = [&](int i) {
-        const CheckBox& box = main.chkOptionsSize[static_cast<std::size_t>(i)];
+        const CheckBox& box = page_.chkOptionsSize[static_cast<std::size_t>(i)];
         return box.Checked() && box.Enabled();
     };
     if (automatic(1)) def = SizePreset{};
@@ -47,10 +46,10 @@ void frmDesigner::ComputeKeyboardSizes() {
     const SizePreset earlierDef = def, earlierMin = min;
     SizePreset earlierSw = sw;
     // 7.
-    const double dw = doc.DesignSize.width, dh = doc.DesignSize.height, nc = NonClientHeight;
+    const double dw = doc.DesignSize.width, dh = doc.DesignSize.height, nc = designer_.NonClientHeight;
     SizePreset cDef{Whole(dw * f.Lw), Whole((dh - nc) * f.Lh + nc)};
     SizePreset cMin{Whole(dw * f.Sw), Whole((dh - nc) * f.Sh + nc)};
-    SizePreset cSw{Whole(dw * f.Lw - 2.0 * MinKeyWidth), Whole((dh - nc) * f.Lh + nc - 2.0 * MinKeyHeight)};
+    SizePreset cSw{Whole(dw * f.Lw - 2.0 * designer_.MinKeyWidth), Whole((dh - nc) * f.Lh + nc - 2.0 * designer_.MinKeyHeight)};
     // 8.
     if (cSw.width < cMin.width) cSw.width = cDef.width;
     if (cSw.height < cMin.height) cSw.height = cDef.height;
@@ -81,23 +80,22 @@ void frmDesigner::ComputeKeyboardSizes() {
     min = cMin;
     sw = cSw;
     // 13.
-    GeometryChanged = false;
+    designer_.GeometryChanged = false;
 }
 
-bool frmDesigner::SetRectangle() {
-    LayoutDocument& doc = program_.doc;
-    frmSelectKeys& main = program_.main;
+bool AutomaticSizing::SetRectangle() {
+    LayoutDocument& doc = doc_;
     // 1.
     if (doc.DesignSize.width == 0 || doc.DesignSize.height == 0) {
-        doc.DesignSize = {Whole(Me.Width()), Whole(Me.Height())};
+        doc.DesignSize = {Whole(designer_.Me.Width()), Whole(designer_.Me.Height())};
     }
     // 2.
-    if (!GeometryChanged) return false;
+    if (!designer_.GeometryChanged) return false;
     // 3. The box around the shown keys.
     float top = static_cast<float>(SwitchSizeNotAllowed), left = top, bottom = 0, right = 0;
-    const bool buffer = main.chkKey[BufferKey].Checked();
+    const bool buffer = boxes_.chkKey[BufferKey].Checked();
     if (buffer) {
-        const LayoutKey& box = ctlcmdkeys[BufferBoxKey];
+        const LayoutKey& box = designer_.ctlcmdkeys[BufferBoxKey];
         top = box.Top();
         left = box.Left();
         bottom = box.Top() + box.Height();
@@ -105,9 +103,9 @@ bool frmDesigner::SetRectangle() {
     }
     bool any = false;
     for (KeyIndex k = 0; k < CheckBoxCount; ++k) {
-        if (!main.chkKey[k].Checked()) continue;
+        if (!boxes_.chkKey[k].Checked()) continue;
         any = true;
-        const LayoutKey& key = ctlcmdkeys[k];
+        const LayoutKey& key = designer_.ctlcmdkeys[k];
         top = std::min(top, key.Top());
         left = std::min(left, key.Left());
         bottom = std::max(bottom, key.Top() + key.Height());
@@ -117,35 +115,35 @@ bool frmDesigner::SetRectangle() {
     // 4. The block moves to one spacing from the top left corner.
     const float dx = static_cast<float>(doc.SpaceX) - left;
     const float dy = static_cast<float>(doc.SpaceY) - top;
-    const bool surfaceVisible = Frame.Visible();
+    const bool surfaceVisible = designer_.Frame.Visible();
     if (RoundHalfEven(dx) != 0 || RoundHalfEven(dy) != 0) {
-        Frame.SetVisible(false);
+        designer_.Frame.SetVisible(false);
         auto shift = [&](KeyIndex k) {
-            LayoutKey& key = ctlcmdkeys[k];
+            LayoutKey& key = designer_.ctlcmdkeys[k];
             key.Move(std::max(0.0f, key.Left() + dx), std::max(0.0f, key.Top() + dy), key.Width(), key.Height());
-            RecordKeyDesign(k);
+            designer_.RecordKeyDesign(k);
         };
         if (buffer) shift(BufferBoxKey);
         for (KeyIndex k = 0; k < CheckBoxCount; ++k) {
-            if (main.chkKey[k].Checked()) shift(k);
+            if (boxes_.chkKey[k].Checked()) shift(k);
         }
     }
     // 5. The window just around the block.
-    double height = bottom - top + 1 + 2.0 * doc.SpaceY + (Me.Height() - Me.ClientHeight());
-    double width = right - left + 1 + 2.0 * doc.SpaceX + (Me.Width() - Me.ClientWidth());
+    double height = bottom - top + 1 + 2.0 * doc.SpaceY + (designer_.Me.Height() - designer_.Me.ClientHeight());
+    double width = right - left + 1 + 2.0 * doc.SpaceX + (designer_.Me.Width() - designer_.Me.ClientWidth());
     if (height <= 0) height = 1;
     if (width <= 0) width = 1;
-    Me.MoveWindow(Me.Left(), Me.Top(), width, height);
+    designer_.Me.MoveWindow(designer_.Me.Left(), designer_.Me.Top(), width, height);
     // 6.
-    if (doc.DisplayMode == 0) doc.DesignSize = {Whole(Me.Width()), Whole(Me.Height())};
+    if (doc.DisplayMode == 0) doc.DesignSize = {Whole(designer_.Me.Width()), Whole(designer_.Me.Height())};
     // 7.
-    if (surfaceVisible) Frame.SetVisible(true);
-    program_.DoEvents();
+    if (surfaceVisible) designer_.Frame.SetVisible(true);
+    platform_.DoEvents();
     return true;
 }
 
-frmDesigner::CapPercentages frmDesigner::MeasureCapPercentages() {
-    LayoutDocument& doc = program_.doc;
+AutomaticSizing::CapPercentages AutomaticSizing::MeasureCapPercentages() {
+    LayoutDocument& doc = doc_;
     CapPercentages f;
     const std::int16_t remembered = doc.KeyCapSize;
     if (doc.AllowLargeKeyCaps) {
@@ -162,14 +160,13 @@ frmDesigner::CapPercentages frmDesigner::MeasureCapPercentages() {
     return f;
 }
 
-void frmDesigner::CheckFaces() {
-    LayoutDocument& doc = program_.doc;
-    frmSelectKeys& main = program_.main;
-    main.ChooseFaces(false);
+void AutomaticSizing::CheckFaces() {
+    LayoutDocument& doc = doc_;
+    ChooseFaces(doc, faces_, boxes_, false);
     const bool large = doc.KeyCapSize == 1;
     for (KeyIndex k = 0; k <= 79; ++k) {
         KeyDesignRecord& rec = doc.KeyDesignRecords[k];
-        const bool captioned = !main.chkKey[k].Caption().empty();
+        const bool captioned = !boxes_.chkKey[k].Caption().empty();
         if (KeyCatalogue::IsLetter(k)) {
             rec.fontName = doc.KeyFont.name;
             rec.italic = doc.KeyFont.italic;
@@ -193,23 +190,22 @@ void frmDesigner::CheckFaces() {
     }
 }
 
-void frmDesigner::Percentage(float& mpw, float& mph) {
-    LayoutDocument& doc = program_.doc;
-    frmSelectKeys& main = program_.main;
-    const ScreenMetrics screen = program_.platform.Screen();
+void AutomaticSizing::Percentage(float& mpw, float& mph) {
+    LayoutDocument& doc = doc_;
+    const ScreenMetrics screen = platform_.Screen();
     mpw = -static_cast<float>(doc.DesignSize.width);
     mph = -static_cast<float>(doc.DesignSize.height);
     CriticalWidthKey = -1;
     CriticalHeightKey = -1;
     for (KeyIndex k = 0; k < CheckBoxCount; ++k) {
-        if (!main.chkKey[k].Checked()) continue;
+        if (!boxes_.chkKey[k].Checked()) continue;
         const KeyDesignRecord& rec = doc.KeyDesignRecords[k];
         const double w = rec.width, h = rec.height;
         if (w <= 0 || h <= 0) continue;  // a key without size sets no factor
         double cw = 0, ch = 0;
-        if (!ctlcmdkeys[k].Caption().empty()) {
-            const TextExtent text = program_.platform.MeasureText(
-                FontSpec{rec.fontName, static_cast<float>(rec.fontSize), rec.bold, rec.italic}, ctlcmdkeys[k].Caption());
+        if (!designer_.ctlcmdkeys[k].Caption().empty()) {
+            const TextExtent text = platform_.MeasureText(
+                FontSpec{rec.fontName, static_cast<float>(rec.fontSize), rec.bold, rec.italic}, designer_.ctlcmdkeys[k].Caption());
             cw = text.width;
             ch = text.height;
         } else if (rec.picture) {
@@ -219,13 +215,13 @@ void frmDesigner::Percentage(float& mpw, float& mph) {
         const float rw = static_cast<float>((cw + 6 * screen.twipsPerPixelX) / w);
         if (rw > mpw) {
             mpw = rw;
-            if (MinKeyWidth / w > mpw) mpw = static_cast<float>(MinKeyWidth / w);
+            if (designer_.MinKeyWidth / w > mpw) mpw = static_cast<float>(designer_.MinKeyWidth / w);
             CriticalWidthKey = k;
         }
         const float rh = static_cast<float>((ch + 6 * screen.twipsPerPixelY) / h);
         if (rh > mph) {
             mph = rh;
-            if (MinKeyHeight / h > mph) mph = static_cast<float>(MinKeyHeight / h);
+            if (designer_.MinKeyHeight / h > mph) mph = static_cast<float>(designer_.MinKeyHeight / h);
             CriticalHeightKey = k;
         }
     }
@@ -233,39 +229,19 @@ void frmDesigner::Percentage(float& mpw, float& mph) {
     if (mpw <= 0) mpw = 1;
 }
 
-bool frmDesigner::SetMinKeySize(bool strict) {
-    const double lastW = LastClientSize.width, lastH = LastClientSize.height;
-    double cw = Me.ClientWidth(), ch = Me.ClientHeight();
-    // 1.
-    if (!strict && ch >= lastH && cw >= lastW) return true;
-    if (lastW <= 0 || lastH <= 0) return true;
-    // 2.
-    const double rx = cw / lastW, ry = ch / lastH;
-    cw = RoundHalfEven(cw);
-    ch = RoundHalfEven(ch);
-    // 3.
-    for (KeyIndex k = 0; k < KeyCount; ++k) {
-        const LayoutKey& key = ctlcmdkeys[k];
-        if (!key.Visible()) continue;
-        double h = RoundHalfEven(key.Height() * ry);
-        if (h < GetKeyMinHeight(k)) {
-            if (strict) return false;
-            h = GetKeyMinHeight(k);
-        }
-        double w = RoundHalfEven(key.Width() * rx);
-        if (w < GetKeyMinWidth(k)) {
-            if (strict) return false;
-            w = GetKeyMinWidth(k);
-        }
-        if (ch < h + RoundHalfEven(key.Top() * ry)) return false;
-        if (cw < w + RoundHalfEven(key.Left() * rx)) return false;
+void AutomaticSizing::ClearCriticalMarks() {
+    for (LayoutKey& key : designer_.ctlcmdkeys) {
+        if (key.BackColor() == Colors::Critical) key.SetBackColor(ButtonFace());
     }
-    return true;
 }
 
-void frmDesigner::ClearCriticalMarks() {
-    for (LayoutKey& key : ctlcmdkeys) {
-        if (key.BackColor() == Colors::Critical) key.SetBackColor(ButtonFace());
+void AutomaticSizing::ShowCriticalKeys() {
+    float mpw = 0, mph = 0;
+    Percentage(mpw, mph);
+    ClearCriticalMarks();
+    if (CriticalWidthKey != -1) designer_.ctlcmdkeys[CriticalWidthKey].SetBackColor(Colors::Critical);
+    if (CriticalHeightKey != -1 && CriticalHeightKey != CriticalWidthKey) {
+        designer_.ctlcmdkeys[CriticalHeightKey].SetBackColor(Colors::Critical);
     }
 }
 

@@ -2,9 +2,11 @@
 // which of them is the template key.
 #pragma once
 
+#include <array>
 #include <vector>
 
-#include "model/KeyCatalogue.h"
+#include "model/LayoutDocument.h"
+#include "platform/Controls.h"
 
 namespace tpb {
 
@@ -20,5 +22,23 @@ struct GroupSelection {
         return TemplateLast ? SelectedKeys.back() : SelectedKeys.front();
     }
 };
+
+// The controls of the "Select and Modify Keys" page that the selection uses.
+struct SelectPage {
+    CheckBox Selection;     // "Select Keys"
+    CheckBox SelectionAll;  // "Select All"
+    std::array<OptionButton, 2> optTemplate;  // "Template First", "Template Last"
+};
+
+// Ends the selection: every selected key gets its plain colour back, and
+// the selection toggles lose their yellow. The toggles keep their check.
+void ClearSelect(GroupSelection& selection, LayoutDocument& doc, SelectPage& page);
+
+// Selects or unselects a key pressed (or given the Space bar) while Select
+// Keys mode is on; the Space bar also starts and ends the mode.
+void ToggleKey(GroupSelection& selection, LayoutDocument& doc, SelectPage& page, KeyIndex key, bool fromSpaceBar);
+
+// Select All: every visible layout key, in slot order, marked yellow.
+void SelectAllVisibleKeys(GroupSelection& selection, LayoutDocument& doc);
 
 }  // namespace tpb

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "gui/GuiFixture.h"
-#include "model/Numbers.h"
+#include "platform/Numbers.h"
 
 namespace tpb {
 namespace {

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "gui/GuiFixture.h"
-#include "model/Numbers.h"
+#include "platform/Numbers.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtSkin.h"
 

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "gui/GuiFixture.h"
-#include "model/Numbers.h"
+#include "platform/Numbers.h"
 
 namespace tpb {
 namespace {

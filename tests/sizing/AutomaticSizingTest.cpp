@@ -14,7 +14,7 @@ struct Sizing : test::StartedProgram {
 
 TEST(AutomaticSizing, EmptyLayoutGivesTheDesignSize) {
     Sizing s;
-    s.d().ComputeKeyboardSizes();
+    s.p().sizing.ComputeKeyboardSizes();
     const SizePreset design = s.p().doc.DesignSize;
     EXPECT_EQ(s.p().doc.DefaultKeyboardSize, design);
     // The computed switch size falls below the minimum: it takes the default.
@@ -30,13 +30,13 @@ TEST(AutomaticSizing, ACaptionNeedingMoreRoomGrowsTheDefaultSize) {
     s.p().doc.KeyFont = {"MS Sans Serif", false, false, 15};
     s.p().main.SetFaces();
     s.Place(14, 15, 15, 225, 900);
-    s.d().ComputeKeyboardSizes();
+    s.p().sizing.ComputeKeyboardSizes();
     const SizePreset design = s.p().doc.DesignSize;
     const double nc = s.d().NonClientHeight;
     EXPECT_EQ(s.p().doc.DefaultKeyboardSize.width, s.Round(design.width * 1.2f));
     // Height: (450 + 90) / 900 = 0.6 for large caps.
     EXPECT_EQ(s.p().doc.DefaultKeyboardSize.height, s.Round((design.height - nc) * 0.6f + nc));
-    EXPECT_EQ(s.d().CriticalWidthKey, 14);
+    EXPECT_EQ(s.p().sizing.CriticalWidthKey, 14);
 }
 
 TEST(AutomaticSizing, OptionsOfTapboard) {
@@ -51,7 +51,7 @@ TEST(AutomaticSizing, OptionsOfTapboard) {
         doc.AllowLargeKeyCaps = c.large;
         doc.AllowSmallKeyCaps = c.small;
         doc.AllowShrink = c.shrink;
-        s.d().ComputeKeyboardSizes();
+        s.p().sizing.ComputeKeyboardSizes();
         if (!c.large) {
             EXPECT_EQ(doc.SwitchSize, (SizePreset{SwitchSizeNotAllowed, SwitchSizeNotAllowed}));
         }
@@ -66,7 +66,7 @@ TEST(AutomaticSizing, OptionsOfTapboard) {
             s.p().main.chkOptionsSize[3].SetValue(0);
             doc.MinimumKeyboardSize = {2000, 1000};
             s.d().GeometryChanged = true;
-            s.d().ComputeKeyboardSizes();
+            s.p().sizing.ComputeKeyboardSizes();
             EXPECT_EQ(doc.MinimumKeyboardSize, doc.DefaultKeyboardSize);
         }
     }
@@ -77,7 +77,7 @@ TEST(AutomaticSizing, LargeCapsNotAllowedUseTheSmallFactors) {
     LayoutDocument& doc = s.p().doc;
     s.Place(45, 15, 15, 900, 600);
     doc.AllowLargeKeyCaps = false;
-    s.d().ComputeKeyboardSizes();
+    s.p().sizing.ComputeKeyboardSizes();
     const SizePreset def = doc.DefaultKeyboardSize;
     const SizePreset min = doc.MinimumKeyboardSize;
     EXPECT_EQ(def, min);  // Lw, Lh take Sw, Sh
@@ -95,7 +95,7 @@ TEST(AutomaticSizing, ManualValuesAndTheConsistencyReset) {
     doc.DefaultKeyboardSize = {5000, 3000};
     doc.SwitchSize = {6000, 2500};
     doc.MinimumKeyboardSize = {7000, 2000};
-    s.d().ComputeKeyboardSizes();
+    s.p().sizing.ComputeKeyboardSizes();
     EXPECT_NE(doc.DefaultKeyboardSize.width, 5000);
     EXPECT_NE(doc.SwitchSize.width, 6000);
     EXPECT_NE(doc.MinimumKeyboardSize.width, 7000);
@@ -106,7 +106,7 @@ TEST(AutomaticSizing, ManualValuesAndTheConsistencyReset) {
     // checking it discards the value at once.
     doc.DefaultKeyboardSize = {4321, 2345};
     s.d().GeometryChanged = true;
-    s.d().ComputeKeyboardSizes();
+    s.p().sizing.ComputeKeyboardSizes();
     EXPECT_EQ(doc.DefaultKeyboardSize, (SizePreset{4321, 2345}));
     m.chkOptionsSize[1].SetValue(1);
     EXPECT_EQ(doc.DefaultKeyboardSize, SizePreset{});
@@ -122,7 +122,7 @@ TEST(AutomaticSizing, SetRectangleFitsTheWindowAroundTheKeys) {
     LayoutKey& a = s.Place(30, 500, 300, 900, 420);
     LayoutKey& b = s.Place(31, 1500, 800, 600, 500);
     d.GeometryChanged = true;
-    ASSERT_TRUE(d.SetRectangle());
+    ASSERT_TRUE(s.p().sizing.SetRectangle());
     EXPECT_EQ(a.Left(), 15);
     EXPECT_EQ(a.Top(), 15);
     EXPECT_EQ(b.Left(), 1015);
@@ -134,7 +134,7 @@ TEST(AutomaticSizing, SetRectangleFitsTheWindowAroundTheKeys) {
     EXPECT_EQ(doc.KeyDesignRecords[31].left, 1015);
     // Nothing changed since: no fit.
     d.GeometryChanged = false;
-    EXPECT_FALSE(d.SetRectangle());
+    EXPECT_FALSE(s.p().sizing.SetRectangle());
 }
 
 TEST(AutomaticSizing, SetMinKeySizeStrictAndLenient) {

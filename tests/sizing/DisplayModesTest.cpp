@@ -66,11 +66,11 @@ TEST(DisplayModes, SelectingTheShownModeAgainChangesNothing) {
     EXPECT_EQ(m.Keys(), keys);
     EXPECT_TRUE(d.WindowSizeLocked);
     // With ForceDisplayRefresh the mode is applied again from the design.
-    m.p().main.ForceDisplayRefresh = true;
+    m.p().displayModes.ForceDisplayRefresh = true;
     m.p().main.SwitchDisplayMode(1);
     EXPECT_GT(m.designerWindow->requests, requests);
     EXPECT_EQ(m.Keys(), keys);
-    EXPECT_FALSE(m.p().main.ForceDisplayRefresh);
+    EXPECT_FALSE(m.p().displayModes.ForceDisplayRefresh);
 }
 
 TEST(DisplayModes, ModeOneStoresTheFittedDesignModeTwoDoesNot) {

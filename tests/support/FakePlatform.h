@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "keycaps/BuiltinPictureSizes.h"
-#include "model/Numbers.h"
+#include "platform/Numbers.h"
 #include "platform/Platform.h"
 
 namespace tpb::test {

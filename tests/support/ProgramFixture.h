@@ -62,13 +62,14 @@ struct StartedProgram : ProgramHarness {
 };
 
 // A key's rectangle, to compare whole rectangles in one assertion.
-struct Rect {
-    float left, top, width, height;
-    bool operator==(const Rect&) const = default;
-};
-inline Rect RectOf(const LayoutKey& k) { return {k.Left(), k.Top(), k.Width(), k.Height()}; }
-inline std::ostream& operator<<(std::ostream& o, const Rect& r) {
-    return o << "(" << r.left << ", " << r.top << ", " << r.width << " x " << r.height << ")";
-}
+using Rect = KeyGeometry;
+inline Rect RectOf(const LayoutKey& k) { return KeyGeometry::Of(k); }
 
 }  // namespace tpb::test
+
+namespace tpb {
+// Prints a key's rectangle in assertion messages.
+inline std::ostream& operator<<(std::ostream& o, const KeyGeometry& r) {
+    return o << "(" << r.left << ", " << r.top << ", " << r.width << " x " << r.height << ")";
+}
+}  // namespace tpb

@@ -22,7 +22,8 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "model/Numbers.h"
+#include "platform/Numbers.h"
+#include "platform/Keys.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace tpb::qt {
@@ -45,26 +46,26 @@ Qt::CursorShape ToCursor(MousePointer pointer) {
 
 int KeyCodeOf(int qtKey) {
     switch (qtKey) {
-        case Qt::Key_Left: return 37;
-        case Qt::Key_Up: return 38;
-        case Qt::Key_Right: return 39;
-        case Qt::Key_Down: return 40;
-        case Qt::Key_Space: return 32;
-        case Qt::Key_Shift: return 16;
-        case Qt::Key_Control: return 17;
-        case Qt::Key_Alt: return 18;
+        case Qt::Key_Left: return KeyCode::Left;
+        case Qt::Key_Up: return KeyCode::Up;
+        case Qt::Key_Right: return KeyCode::Right;
+        case Qt::Key_Down: return KeyCode::Down;
+        case Qt::Key_Space: return KeyCode::Space;
+        case Qt::Key_Shift: return KeyCode::Shift;
+        case Qt::Key_Control: return KeyCode::Control;
+        case Qt::Key_Alt: return KeyCode::Alt;
         default: break;
     }
-    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;  // 65..90, as the handlers count
-    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return qtKey;
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return KeyCode::A + (qtKey - Qt::Key_A);
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return KeyCode::Digit0 + (qtKey - Qt::Key_0);
     return qtKey & 0xFFFF;
 }
 
 int ShiftOf(Qt::KeyboardModifiers modifiers) {
     int shift = 0;
-    if (modifiers & Qt::ShiftModifier) shift |= 1;
-    if (modifiers & Qt::ControlModifier) shift |= 2;
-    if (modifiers & Qt::AltModifier) shift |= 4;
+    if (modifiers & Qt::ShiftModifier) shift |= ShiftState::Shift;
+    if (modifiers & Qt::ControlModifier) shift |= ShiftState::Ctrl;
+    if (modifiers & Qt::AltModifier) shift |= ShiftState::Alt;
     return shift;
 }
 
@@ -428,9 +429,9 @@ KeyButtonWidget::KeyButtonWidget(CommandButton& key, int index, QWidget* surface
 namespace {
 int ButtonsOf(Qt::MouseButtons buttons) {
     int b = 0;
-    if (buttons & Qt::LeftButton) b |= 1;
-    if (buttons & Qt::RightButton) b |= 2;
-    if (buttons & Qt::MiddleButton) b |= 4;
+    if (buttons & Qt::LeftButton) b |= MouseButton::Left;
+    if (buttons & Qt::RightButton) b |= MouseButton::Right;
+    if (buttons & Qt::MiddleButton) b |= MouseButton::Middle;
     return b;
 }
 float TwipsX(double px) { return static_cast<float>(PixelsToTwipsX(px)); }

@@ -14,6 +14,9 @@ namespace tpb {
 // neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 double RoundHalfEven(double value);
 
+// A length rounded half to even to whole twips, as the size presets hold it.
+inline std::int32_t Whole(double twips) { return static_cast<std::int32_t>(RoundHalfEven(twips)); }
+
 // Drops the fraction (toward zero). Named so that code that truncates says so.
 inline double DropFraction(double value) { return std::trunc(value); }
 

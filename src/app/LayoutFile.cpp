@@ -3,7 +3,7 @@
 // and the reader scales the layout back to its design size.
 #include "app/Program.h"
 #include "model/LayoutFileText.h"
-#include "model/Numbers.h"
+#include "platform/Numbers.h"
 
 namespace tpb {
 
@@ -11,8 +11,6 @@ namespace {
 
 // No layout file comes near this size; a larger file is not read at all.
 constexpr std::size_t MaxLayoutFileBytes = 1 << 20;
-
-std::int32_t Whole(double v) { return static_cast<std::int32_t>(RoundHalfEven(v)); }
 
 }  // namespace
 
@@ -28,7 +26,7 @@ IoStatus frmSelectKeys::WriteLayout(const std::string& path) {
         frmDesigner::PaintLock lock(designer);
         // 3. The file receives the layout at the default keyboard size.
         const int mode = doc.DisplayMode;
-        ForceDisplayRefresh = true;
+        program_.displayModes.ForceDisplayRefresh = true;
         if (chkShow[1].Value()) {
             SwitchDisplayMode(1);
         } else {
@@ -58,8 +56,7 @@ IoStatus frmSelectKeys::WriteLayout(const std::string& path) {
         data.switchHeight = doc.SwitchSize.height;
         for (int position = 0; position < KeyCount; ++position) {
             const LayoutKey& key = doc.keys[KeyCatalogue::KeyAtFilePosition(position)];
-            data.keys.push_back({key.Left(), key.Top(), key.Width(), key.Height(), key.Visible(),
-                                 static_cast<std::int16_t>(key.TabIndex())});
+            data.keys.push_back({KeyGeometry::Of(key), key.Visible(), static_cast<std::int16_t>(key.TabIndex())});
         }
         data.designWidth = doc.DesignSize.width;
         data.designHeight = doc.DesignSize.height;
@@ -94,7 +91,7 @@ IoStatus frmSelectKeys::ReadLayout(const std::string& path) {
     SetBusyPointer(true);
     frmDesigner::PaintLock lock(designer);
     if (Selection.Checked()) designer.ClearSelect();
-    designer.ClearCriticalMarks();
+    program_.sizing.ClearCriticalMarks();
     designer.Frame.SetVisible(false);
     doc.LoadingLayout = true;
 
@@ -183,7 +180,7 @@ IoStatus frmSelectKeys::ReadLayout(const std::string& path) {
             key.SetVisible(false);
         }
         if (KeyCatalogue::HasCheckBox(k)) chkKey[k].SetValue(line.visible ? 1 : 0);
-        key.Move(line.left, line.top, line.width, line.height);
+        line.ApplyTo(key);
     }
     if (file.version == "1B" || file.version == "1C") {
         for (KeyIndex k = 80; k <= 116; ++k) {

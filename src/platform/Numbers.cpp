@@ -1,4 +1,4 @@
-#include "model/Numbers.h"
+#include "platform/Numbers.h"
 
 namespace tpb {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/LayoutDocument.h"
-#include "model/Numbers.h"
+#include "platform/Numbers.h"
 
 namespace tpb {
 namespace {

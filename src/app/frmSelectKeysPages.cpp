@@ -1,0 +1,172 @@
+// The pages of the main window's tab strip that hold more than key check
+// boxes: their controls, places and captions as designed.
+#include "app/Program.h"
+
+namespace tpb {
+
+void frmSelectKeys::BuildSelectPage() {
+    Selection.SetName("Selection");
+    Selection.graphical = true;
+    Selection.SetCaption("Select Keys");
+    Selection.SetFont({"MS Sans Serif", 9.75f, true, false});
+    Selection.Move(120, 240, 1335, 565);
+    Selection.Click = [this] { Selection_Click(); };
+    SelectionAll.SetName("SelectionAll");
+    SelectionAll.graphical = true;
+    SelectionAll.SetCaption("Select All");
+    SelectionAll.SetFont({"MS Sans Serif", 9.75f, true, false});
+    SelectionAll.Move(120, 2250, 1335, 565);
+    SelectionAll.Click = [this] { SelectionAll_Click(); };
+    const char* captions[] = {"Template First", "Template Last"};
+    const float tops[] = {840, 1560};
+    for (int i = 0; i < 2; ++i) {
+        OptionButton& o = optTemplate[static_cast<std::size_t>(i)];
+        o.SetName("optTemplate", i);
+        o.SetCaption(captions[i]);
+        o.Move(120, tops[i], 1455, 615);
+        o.Click = [this, i] { optTemplate_Click(i); };
+    }
+    OptionButton::Group({&optTemplate[0], &optTemplate[1]});
+    {
+        KeyClickGuardScope guard(program_.doc);
+        optTemplate[0].SetValue(true);
+    }
+}
+
+void frmSelectKeys::BuildAdvancedPage() {
+    const FontSpec labelFont{"MS Sans Serif", 8.25f, true, false};
+    struct Info {
+        const char* caption;
+        float left, top, width, height;
+    } infos[] = {
+        {"Set the smallest allowed horizontal distance between keys.", 120, 0, 4605, 555},
+        {"Set the smallest allowed vertical distance between keys.", 120, 1440, 4485, 615},
+        {"Range control for Auotmatic Spacing .", 5400, 1680, 4935, 375},
+    };
+    for (int i = 0; i < 3; ++i) {
+        Label& l = lblSpacing[static_cast<std::size_t>(i)];
+        l.SetName("lblSpacing", i);
+        l.SetCaption(infos[i].caption);
+        l.alignment = Label::Align::Center;
+        l.wordWrap = true;
+        l.SetFont(labelFont);
+        l.Move(infos[i].left, infos[i].top, infos[i].width, infos[i].height);
+    }
+    const float valueTops[] = {720, 2040};
+    for (int i = 0; i < 2; ++i) {
+        Label& l = lblSpace[static_cast<std::size_t>(i)];
+        l.SetName("lblSpace", i);
+        l.alignment = Label::Align::Center;
+        l.bordered = true;
+        l.opaque = true;
+        l.backColor = Colors::Window;
+        l.SetFont(labelFont);
+        l.Move(2040, valueTops[i], 435, 255);
+    }
+    const float barTops[] = {1080, 2400};
+    ScrollBar* bars[] = {&hscSpaceX, &hscSpaceY};
+    const char* barNames[] = {"hscSpaceX", "hscSpaceY"};
+    for (int i = 0; i < 2; ++i) {
+        ScrollBar& bar = *bars[i];
+        bar.SetName(barNames[i]);
+        bar.SetRange(SpaceMin, SpaceMax);
+        bar.SetSteps(1, SpaceLargeStep);
+        bar.SetValue(SpaceInitial);
+        bar.Move(240, barTops[i], 4215, 255);
+    }
+    hscSpaceX.Change = [this] { hscSpaceX_Change(); };
+    hscSpaceX.Scroll = [this] { hscSpaceX_Change(); };
+    hscSpaceY.Change = [this] { hscSpaceY_Change(); };
+    hscSpaceY.Scroll = [this] { hscSpaceY_Change(); };
+
+    struct Option {
+        const char* caption;
+        float top, width, height;
+    } options[] = {
+        {"Automatic Alignment", 480, 3735, 495},
+        {"Manual Alignment", 0, 3735, 495},
+        {"Automatic Alignment with Row/Column protection.", 960, 5295, 615},
+    };
+    for (int i = 0; i < 3; ++i) {
+        OptionButton& o = AutoSpace[static_cast<std::size_t>(i)];
+        o.SetName("AutoSpace", i);
+        o.SetCaption(options[i].caption);
+        o.SetFont(labelFont);
+        o.Move(5160, options[i].top, options[i].width, options[i].height);
+    }
+    OptionButton::Group({&AutoSpace[0], &AutoSpace[1], &AutoSpace[2]});
+    // Manual alignment to start with; the layout window does not exist yet,
+    // so the choice is made before the buttons answer clicks.
+    AutoSpace[1].SetValue(true);
+    for (int i = 0; i < 3; ++i) AutoSpace[static_cast<std::size_t>(i)].Click = [this, i] { AutoSpace_Click(i); };
+
+    lblNear.SetName("lblNear");
+    lblNear.SetCaption("Near");
+    lblNear.SetFont(labelFont);
+    lblNear.Move(6000, 2040, 1815, 255);
+    lblFar.SetName("lblFar");
+    lblFar.SetCaption("Far");
+    lblFar.alignment = Label::Align::Right;
+    lblFar.SetFont(labelFont);
+    lblFar.Move(7920, 2040, 1695, 255);
+    sldNear.SetName("sldNear");
+    sldNear.SetRange(NearMin, NearMax);
+    sldNear.SetSteps(1, 5);
+    sldNear.SetValue(NearInitial);
+    sldNear.Move(6000, 2280, 3615, 495);
+    sldNear.Change = [this] { sldNear_Change(); };
+    sldNear.Scroll = [this] { sldNear_Change(); };
+
+    cmdReset.SetName("cmdReset");
+    cmdReset.SetCaption("Restore Defaults");
+    cmdReset.SetFont(labelFont);
+    cmdReset.Move(9000, 120, 1455, 615);
+    cmdReset.Click = [this] { cmdReset_Click(); };
+}
+
+void frmSelectKeys::BuildSizingPage() {
+    const FontSpec font{"MS Sans Serif", 8.25f, true, false};
+    fraShow.SetName("fraShow");
+    fraShow.SetCaption("Display Layout");
+    fraShow.SetFont(font);
+    fraShow.Move(3600, 120, 3375, 2655);
+    const char* showCaptions[] = {"Return To Design Mode", "Default Keyboard Size", "Switch To Small Keycaps Size",
+                                  "Minimum Keyboard Size"};
+    // Design mode at the bottom, the previews above it from largest to smallest.
+    const float showTops[] = {2040, 360, 920, 1480};
+    for (int i = 0; i < 4; ++i) {
+        OptionButton& o = chkShow[static_cast<std::size_t>(i)];
+        o.SetName("chkShow", i);
+        o.SetCaption(showCaptions[i]);
+        o.SetFont(font);
+        o.Move(240, showTops[i], 3015, 435);
+        o.Click = [this, i] { chkShow_Click(i); };
+    }
+    OptionButton::Group({&chkShow[0], &chkShow[1], &chkShow[2], &chkShow[3]});
+    {
+        KeyClickGuardScope guard(program_.doc);
+        chkShow[0].SetValue(true);
+    }
+
+    fraAutomatic.SetName("fraAutomatic");
+    fraAutomatic.SetCaption("Automatic Sizing");
+    fraAutomatic.SetFont(font);
+    fraAutomatic.Move(7200, 120, 3255, 2655);
+    const char* autoCaptions[] = {"", "Default Keyboard Size", "Switch To Small Keycaps Size", "Minimum Keyboard Size"};
+    for (int i = 1; i <= 3; ++i) {
+        CheckBox& box = chkOptionsSize[static_cast<std::size_t>(i)];
+        box.SetName("chkOptionsSize", i);
+        box.SetCaption(autoCaptions[i]);
+        box.SetFont(font);
+        box.Move(240, 360 + (i - 1) * 480.0f, 2895, 375);
+        box.SetValue(1);
+        box.Click = [this, i] { chkOptionsSize_Click(i); };
+    }
+    cmdCritical.SetName("cmdCritical");
+    cmdCritical.SetCaption("Show Critical Keys");
+    cmdCritical.SetFont(font);
+    cmdCritical.Move(480, 1920, 2295, 495);
+    cmdCritical.Click = [this] { cmdCritical_Click(); };
+}
+
+}  // namespace tpb

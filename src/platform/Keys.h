@@ -1,0 +1,40 @@
+// Keyboard and mouse input as the handlers receive it: key codes, shift
+// states and mouse buttons. The skin translates the window system's events
+// into these.
+#pragma once
+
+namespace tpb {
+
+// Key codes of the keyboard events.
+namespace KeyCode {
+constexpr int Space = 32;
+constexpr int Left = 37;
+constexpr int Up = 38;
+constexpr int Right = 39;
+constexpr int Down = 40;
+constexpr int Shift = 16;
+constexpr int Control = 17;
+constexpr int Alt = 18;
+constexpr int Digit0 = 48;  // "0".."9" are 48..57
+constexpr int A = 65;       // "A".."Z" are 65..90
+constexpr int N = 78;
+constexpr int O = 79;
+constexpr int S = 83;
+constexpr int Z = 90;
+}  // namespace KeyCode
+
+// The shift state: any combination of these bits.
+namespace ShiftState {
+constexpr int Shift = 1;
+constexpr int Ctrl = 2;
+constexpr int Alt = 4;
+}  // namespace ShiftState
+
+// Mouse buttons: any combination of these bits.
+namespace MouseButton {
+constexpr int Left = 1;
+constexpr int Right = 2;
+constexpr int Middle = 4;
+}  // namespace MouseButton
+
+}  // namespace tpb
