@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/Program.h"
+#include "platform/ScopedFlag.h"
 
 namespace tpb {
 
@@ -86,17 +87,15 @@ void frmSelectKeys::PlaceNewKey(KeyIndex index) {
     const double sx = doc.SpaceX, sy = doc.SpaceY;
     const double fw = designer.Frame.Width(), fh = designer.Frame.Height();
 
-    // 1.
     if (r != index) k.Move(sx, sy, NewKeySize, NewKeySize);
-    // 2. Select All takes every key of the layout.
+    // Select All takes every key of the layout.
     if (sel.SelectAllMode) {
         k.SetBackColor(Colors::Template);
         sel.SelectedKeys.push_back(index);
     }
-    // 3.
     AddToTabOrder(index);
     program_.DoEvents();
-    // 4. Next to the reference key, or the template's size.
+    // Next to the reference key, or the template's size.
     if (sel.SelectedKeys.empty() || !sel.SelectKeysMode || k.Visible()) {
         if (r != -1) {
             const LayoutKey& ref = doc.keys[r];
@@ -115,13 +114,12 @@ void frmSelectKeys::PlaceNewKey(KeyIndex index) {
         const LayoutKey& tmpl = doc.keys[sel.TemplateKey()];
         k.Move(k.Left(), k.Top(), tmpl.Width(), tmpl.Height());
     }
-    // 5. Never smaller than its face needs.
+    // Never smaller than its face needs.
     if (designer.GetKeyMinHeight(index) > k.Height()) k.SetHeight(designer.GetKeyMinHeight(index));
     if (designer.GetKeyMinWidth(index) > k.Width()) k.SetWidth(designer.GetKeyMinWidth(index));
-    // 6.
     k.SetVisible(true);
     k.ZOrder();
-    // 7. The Buffer display box goes beside the Buffer key.
+    // The Buffer display box goes beside the Buffer key.
     if (index == BufferKey) {
         LayoutKey& box = doc.keys[BufferBoxKey];
         if (k.Left() + k.Width() + box.Width() > fw - 2 * sx) {
@@ -136,9 +134,8 @@ void frmSelectKeys::PlaceNewKey(KeyIndex index) {
         designer.RecordKeyDesign(BufferBoxKey);
         box.ZOrder();
     }
-    // 8. A key that would end below the surface starts again at the top left.
+    // A key that would end below the surface starts again at the top left.
     if (k.Top() + k.Height() > fh - 2 * sy) k.Move(sx, sy, k.Width(), k.Height());
-    // 9.
     doc.ReferenceKey = index;
 }
 
@@ -151,7 +148,7 @@ void frmSelectKeys::RemoveKey(KeyIndex index) {
         sel.SelectedKeys.erase(std::remove(sel.SelectedKeys.begin(), sel.SelectedKeys.end(), index),
                                sel.SelectedKeys.end());
     };
-    // 1. The key takes its selection marks with it.
+    // The key takes its selection marks with it.
     if (sel.SelectKeysMode && !sel.SelectAllMode) {
         const Color mark = k.BackColor();
         if (mark == Colors::Selected) {
@@ -169,13 +166,11 @@ void frmSelectKeys::RemoveKey(KeyIndex index) {
             }
         }
     }
-    // 2.
     if (sel.SelectedKeys.empty() && sel.SelectAllMode) SelectionAll.SetValue(0);
-    // 3., 4. Unchecking a key can be undone.
+    // Unchecking a key can be undone.
     doc.ReferenceKey = index;
     designer.TakeSnapshot();
     designer.mnuUndo.SetEnabled(true);
-    // 5.
     RemoveFromTabOrder(index);
     k.SetVisible(false);
     if (index == BufferKey) {
@@ -188,12 +183,12 @@ void frmSelectKeys::ResetKeys(bool withWindow) {
     LayoutDocument& doc = program_.doc;
     frmDesigner& designer = program_.designer;
     Platform& platform = program_.platform;
-    // 1. Back to design mode.
+    // Back to design mode.
     designer.Frame.SetVisible(false);
     designer.Me.SetCaption(designer.DesignCaption());
     doc.DisplayMode = 0;
     SelectDesignModeOption();
-    // 2. For New: the window as it was at start-up.
+    // For New: the window as it was at start-up.
     if (withWindow) {
         const ScreenMetrics screen = platform.Screen();
         const double width = doc.StartWindowSize.width, height = doc.StartWindowSize.height;
@@ -202,7 +197,7 @@ void frmSelectKeys::ResetKeys(bool withWindow) {
         designer.Me.MoveWindow((screen.width - width) / 2, top, width, height);
         doc.DesignSize = doc.StartWindowSize;
     }
-    // 3. No selection.
+    // No selection.
     designer.ClearSelect();
     {
         KeyClickGuardScope guard(doc);
@@ -210,38 +205,39 @@ void frmSelectKeys::ResetKeys(bool withWindow) {
         SelectionAll.SetValue(0);
     }
     doc.ReferenceKey = -1;
-    // 4. Every key off, at 900 x 420 where it stands.
-    doc.LoadingLayout = true;
-    for (KeyIndex k = 0; k < CheckBoxCount; ++k) {
-        chkKey[k].SetValue(0);
-        LayoutKey& key = doc.keys[k];
-        key.SetVisible(false);
-        key.SetTabStop(false);
-        if (KeyCatalogue::IsLetter(k)) {
-            FontSpec font = key.Font();
-            font.name = doc.KeyFont.name;
-            font.italic = doc.KeyFont.italic;
-            font.bold = doc.KeyFont.bold;
-            font.size = key.Caption().empty() ? 8.0f : static_cast<float>(doc.KeyFont.size);
-            key.SetFont(font);
+    {
+        // The boxes' clicks do nothing while every key goes off, at 900 x
+        // Where it stands.
+        const ScopedFlag loading(doc.LoadingLayout);
+        for (KeyIndex k = 0; k < CheckBoxCount; ++k) {
+            chkKey[k].SetValue(0);
+            LayoutKey& key = doc.keys[k];
+            key.SetVisible(false);
+            key.SetTabStop(false);
+            if (KeyCatalogue::IsLetter(k)) {
+                FontSpec font = key.Font();
+                font.name = doc.KeyFont.name;
+                font.italic = doc.KeyFont.italic;
+                font.bold = doc.KeyFont.bold;
+                font.size = key.Caption().empty() ? 8.0f : static_cast<float>(doc.KeyFont.size);
+                key.SetFont(font);
+            }
+            key.Move(key.Left(), key.Top(), ResetKeyWidth, ResetKeyHeight);
         }
-        key.Move(key.Left(), key.Top(), ResetKeyWidth, ResetKeyHeight);
+        // The key caps that Tapboard may use.
+        if (doc.AllowLargeKeyCaps && doc.KeyCapSize != 1) {
+            doc.KeyCapSize = 1;
+            SetFaces();
+        } else if (!doc.AllowLargeKeyCaps && doc.KeyCapSize != 2) {
+            doc.KeyCapSize = 2;
+            SetFaces();
+        }
+        LayoutKey& box = doc.keys[BufferBoxKey];
+        box.SetVisible(false);
+        box.SetTabStop(false);
+        box.Move(box.Left(), box.Top(), ResetBoxWidth, ResetBoxHeight);
     }
-    // 5. The key caps that Tapboard may use.
-    if (doc.AllowLargeKeyCaps && doc.KeyCapSize != 1) {
-        doc.KeyCapSize = 1;
-        SetFaces();
-    } else if (!doc.AllowLargeKeyCaps && doc.KeyCapSize != 2) {
-        doc.KeyCapSize = 2;
-        SetFaces();
-    }
-    // 6.
-    LayoutKey& box = doc.keys[BufferBoxKey];
-    box.SetVisible(false);
-    box.SetTabStop(false);
-    box.Move(box.Left(), box.Top(), ResetBoxWidth, ResetBoxHeight);
-    // 7.
-    doc.LoadingLayout = false;
+    // Nothing set, nothing changed.
     doc.Changed = false;
     doc.TabCounter = 0;
     doc.FileName = "";
@@ -250,7 +246,6 @@ void frmSelectKeys::ResetKeys(bool withWindow) {
     doc.DefaultKeyboardSize = SizePreset{};
     designer.UpdateMinWindowSize();
     RefreshCaption();
-    // 8.
     designer.Frame.SetVisible(true);
     designer.FocusIfVisible();
     designer.RecordAllKeysDesign();

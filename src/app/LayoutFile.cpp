@@ -1,9 +1,12 @@
 // Writing and reading layout files. The file holds the layout as it looks at
 // the default keyboard size: the writer shows that size while it writes,
 // and the reader scales the layout back to its design size.
+#include <optional>
+
 #include "app/Program.h"
 #include "model/LayoutFileText.h"
 #include "platform/Numbers.h"
+#include "platform/ScopedFlag.h"
 
 namespace tpb {
 
@@ -18,13 +21,12 @@ IoStatus frmSelectKeys::WriteLayout(const std::string& path) {
     LayoutDocument& doc = program_.doc;
     frmDesigner& designer = program_.designer;
     Form& layout = designer.Me;
-    // 1., 2.
     SetBusyPointer(true);
     program_.DoEvents();
     IoStatus written;
     {
         frmDesigner::PaintLock lock(designer);
-        // 3. The file receives the layout at the default keyboard size.
+        // The file receives the layout at the default keyboard size.
         const int mode = doc.DisplayMode;
         program_.displayModes.ForceDisplayRefresh = true;
         if (chkShow[1].Value()) {
@@ -32,7 +34,6 @@ IoStatus frmSelectKeys::WriteLayout(const std::string& path) {
         } else {
             chkShow[1].SetValue(true);
         }
-        // 4.
         LayoutFileData data;
         const LayoutKey& a = doc.keys[FirstLetterKey];
         data.fontName = a.Font().name;
@@ -69,9 +70,8 @@ IoStatus frmSelectKeys::WriteLayout(const std::string& path) {
         data.allowLarge = doc.AllowLargeKeyCaps;
         data.keyCapSet = doc.IgnoreUserKeyCaps ? std::string() : doc.KeyCapSet;
         written = program_.platform.WriteFile(path, FormatLayoutFile(data));
-        // 5.
         if (written) doc.Changed = false;
-        // 6. Back to the mode it found.
+        // Back to the mode it found.
         if (mode != 1) chkShow[static_cast<std::size_t>(mode)].SetValue(true);
         designer.FocusIfVisible();
     }
@@ -87,20 +87,23 @@ IoStatus frmSelectKeys::ReadLayout(const std::string& path) {
     const ScreenMetrics screen = platform.Screen();
     LastReadRescaled = false;
 
-    // 1., 2.
     SetBusyPointer(true);
     frmDesigner::PaintLock lock(designer);
     if (Selection.Checked()) designer.ClearSelect();
     program_.sizing.ClearCriticalMarks();
     designer.Frame.SetVisible(false);
-    doc.LoadingLayout = true;
+    // Key and option clicks do nothing while the file is applied; the window
+    // ignores its own resizes until the keys are scaled back to the design.
+    std::optional<ScopedFlag> loading(std::in_place, doc.LoadingLayout);
+    std::optional<ScopedFlag> resizeGuard;
+    std::optional<ScopedFlag> modeChange;
 
     auto fail = [&](IoStatus why) {
-        designer.ResizeGuard = false;
-        designer.ModeChangeInProgress = false;
+        modeChange.reset();
+        resizeGuard.reset();
         layout.SetCaption(designer.DesignCaption());
         doc.DisplayMode = 0;
-        doc.LoadingLayout = false;
+        loading.reset();
         doc.KeyFont = KeyFontSpec{};
         RefreshLetterBoxes();
         NewLayout();
@@ -108,7 +111,7 @@ IoStatus frmSelectKeys::ReadLayout(const std::string& path) {
         return why;
     };
 
-    // 3. The whole file, read and checked before anything changes.
+    // The whole file, read and checked before anything changes.
     std::string bytes;
     if (IoStatus read = platform.ReadFile(path, MaxLayoutFileBytes, bytes); !read) return fail(read);
     if (doc.DesignSize.width == 0 || doc.DesignSize.height == 0) return fail(IoStatus::Failure("no design size"));
@@ -122,13 +125,13 @@ IoStatus frmSelectKeys::ReadLayout(const std::string& path) {
         return fail(IoStatus::Failure("the window or design size is empty"));
     }
 
-    // 4. Tab indices from the file can be handed out freely.
-    designer.ResizeGuard = true;
+    // Tab indices from the file can be handed out freely.
+    resizeGuard.emplace(designer.ResizeGuard);
     for (KeyIndex k = 0; k < KeyCount; ++k) {
         doc.keys[k].SetTabIndex(k + KeyCount);
         doc.keys[k].SetTabStop(false);
     }
-    // 5., 6. The letter keys' font.
+    // The letter keys' font.
     for (KeyIndex k = FirstLetterKey; k <= LastLetterKey; ++k) {
         LayoutKey& key = doc.keys[k];
         FontSpec font = key.Font();
@@ -138,9 +141,9 @@ IoStatus frmSelectKeys::ReadLayout(const std::string& path) {
         if (!key.Caption().empty()) font.size = file.fontSize;
         key.SetFont(font);
     }
-    // 7. The window as it was written.
+    // The window as it was written.
     layout.MoveWindow(file.windowLeft, file.windowTop, file.windowWidth, file.windowHeight);
-    // 8. A layout made for a larger screen.
+    // A layout made for a larger screen.
     const bool tooLarge =
         file.windowWidth > layout.Width() + screen.twipsPerPixelX || file.windowHeight > layout.Height() + screen.twipsPerPixelY;
     if (tooLarge) {
@@ -149,7 +152,7 @@ IoStatus frmSelectKeys::ReadLayout(const std::string& path) {
                                                "It will be resized."),
                         MsgButtons::OK, MsgIcon::Exclamation);
     }
-    // 9. Keep the window on the screen.
+    // Keep the window on the screen.
     {
         double left = layout.Left(), top = layout.Top();
         if (top + layout.Height() > screen.height) top = screen.height - layout.Height();
@@ -157,17 +160,16 @@ IoStatus frmSelectKeys::ReadLayout(const std::string& path) {
         if (left + layout.Width() > screen.width) left = screen.width - layout.Width();
         layout.MoveWindow(left, top, layout.Width(), layout.Height());
     }
-    // 10. Another system may draw captions and borders of another height.
+    // Another system may draw captions and borders of another height.
     if (layout.ClientHeight() != SnapY(file.clientHeight)) {
         layout.SetWindowHeight(layout.Height() + (SnapY(file.clientHeight) - layout.ClientHeight()));
         program_.DoEvents();
     }
-    // 11. The surface spans the client area.
+    // The surface spans the client area.
     designer.Frame.Move(file.surfaceLeft, file.surfaceTop, layout.ClientWidth(), layout.ClientHeight());
-    // 12.
     doc.MinimumKeyboardSize = {file.minimumWidth, file.minimumHeight};
     doc.SwitchSize = {file.switchWidth, file.switchHeight};
-    // 13. The keys, in file order.
+    // The keys, in file order.
     for (int position = 0; position < static_cast<int>(file.keys.size()); ++position) {
         const KeyIndex k = KeyCatalogue::KeyAtFilePosition(position);
         const FileKeyLine& line = file.keys[static_cast<std::size_t>(position)];
@@ -188,9 +190,9 @@ IoStatus frmSelectKeys::ReadLayout(const std::string& path) {
             doc.keys[k].SetVisible(false);
         }
     }
-    // 14. The default keyboard size is the window as the file left it.
+    // The default keyboard size is the window as the file left it.
     doc.DefaultKeyboardSize = {Whole(layout.Width()), Whole(layout.Height())};
-    // 15., 16. The design size; automatic sizes are computed afresh.
+    // The design size; automatic sizes are computed afresh.
     const SizePreset design{file.designWidth, file.designHeight};
     const int autos[] = {0, file.autoDefault != 0 ? 1 : 0, file.autoSwitch != 0 ? 1 : 0, file.autoMinimum != 0 ? 1 : 0};
     for (int i = 1; i <= 3; ++i) chkOptionsSize[static_cast<std::size_t>(i)].SetValue(autos[i]);
@@ -200,14 +202,13 @@ IoStatus frmSelectKeys::ReadLayout(const std::string& path) {
     if (autos[1] != 0) doc.DefaultKeyboardSize = SizePreset{};
     if (autos[3] != 0) doc.MinimumKeyboardSize = SizePreset{};
     if (autos[2] != 0) doc.SwitchSize = SizePreset{};
-    // 17. Tapboard's options, with what belongs to each.
+    // Tapboard's options, with what belongs to each.
     ApplyKeyboardOption(mnuOptionsAllowSmall, file.allowSmall);
     ApplyKeyboardOption(mnuOptionsAllowLarge, file.allowLarge);
     ApplyKeyboardOption(mnuOptionsAllowResize, file.allowShrink);
-    // 18.
     doc.KeyFont = {file.fontName, file.fontBold, file.fontItalic, file.fontSize};
     doc.KeyCapSize = doc.AllowLargeKeyCaps ? 1 : 2;
-    // 19. The key-cap set: the configuration's, or the file's in version "1C".
+    // The key-cap set: the configuration's, or the file's in version "1C".
     doc.KeyCapSet = doc.ConfigKeyCapSet;
     if (file.version == "1C") doc.KeyCapSet = file.keyCapSet;
     doc.ConfigKeyCapSet = doc.KeyCapSet;
@@ -215,10 +216,10 @@ IoStatus frmSelectKeys::ReadLayout(const std::string& path) {
     SetFaces();
     doc.Changed = false;
     designer.RecordAllKeysDesign();
-    // 20. Back to the design size, scaling every key.
+    // Back to the design size, scaling every key.
     if (tooLarge) {
-        designer.ResizeGuard = false;
-        designer.ModeChangeInProgress = true;
+        resizeGuard.reset();
+        modeChange.emplace(designer.ModeChangeInProgress);
         designer.LastWindowSize = {file.windowWidth, file.windowHeight};
         designer.LastClientSize = {file.clientWidth, file.clientHeight};
         designer.Form_Resize();
@@ -227,19 +228,18 @@ IoStatus frmSelectKeys::ReadLayout(const std::string& path) {
     } else {
         designer.LastWindowSize = {layout.Width(), layout.Height()};
         designer.LastClientSize = {layout.ClientWidth(), layout.ClientHeight()};
-        designer.ResizeGuard = false;
-        designer.ModeChangeInProgress = true;
+        resizeGuard.reset();
+        modeChange.emplace(designer.ModeChangeInProgress);
         layout.MoveWindow(layout.Left(), layout.Top(), design.width, design.height);
     }
-    // 21.
-    designer.ModeChangeInProgress = false;
+    modeChange.reset();
     doc.DesignSize = {Whole(layout.Width()), Whole(layout.Height())};
     designer.Frame.SetVisible(true);
     designer.RecordAllKeysDesign();
     doc.DisplayMode = 0;
     SelectDesignModeOption();
     doc.TabCounter = static_cast<std::int16_t>(doc.VisibleKeyCount());
-    doc.LoadingLayout = false;
+    loading.reset();
     layout.SetCaption(designer.DesignCaption());
     designer.RecordAllKeysDesign();
     designer.FocusIfVisible();

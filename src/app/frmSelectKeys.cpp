@@ -144,7 +144,7 @@ StartResult frmSelectKeys::Form_Load() {
     // The window takes its designed size; the window system adds the frame.
     Me.SetClientSize(MainClientWidth, MainClientHeight);
 
-    // 1..4. Folders and settings; the tooltip options set the check marks of
+    // Folders and settings; the tooltip options set the check marks of
     // both menus.
     program_.folders = DeriveFolders(platform, program_.tips);
     mnuFileToolTips.SetChecked(program_.tips.showToolTips);
@@ -152,10 +152,9 @@ StartResult frmSelectKeys::Form_Load() {
     mnuFileKeyToolTips.SetChecked(program_.tips.showKeyToolTips);
     mnuHelpKeyToolTips.SetChecked(program_.tips.showKeyToolTips);
 
-    // 5.
     ReadMessagesFile();
 
-    // 6. The uninstall switch, anywhere on the command line, in any case.
+    // The uninstall switch, anywhere on the command line, in any case.
     for (const std::string& argument : platform.Arguments()) {
         if (IsUninstallSwitch(argument)) {
             ShowUninstallDialog();
@@ -163,7 +162,7 @@ StartResult frmSelectKeys::Form_Load() {
         }
     }
 
-    // 7. The screen must be wide enough for the main window.
+    // The screen must be wide enough for the main window.
     const ScreenMetrics screen = platform.Screen();
     if (Me.Width() > screen.width) {
         program_.MsgBox(program_.LookupMessage("ResolutionError",
@@ -172,15 +171,14 @@ StartResult frmSelectKeys::Form_Load() {
         return StartResult::End;
     }
 
-    // 8.
     splash.ProgressBar1.SetValue(0);
     splash.ShowCentred();
 
-    // 9, 10. The interface texts; their first use of the layout window loads it.
+    // The interface texts; their first use of the layout window loads it.
     CreateToolTipTable(205);
     ApplyInterfaceTexts();
 
-    // 11. Apply the stored tooltip options to the tooltips just created.
+    // Apply the stored tooltip options to the tooltips just created.
     if (!mnuFileToolTips.Checked()) {
         mnuFileToolTips.SetChecked(true);
         mnuFileToolTips_Click();
@@ -190,7 +188,7 @@ StartResult frmSelectKeys::Form_Load() {
         mnuFileKeyToolTips_Click();
     }
 
-    // 12. Spacings from the screen's pixel size.
+    // Spacings from the screen's pixel size.
     doc.SpaceX = static_cast<std::int16_t>(RoundHalfEven(screen.twipsPerPixelX));
     doc.SpaceY = static_cast<std::int16_t>(RoundHalfEven(screen.twipsPerPixelY));
     program_.spacing.NearFactor = 10;
@@ -198,10 +196,10 @@ StartResult frmSelectKeys::Form_Load() {
     // size follows them now, as it does after New.
     designer.UpdateMinWindowSize();
 
-    // 13. The main window at the top of the screen, centred.
+    // The main window at the top of the screen, centred.
     Me.MoveWindow((screen.width - Me.Width()) / 2, 5, Me.Width(), Me.Height());
 
-    // 14. Fit the layout window to the screen below the main window.
+    // Fit the layout window to the screen below the main window.
     Form& layout = designer.Me;
     {
         double height = layout.Height();
@@ -214,11 +212,10 @@ StartResult frmSelectKeys::Form_Load() {
     if (layoutTop + layout.Height() > screen.height) layoutTop = screen.height - layout.Height();
     const double layoutLeft = (screen.width - layout.Width()) / 2;
 
-    // 15.
     doc.LoadingLayout = false;
     designer.AddingKey = false;
 
-    // 16..19. Configuration, key faces.
+    // Configuration, key faces.
     ReadCurrentConfiguration();
     StoreBuiltinFaces();
     LoadUserFaces(true);
@@ -226,10 +223,9 @@ StartResult frmSelectKeys::Form_Load() {
     doc.KeyCapSize = 1;
     SetFaces();
 
-    // 20.
     layout.MoveWindow(layoutLeft, layoutTop, layout.Width(), layout.Height());
 
-    // 21..23. Selection off, the selected tab's page only.
+    // Selection off, the selected tab's page only.
     program_.selection.SelectKeysMode = false;
     program_.selection.SelectAllMode = false;
     for (int i = 0; i < PageCount; ++i) Page[i].SetVisible(i + 1 == TabStrip1.SelectedIndex());
@@ -239,7 +235,6 @@ StartResult frmSelectKeys::Form_Load() {
     doc.ReferenceKey = -1;
     RefreshSpacingLabels();
 
-    // 24, 25.
     splash.SetProgress(275);
     mnuFileCancel.SetEnabled(false);
     doc.Changed = false;
@@ -248,18 +243,17 @@ StartResult frmSelectKeys::Form_Load() {
     program_.spacing.RowColumnProtection = false;
     program_.spacing.ExpandMethod = 0;
 
-    // 26. All three Tapboard options on; the key font only with large caps.
+    // All three Tapboard options on; the key font only with large caps.
     mnuOptionsAllowResize.SetChecked(true);
     mnuOptionsAllowSmall.SetChecked(true);
     mnuOptionsAllowLarge.SetChecked(true);
     mnuOptionsFont.SetEnabled(doc.AllowLargeKeyCaps);
 
-    // 27. The design size is the window's size at the end of start-up.
+    // The design size is the window's size at the end of start-up.
     doc.StartWindowSize = {Whole(layout.Width()),
                            Whole(layout.Height())};
     doc.DesignSize = doc.StartWindowSize;
 
-    // 28.
     splash.SetProgress(SplashProgressMax);
     splash.Close();
     return StartResult::Run;

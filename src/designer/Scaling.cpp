@@ -4,6 +4,7 @@
 #include "designer/frmDesigner.h"
 #include "designer/frmDesigner.h"
 #include "platform/Numbers.h"
+#include "platform/ScopedFlag.h"
 
 namespace tpb {
 
@@ -28,39 +29,39 @@ void frmDesigner::Form_Resize() {
         Frame.Move(0, 0, Me.ClientWidth(), Me.ClientHeight());
         return;
     }
-    // 1.
     if (ResizeGuard || Me.State() == WindowState::Minimized) return;
-    // 2. A preview keeps its size.
+    // A preview keeps its size.
     if (WindowSizeLocked) {
-        ResizeGuard = true;
-        Me.SetWindowHeight(LastWindowSize.height);
-        Me.SetWindowWidth(LastWindowSize.width);
-        ResizeGuard = false;
+        {
+            const ScopedFlag guard(ResizeGuard);
+            Me.SetWindowHeight(LastWindowSize.height);
+            Me.SetWindowWidth(LastWindowSize.width);
+        }
         GeometryChanged = false;
         return;
     }
-    // 3., 4. Never smaller than the smallest window.
     GeometryChanged = true;
-    ResizeGuard = true;
-    if (Me.Width() < MinWindowWidth) Me.SetWindowWidth(MinWindowWidth);
-    if (Me.Height() < MinWindowHeight) Me.SetWindowHeight(MinWindowHeight);
-    // 5. While a size is set by hand, a size at which the keys do not fit is
-    // refused.
-    if (SizingInProgress && !SetMinKeySize(doc_.DisplayMode == 0)) {
-        Me.SetWindowHeight(LastWindowSize.height);
-        Me.SetWindowWidth(LastWindowSize.width);
-        Frame.Move(Frame.Left(), Frame.Top(), Me.ClientWidth(), Me.ClientHeight());
-        ResizeGuard = false;
-        return;
+    {
+        // The window's own corrections below do not come back here.
+        const ScopedFlag guard(ResizeGuard);
+        // Never smaller than the smallest window.
+        if (Me.Width() < MinWindowWidth) Me.SetWindowWidth(MinWindowWidth);
+        if (Me.Height() < MinWindowHeight) Me.SetWindowHeight(MinWindowHeight);
+        // While a size is set by hand, a size at which the keys do not fit
+        // is refused.
+        if (SizingInProgress && !SetMinKeySize(doc_.DisplayMode == 0)) {
+            Me.SetWindowHeight(LastWindowSize.height);
+            Me.SetWindowWidth(LastWindowSize.width);
+            Frame.Move(Frame.Left(), Frame.Top(), Me.ClientWidth(), Me.ClientHeight());
+            return;
+        }
     }
-    // 6., 7.
-    ResizeGuard = false;
     PaintLock lock(*this);
     if (doc_.DisplayMode == 0 && SizingInProgress) TakeResizeCopy();
 
     bool hidSurface = false;
     if (SizingInProgress || ModeChangeInProgress) {
-        // 8. Every key of the layout scales with the client area.
+        // Every key of the layout scales with the client area.
         const float cw = Me.ClientWidth(), ch = Me.ClientHeight();
         if (LastClientSize.width <= 0 || LastClientSize.height <= 0) {
             // Nothing to scale from: the keys stay, and the next scaled
@@ -126,11 +127,10 @@ void frmDesigner::Form_Resize() {
             return;
         }
     } else {
-        // 9. The surface follows the client area; the keys stay.
+        // The surface follows the client area; the keys stay.
         Frame.Move(Frame.Left(), Frame.Top(), Me.ClientWidth(), Me.ClientHeight());
         GeometryChanged = true;
     }
-    // 10.
     LastWindowSize = {Me.Width(), Me.Height()};
     if (hidSurface) Frame.SetVisible(true);
     platform_.DoEvents();
@@ -139,14 +139,11 @@ void frmDesigner::Form_Resize() {
 bool frmDesigner::SetMinKeySize(bool strict) {
     const double lastW = LastClientSize.width, lastH = LastClientSize.height;
     double cw = Me.ClientWidth(), ch = Me.ClientHeight();
-    // 1.
     if (!strict && ch >= lastH && cw >= lastW) return true;
     if (lastW <= 0 || lastH <= 0) return true;
-    // 2.
     const double rx = cw / lastW, ry = ch / lastH;
     cw = RoundHalfEven(cw);
     ch = RoundHalfEven(ch);
-    // 3.
     for (KeyIndex k = 0; k < KeyCount; ++k) {
         const LayoutKey& key = ctlcmdkeys[k];
         if (!key.Visible()) continue;
@@ -178,13 +175,13 @@ void frmDesigner::TakeResizeCopy() {
 }
 
 void frmDesigner::RestoreResizeCopy() {
-    RestoringResizeCopy = true;
-    const bool guard = ResizeGuard;
-    // The window goes back without scaling anything again.
-    ResizeGuard = true;
-    Me.SetWindowHeight(ResizeCopyWindowHeight);
-    Me.SetWindowWidth(ResizeCopyWindowWidth);
-    ResizeGuard = guard;
+    const ScopedFlag restoring(RestoringResizeCopy);
+    {
+        // The window goes back without scaling anything again.
+        const ScopedFlag guard(ResizeGuard);
+        Me.SetWindowHeight(ResizeCopyWindowHeight);
+        Me.SetWindowWidth(ResizeCopyWindowWidth);
+    }
     Frame.Move(Frame.Left(), Frame.Top(), ResizeCopySurfaceWidth, ResizeCopySurfaceHeight);
     for (KeyIndex k = 0; k < KeyCount; ++k) {
         LayoutKey& key = ctlcmdkeys[k];
@@ -192,7 +189,6 @@ void frmDesigner::RestoreResizeCopy() {
         key.SetFontSize(e.fontSize);
         e.ApplyTo(key);
     }
-    RestoringResizeCopy = false;
 }
 
 }  // namespace tpb

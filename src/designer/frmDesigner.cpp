@@ -43,7 +43,7 @@ void frmDesigner::EnsureLoaded() {
 
 void frmDesigner::Form_Load() {
     LayoutDocument& doc = doc_;
-    // 1. Editing state and flags.
+    // Editing state and flags.
     UpdateLockHeld = false;
     MouseUpGuard = false;
     GeometryChanged = true;
@@ -52,26 +52,25 @@ void frmDesigner::Form_Load() {
     RubberBand = RubberBandState{};
     ResizeEdges = ResizeEdgeSet{};
     CapturedKey = -1;
-    // 2. The sizes the next resize starts from.
+    // The sizes the next resize starts from.
     LastWindowSize = {Me.Width(), Me.Height()};
     LastClientSize = {Me.ClientWidth(), Me.ClientHeight()};
     ResizeGuard = false;
-    // 3.
     NonClientHeight = Me.Height() - Me.ClientHeight();
-    // 4. The surface spans the client area.
+    // The surface spans the client area.
     Frame.Move(0, 0, Me.ClientWidth(), Me.ClientHeight());
-    // 5. The smallest window, from the spacings as they stand now.
+    // The smallest window, from the spacings as they stand now.
     UpdateMinWindowSize();
-    // 6. No keyboard size is set yet.
+    // No keyboard size is set yet.
     doc.MinimumKeyboardSize = SizePreset{};
     doc.SwitchSize = SizePreset{};
     doc.DefaultKeyboardSize = SizePreset{};
-    // 7. The window's own font.
+    // The window's own font.
     FontSpec font = Me.Font();
     font.size = 10;
     font.bold = false;
     Me.SetFont(font);
-    // 8, 9. The floors of the smallest key size: the width of "W", at most 16
+    // The floors of the smallest key size: the width of "W", at most 16
     // pixels wide and 18 pixels high.
     const ScreenMetrics screen = platform_.Screen();
     const double w = platform_.MeasureText(font, "W").width;
@@ -81,7 +80,6 @@ void frmDesigner::Form_Load() {
     MinKeyHeight = Whole(w);
     if (MinKeyHeight > 18 * screen.twipsPerPixelY)
         MinKeyHeight = Whole(18 * screen.twipsPerPixelY);
-    // 10.
     mnuUndo.SetEnabled(false);
     WindowSizeLocked = false;
 }

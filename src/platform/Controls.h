@@ -197,7 +197,7 @@ public:
     void SetValue(int value);
     // The user clicked the box: it toggles.
     void UserClick() { SetValue(value_ != 0 ? 0 : 1); }
-    // 0 means the desktop's button face.
+    // Means the desktop's button face.
     Color BackColor() const { return backColor_; }
     void SetBackColor(Color color);
 

@@ -15,16 +15,17 @@ AutomaticSizing::AutomaticSizing(LayoutDocument& doc, frmDesigner& designer, Pla
 
 void AutomaticSizing::ComputeKeyboardSizes() {
     LayoutDocument& doc = doc_;
-    // 1., 2.
+    // The sizes are fractions of the design size of a window fitted tightly
+    // around the keys.
     SetRectangle();
     if (doc.DesignSize.width == 0 || doc.DesignSize.height == 0) return;
     SizePreset& def = doc.DefaultKeyboardSize;
     SizePreset& sw = doc.SwitchSize;
     SizePreset& min = doc.MinimumKeyboardSize;
-    // 3. Presets that contradict each other are all dropped, per dimension.
+    // Presets that contradict each other are all dropped, per dimension.
     if (sw.width >= def.width && sw.width < min.width) def.width = sw.width = min.width = 0;
     if (sw.height >= def.height && sw.height < min.height) def.height = sw.height = min.height = 0;
-    // 4. Automatic presets are computed afresh.
+    // Automatic presets are computed afresh.
     auto automatic = [&](int i) {
         const CheckBox& box = page_.chkOptionsSize[static_cast<std::size_t>(i)];
         return box.Checked() && box.Enabled();
@@ -32,7 +33,6 @@ void AutomaticSizing::ComputeKeyboardSizes() {
     if (automatic(1)) def = SizePreset{};
     if (automatic(3)) min = SizePreset{};
     if (automatic(2)) sw = SizePreset{};
-    // 5.
     CapPercentages f = MeasureCapPercentages();
     if (!doc.AllowSmallKeyCaps) {
         f.Sw = f.Lw;
@@ -42,27 +42,21 @@ void AutomaticSizing::ComputeKeyboardSizes() {
         f.Lw = f.Sw;
         f.Lh = f.Sh;
     }
-    // 6.
     const SizePreset earlierDef = def, earlierMin = min;
     SizePreset earlierSw = sw;
-    // 7.
     const double dw = doc.DesignSize.width, dh = doc.DesignSize.height, nc = designer_.NonClientHeight;
     SizePreset cDef{Whole(dw * f.Lw), Whole((dh - nc) * f.Lh + nc)};
     SizePreset cMin{Whole(dw * f.Sw), Whole((dh - nc) * f.Sh + nc)};
     SizePreset cSw{Whole(dw * f.Lw - 2.0 * designer_.MinKeyWidth), Whole((dh - nc) * f.Lh + nc - 2.0 * designer_.MinKeyHeight)};
-    // 8.
     if (cSw.width < cMin.width) cSw.width = cDef.width;
     if (cSw.height < cMin.height) cSw.height = cDef.height;
-    // 9.
     if (earlierDef.height > 0) cDef.height = earlierDef.height;
     if (earlierDef.width > 0) cDef.width = earlierDef.width;
-    // 10.
     SizePreset earlierMinKept = earlierMin;
     if (!doc.AllowShrink) {
         cMin = cDef;
         earlierMinKept = SizePreset{};
     }
-    // 11.
     if (!doc.AllowLargeKeyCaps) {
         cSw = {SwitchSizeNotAllowed, SwitchSizeNotAllowed};
         earlierSw = SizePreset{};
@@ -71,7 +65,6 @@ void AutomaticSizing::ComputeKeyboardSizes() {
         cSw = SizePreset{};
         earlierSw = SizePreset{};
     }
-    // 12.
     if (earlierSw.height > 0) cSw.height = earlierSw.height;
     if (earlierSw.width > 0) cSw.width = earlierSw.width;
     if (earlierMinKept.height > 0) cMin.height = earlierMinKept.height;
@@ -79,19 +72,16 @@ void AutomaticSizing::ComputeKeyboardSizes() {
     def = cDef;
     min = cMin;
     sw = cSw;
-    // 13.
     designer_.GeometryChanged = false;
 }
 
 bool AutomaticSizing::SetRectangle() {
     LayoutDocument& doc = doc_;
-    // 1.
     if (doc.DesignSize.width == 0 || doc.DesignSize.height == 0) {
         doc.DesignSize = {Whole(designer_.Me.Width()), Whole(designer_.Me.Height())};
     }
-    // 2.
     if (!designer_.GeometryChanged) return false;
-    // 3. The box around the shown keys.
+    // The box around the shown keys.
     float top = static_cast<float>(SwitchSizeNotAllowed), left = top, bottom = 0, right = 0;
     const bool buffer = boxes_.chkKey[BufferKey].Checked();
     if (buffer) {
@@ -112,7 +102,7 @@ bool AutomaticSizing::SetRectangle() {
         right = std::max(right, key.Left() + key.Width());
     }
     if (!any) return false;
-    // 4. The block moves to one spacing from the top left corner.
+    // The block moves to one spacing from the top left corner.
     const float dx = static_cast<float>(doc.SpaceX) - left;
     const float dy = static_cast<float>(doc.SpaceY) - top;
     const bool surfaceVisible = designer_.Frame.Visible();
@@ -128,15 +118,13 @@ bool AutomaticSizing::SetRectangle() {
             if (boxes_.chkKey[k].Checked()) shift(k);
         }
     }
-    // 5. The window just around the block.
+    // The window just around the block.
     double height = bottom - top + 1 + 2.0 * doc.SpaceY + (designer_.Me.Height() - designer_.Me.ClientHeight());
     double width = right - left + 1 + 2.0 * doc.SpaceX + (designer_.Me.Width() - designer_.Me.ClientWidth());
     if (height <= 0) height = 1;
     if (width <= 0) width = 1;
     designer_.Me.MoveWindow(designer_.Me.Left(), designer_.Me.Top(), width, height);
-    // 6.
     if (doc.DisplayMode == 0) doc.DesignSize = {Whole(designer_.Me.Width()), Whole(designer_.Me.Height())};
-    // 7.
     if (surfaceVisible) designer_.Frame.SetVisible(true);
     platform_.DoEvents();
     return true;

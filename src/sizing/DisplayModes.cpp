@@ -3,6 +3,7 @@
 #include "sizing/DisplayModes.h"
 
 #include "platform/Numbers.h"
+#include "platform/ScopedFlag.h"
 
 namespace tpb {
 
@@ -39,9 +40,7 @@ void DisplayModes::SwitchDisplayMode(int mode) {
     LayoutDocument& doc = doc_;
     frmDesigner& designer = designer_;
     Form& layout = designer.Me;
-    // 1.
     if (designer.SizingInProgress) return;
-    // 2.
     const bool surfaceVisible = designer.Frame.Visible();
     designer.WindowSizeLocked = false;
     platform_.DoEvents();
@@ -49,7 +48,7 @@ void DisplayModes::SwitchDisplayMode(int mode) {
     platform_.DoEvents();
     {
         frmDesigner::PaintLock lock(designer);
-        // 3., 4.
+        // A preview shows neither selection nor critical keys.
         if (selectPage_.Selection.Checked()) designer.ClearSelect();
         sizing_.ClearCriticalMarks();
         auto applyKeyCapSize = [&](int forMode) {
@@ -60,7 +59,6 @@ void DisplayModes::SwitchDisplayMode(int mode) {
             }
         };
         if (mode == 0) {
-            // 5.
             ForceDisplayRefresh = false;
             if (surfaceVisible) designer.Frame.SetVisible(false);
             applyKeyCapSize(0);
@@ -73,18 +71,16 @@ void DisplayModes::SwitchDisplayMode(int mode) {
                 designer.LastClientSize = {layout.ClientWidth(), layout.ClientHeight()};
                 designer.LastWindowSize = {layout.Width(), layout.Height()};
                 if (layout.Width() != SnapX(doc.DesignSize.width) || layout.Height() != SnapY(doc.DesignSize.height)) {
-                    designer.ModeChangeInProgress = true;
+                    const ScopedFlag changing(designer.ModeChangeInProgress);
                     layout.MoveWindow(layout.Left(), layout.Top(), doc.DesignSize.width, doc.DesignSize.height);
-                    designer.ModeChangeInProgress = false;
                 }
                 RestoreDesignGeometry(false);
             }
             layout.SetCaption(designer.DesignCaption());
         } else if (doc.DisplayMode == mode && !ForceDisplayRefresh) {
-            // 6.1 Already shown.
+            // Already shown.
             designer.WindowSizeLocked = true;
         } else {
-            // 6.2 .. 6.9
             ForceDisplayRefresh = false;
             if (surfaceVisible) designer.Frame.SetVisible(false);
             applyKeyCapSize(mode);
@@ -97,17 +93,18 @@ void DisplayModes::SwitchDisplayMode(int mode) {
             }
             layout.MoveWindow(layout.Left(), layout.Top(), doc.DesignSize.width, doc.DesignSize.height);
             RestoreDesignGeometry(false);
-            designer.ModeChangeInProgress = true;
-            designer.LastClientSize = {layout.ClientWidth(), layout.ClientHeight()};
-            designer.LastWindowSize = {layout.Width(), layout.Height()};
-            const SizePreset& preset =
-                mode == 1 ? doc.DefaultKeyboardSize : (mode == 2 ? doc.SwitchSize : doc.MinimumKeyboardSize);
-            layout.MoveWindow(layout.Left(), layout.Top(), preset.width, preset.height);
-            designer.ModeChangeInProgress = false;
+            {
+                // The window's resize scales every key to the preset.
+                const ScopedFlag changing(designer.ModeChangeInProgress);
+                designer.LastClientSize = {layout.ClientWidth(), layout.ClientHeight()};
+                designer.LastWindowSize = {layout.Width(), layout.Height()};
+                const SizePreset& preset =
+                    mode == 1 ? doc.DefaultKeyboardSize : (mode == 2 ? doc.SwitchSize : doc.MinimumKeyboardSize);
+                layout.MoveWindow(layout.Left(), layout.Top(), preset.width, preset.height);
+            }
             designer.WindowSizeLocked = true;
             layout.SetCaption(designer.ModeCaption(mode));
         }
-        // 7.
         platform_.DoEvents();
         if (surfaceVisible) {
             designer.Frame.SetVisible(true);
