@@ -4,6 +4,8 @@
 set -euo pipefail
 packages=(
   build-essential cmake
+  # run-time libraries of the sanitizers, for scripts/test.sh --sanitize
+  libasan8 libubsan1
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev
   fonts-liberation fonts-dejavu-core
