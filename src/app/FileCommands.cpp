@@ -1,8 +1,7 @@
 // The commands of the File menu: New, Open, Save, Save As, Cancel All
 // Changes and Exit, with the guard for unsaved changes.
-#include <cctype>
-
 #include "app/Program.h"
+#include "platform/Text.h"
 
 namespace tpb {
 
@@ -110,14 +109,7 @@ void frmSelectKeys::mnuFileOpen_Click() {
     program_.designer.FocusIfVisible();
 }
 
-bool IsUninstallSwitch(std::string_view argument) {
-    constexpr std::string_view Switch = "/uninstall";
-    if (argument.size() != Switch.size()) return false;
-    for (std::size_t i = 0; i < Switch.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(argument[i])) != Switch[i]) return false;
-    }
-    return true;
-}
+bool IsUninstallSwitch(std::string_view argument) { return LowerAscii(argument) == "/uninstall"; }
 
 std::optional<std::string> frmSelectKeys::FileArgument() const {
     for (const std::string& argument : program_.platform.Arguments()) {

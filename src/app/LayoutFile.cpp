@@ -185,7 +185,8 @@ IoStatus frmSelectKeys::ReadLayout(const std::string& path) {
         line.ApplyTo(key);
     }
     if (file.version == "1B" || file.version == "1C") {
-        for (KeyIndex k = 80; k <= 116; ++k) {
+        // Files of version "1" know nothing of the additional keys.
+        for (KeyIndex k = FirstAdditionalKey; k <= LastAdditionalKey; ++k) {
             chkKey[k].SetValue(0);
             doc.keys[k].SetVisible(false);
         }

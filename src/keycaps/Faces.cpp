@@ -14,9 +14,9 @@ FaceFont FaceFontFor(KeyIndex k, const KeyFontSpec& keyFont) {
     if (k >= 53 && k <= 71) return {12, true};
     if (k >= 72 && k <= 77) return {10, true};
     if (k == 78) return {12, true};
-    if (k == 79) return {10, true};
+    if (k == ClipboardKey) return {10, true};
     if (k == 88 || k == 89) return {10, true};
-    return {12, true};  // 80..116
+    return {12, true};  // the additional keys
 }
 
 void ChooseFaces(LayoutDocument& doc, FaceTable& faces, KeyCheckBoxes& boxes, bool apply) {

@@ -25,6 +25,10 @@ constexpr KeyIndex NumLockKey = 90;
 constexpr KeyIndex CapsLockKey = 108;
 constexpr KeyIndex ScrollLockKey = 88;
 constexpr KeyIndex SpaceKey = 45;
+constexpr KeyIndex ClipboardKey = 79;
+// The keys of the "Additional Keys" page, which version "1" files lack.
+constexpr KeyIndex FirstAdditionalKey = 80;
+constexpr KeyIndex LastAdditionalKey = 116;
 
 // What a key shows when no user key cap replaces it.
 enum class FaceKind { Caption, BuiltinPicture, Letter, None };
@@ -74,9 +78,6 @@ inline constexpr std::string_view KeyFaceFontName = "MS Sans Serif";
 constexpr float ExtendedFrameLeft = 1440;
 constexpr float ExtendedFrameTop = 120;
 
-// Colour of the Buffer display box: RGB 0, 255, 255.
-constexpr unsigned BufferBoxColor = 0x00FFFF;
-
 class KeyCatalogue {
 public:
     static const KeyCatalogueEntry& Entry(KeyIndex key);
@@ -100,7 +101,7 @@ inline bool IsModifier(KeyIndex k) { return k >= 53 && k <= 55; }
 inline bool IsLetter(KeyIndex k) { return KeyCatalogue::IsLetter(k); }
 inline bool IsFunction(KeyIndex k) { return k >= FirstFunctionKey && k <= LastFunctionKey; }
 inline bool IsNavigation(KeyIndex k) { return k >= 68 && k <= 76; }
-inline bool IsAdditional(KeyIndex k) { return k >= 80 && k <= 116; }
+inline bool IsAdditional(KeyIndex k) { return k >= FirstAdditionalKey && k <= LastAdditionalKey; }
 inline bool IsKeypad(KeyIndex k) { return k >= 91 && k <= 106; }
 inline bool IsExtended(KeyIndex k) { return k == 107 || (k >= 109 && k <= 116); }
 // Keys that exist in layout files of version "2" on (80..108) and of

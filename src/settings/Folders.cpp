@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/Platform.h"
+#include "platform/Text.h"
 
 namespace tpb {
 
@@ -36,9 +37,7 @@ Folders DeriveFolders(Platform& platform, TooltipOptions& tips) {
 std::string BoolToText(bool value) { return value ? "True" : "False"; }
 
 bool TextToBool(const std::string& text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = LowerAscii(text);
     if (lower == "true") return true;
     if (lower == "false") return false;
     // A number: 0 is false, anything else true.

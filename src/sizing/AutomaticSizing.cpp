@@ -152,7 +152,8 @@ void AutomaticSizing::CheckFaces() {
     LayoutDocument& doc = doc_;
     ChooseFaces(doc, faces_, boxes_, false);
     const bool large = doc.KeyCapSize == 1;
-    for (KeyIndex k = 0; k <= 79; ++k) {
+    // The additional keys keep their record fonts.
+    for (KeyIndex k = 0; k < FirstAdditionalKey; ++k) {
         KeyDesignRecord& rec = doc.KeyDesignRecords[k];
         const bool captioned = !boxes_.chkKey[k].Caption().empty();
         if (KeyCatalogue::IsLetter(k)) {

@@ -10,19 +10,21 @@
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 namespace tpb::test {
 
-// Answers the next modal dialog as soon as it shows.
-inline void WhenModal(std::function<void(QWidget*)> answer) {
+// Answers the next modal dialog of the kind `answer` takes, as soon as it
+// shows: `answer` returns false for a dialog that is not (yet) the one it
+// waits for, and is asked again a moment later.
+inline void WhenModal(std::function<bool(QWidget*)> answer) {
     auto* timer = new QTimer;
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            answer(modal);
-        }
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible() || !answer(modal)) return;
+        timer->stop();
+        timer->deleteLater();
     });
     timer->start();
 }
@@ -30,24 +32,33 @@ inline void WhenModal(std::function<void(QWidget*)> answer) {
 // Types a path into the next file dialog and accepts it; `then` runs next,
 // to answer what the command shows after the dialog.
 inline void AnswerFileDialog(const QString& path, std::function<void()> then = {}) {
-    WhenModal([path, then](QWidget* w) {
+    auto seen = std::make_shared<int>(0);
+    WhenModal([path, then, seen](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
-        ASSERT_NE(dialog, nullptr);
-        // Typed into the name field, as a user does.
+        if (dialog == nullptr) return false;
+        // A dialog that has just opened still lists its folder, and selects
+        // the proposed file again once it has: the user types after that.
+        if (++*seen < 5) return false;
         auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-        ASSERT_NE(name, nullptr);
+        EXPECT_NE(name, nullptr);
+        if (name == nullptr) return false;
         name->setText(path);
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        QTimer::singleShot(0, dialog, [dialog, name, path] {
+            if (name->text() != path) name->setText(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
         if (then) then();
+        return true;
     });
 }
 
 inline void AnswerMessageBox(QMessageBox::StandardButton button, QString* text = nullptr) {
     WhenModal([button, text](QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);
-        ASSERT_NE(box, nullptr);
+        if (box == nullptr || box->button(button) == nullptr) return false;
         if (text != nullptr) *text = box->text();
         box->button(button)->click();
+        return true;
     });
 }
 

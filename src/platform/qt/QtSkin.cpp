@@ -184,8 +184,8 @@ void QtSkin::BuildMainWindow() {
     checkBoxWidgets_.resize(CheckBoxCount);
     for (KeyIndex k = 0; k < CheckBoxCount; ++k) {
         Container& container = main.CheckBoxContainer(k);
-        QWidget* parent = container.Name() == "fraExtended" ? static_cast<QWidget*>(extended)
-                                                            : pageWidgets_[static_cast<std::size_t>(container.Index())];
+        QWidget* parent = &container == &main.fraExtended ? static_cast<QWidget*>(extended)
+                                                           : pageWidgets_[static_cast<std::size_t>(container.Index())];
         auto* button = new QPushButton(parent);
         button->setObjectName(QString("chkKey%1").arg(k));
         checkBoxWidgets_[static_cast<std::size_t>(k)] = button;

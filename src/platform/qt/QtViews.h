@@ -1,6 +1,6 @@
 // Views: real Qt widgets that show the state of the program's controls and
 // turn the user's input into the controls' events. They hold no rule of
-// their own.
+// their own. Each view class has a source file of its own.
 #pragma once
 
 #include <QAction>
@@ -33,6 +33,8 @@ Qt::CursorShape ToCursor(MousePointer pointer);
 // The key code and shift state of a key event as the handlers take them.
 int KeyCodeOf(int qtKey);
 int ShiftOf(Qt::KeyboardModifiers modifiers);
+// A caption as a button or menu shows it: "&" is a plain character.
+QString PlainMnemonic(const std::string& text);
 
 // Shows one control in one widget: place, visibility, enabled state, font,
 // pointer, tooltip, stacking and focus. Subclasses add what their kind of
