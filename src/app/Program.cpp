@@ -18,7 +18,9 @@ Program::Program(Platform& p)
       designer(doc, platform, selection, spacing, messages, main, main),
       busy({&main.Me, &main.TabStrip1, &designer.Me, &designer.Frame}),
       sizing(doc, designer, platform, faces, main, main),
-      displayModes(doc, designer, platform, faces, main, main, main, sizing, busy) {}
+      displayModes(doc, designer, platform, faces, main, main, main, sizing, busy) {
+    designer.SetOwner(&main);
+}
 
 MsgResult Program::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon) {
     return platform.MessageBox(text, Title(), buttons, icon);

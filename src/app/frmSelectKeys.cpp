@@ -286,12 +286,8 @@ void frmSelectKeys::Form_KeyUp(int keyCode, int shift) {
         program_.Beep();
         return;
     }
-    if (keyCode == KeyCode::Z && shift == ShiftState::Ctrl) {
-        if (program_.doc.DisplayMode != 0) {
-            program_.Beep();
-        } else if (designer.mnuUndo.Enabled()) {
-            designer.mnuUndo.UserClick();
-        }
+    if (keyCode == KeyCode::Z) {
+        designer.Form_KeyUp(keyCode, shift);
         return;
     }
     RunFileShortcut(keyCode, shift);
@@ -407,6 +403,8 @@ void frmSelectKeys::RefreshCaption() {
     const std::string& file = program_.doc.FileName;
     Me.SetCaption(file.empty() ? baseCaption_ : baseCaption_ + " (" + file + ")");
 }
+
+void frmSelectKeys::ReturnToDesignMode() { chkShow[0].SetValue(true); }
 
 void frmSelectKeys::SelectDesignModeOption() {
     KeyClickGuardScope guard(program_.doc);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "designer/frmDesigner.h"
 #include "keycaps/KeyCheckBoxes.h"
 #include "model/KeyCatalogue.h"
 #include "platform/Controls.h"
@@ -52,7 +53,11 @@ enum class StartResult {
 // from the pages' own structs: the key check boxes, the selection toggles
 // ("Select and Modify Keys"), the spacings ("Advanced Options") and the
 // display modes and automatic sizes ("Layout Sizing").
-class frmSelectKeys : public KeyCheckBoxes, public SelectPage, public AdvancedPage, public SizingPage {
+class frmSelectKeys : public KeyCheckBoxes,
+                      public SelectPage,
+                      public AdvancedPage,
+                      public SizingPage,
+                      public LayoutWindowOwner {
 public:
     explicit frmSelectKeys(Program& program);
 
@@ -166,7 +171,9 @@ public:
     // size, 3 minimum size.
     void SwitchDisplayMode(int mode);
     // The main window's caption: its own, with the open file in parentheses.
-    void RefreshCaption();
+    void RefreshCaption() override;
+    // Selects "Return To Design Mode", which shows the layout as designed.
+    void ReturnToDesignMode() override;
     // Selects "Return To Design Mode" on the Layout Sizing page.
     void SelectDesignModeOption();
     // Shows SpaceX and SpaceY in their labels.

@@ -7,7 +7,7 @@
 namespace tpb {
 
 frmDesigner::frmDesigner(LayoutDocument& doc, Platform& platform, GroupSelection& selection,
-                         const SpacingOptions& spacing, const MessageTable& messages, const KeyCheckBoxes& boxes,
+                         const SpacingOptions& spacing, const MessageTable& messages, KeyCheckBoxes& boxes,
                          SelectPage& selectPage)
     : Me(doc.window),
       Frame(doc.surface),
@@ -29,6 +29,7 @@ frmDesigner::frmDesigner(LayoutDocument& doc, Platform& platform, GroupSelection
     mnuUndo.SetName("mnuUndo");
     mnuUndo.SetCaption("Undo Last Change");
     mnuUndo.SetEnabled(false);
+    mnuUndo.Click = [this] { mnuUndo_Click(); };
     Me.Resize = [this] { Form_Resize(); };
 }
 
@@ -104,10 +105,34 @@ void frmDesigner::ToggleKey(KeyIndex key, bool fromSpaceBar) {
     tpb::ToggleKey(selection_, doc_, selectPage_, key, fromSpaceBar);
 }
 
-// The snapshot that "Undo Last Change" restores. Presses, unchecked keys and
-// the group commands take it; what it keeps and how it is restored come with
-// the undo command itself.
-void frmDesigner::TakeSnapshot() {}
+void frmDesigner::TakeSnapshot() { Snapshot = tpb::TakeSnapshot(doc_, selection_); }
+
+void frmDesigner::mnuUndo_Click() {
+    // Nothing to put back, or a key is being dragged: its drop comes later.
+    if (!Snapshot || DragInProgress) return;
+    // A preview shows scaled copies and keeps its size: the layout goes
+    // back to its design first, so that the snapshot is what remains.
+    if (doc_.DisplayMode != 0 && owner_ != nullptr) owner_->ReturnToDesignMode();
+    const std::string fileName = doc_.FileName;
+    RestoreSnapshot(*Snapshot, doc_, selection_, boxes_, selectPage_);
+    doc_.DisplayMode = 0;
+    RecordAllKeysDesign();
+    if (owner_ != nullptr && doc_.FileName != fileName) owner_->RefreshCaption();
+    mnuUndo.SetEnabled(false);
+}
+
+// Ctrl+Z undoes in design mode; the Z key beeps in a preview, whatever is
+// held with it.
+void frmDesigner::Form_KeyUp(int keyCode, int shift) {
+    if (keyCode != KeyCode::Z) return;
+    if (doc_.DisplayMode != 0) {
+        platform_.Beep();
+        return;
+    }
+    if (shift == ShiftState::Ctrl) mnuUndo.UserClick();
+}
+
+void frmDesigner::ctlcmdkeys_KeyUp(KeyIndex /*index*/, int keyCode, int shift) { Form_KeyUp(keyCode, shift); }
 
 void frmDesigner::InsertByPosition(KeyIndex index, float value) {
     auto at = std::find_if(PositionList.begin(), PositionList.end(),

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "texts/Messages.h"
 #include "tools/Selection.h"
 #include "tools/SpacingOptions.h"
+#include "tools/Undo.h"
 
 namespace tpb {
 
@@ -47,6 +49,16 @@ struct RubberBandState {
     float anchorY = 0;
 };
 
+// What the layout window asks of the main window that owns it.
+class LayoutWindowOwner {
+public:
+    virtual ~LayoutWindowOwner() = default;
+    // Selects "Return To Design Mode", which shows the layout as designed.
+    virtual void ReturnToDesignMode() = 0;
+    // The open file's name changed: the main window's caption follows.
+    virtual void RefreshCaption() = 0;
+};
+
 // What the editing guard decides for a mouse press, release or drop.
 enum class EditVerdict {
     Allow,   // design mode, no command running
@@ -59,7 +71,9 @@ public:
     // The window works on the document, the selection and the main window's
     // key check boxes and selection toggles.
     frmDesigner(LayoutDocument& doc, Platform& platform, GroupSelection& selection, const SpacingOptions& spacing,
-                const MessageTable& messages, const KeyCheckBoxes& boxes, SelectPage& selectPage);
+                const MessageTable& messages, KeyCheckBoxes& boxes, SelectPage& selectPage);
+    // The main window, once it exists.
+    void SetOwner(LayoutWindowOwner* owner) { owner_ = owner; }
 
     // --- controls ------------------------------------------------------------
     Form& Me;                                   // the window itself
@@ -137,8 +151,19 @@ public:
     // --- selection and undo ------------------------------------------------------
     // Selects or unselects a pressed key while Select Keys mode is on.
     void ToggleKey(KeyIndex key, bool fromSpaceBar);
-    // Keeps the layout as it is now for "Undo Last Change".
+    // Keeps the layout as it is now for "Undo Last Change"; every caller
+    // enables the command right after.
     void TakeSnapshot();
+    // "Undo Last Change": puts the snapshot back, in design mode, and
+    // disables itself. Changed stays as it is.
+    void mnuUndo_Click();
+    // The state before the last undoable change, once there is one.
+    std::optional<UndoSnapshot> Snapshot;
+
+    // --- keyboard --------------------------------------------------------------------
+    // A key released on the layout window, or on one of its keys.
+    void Form_KeyUp(int keyCode, int shift);
+    void ctlcmdkeys_KeyUp(KeyIndex index, int keyCode, int shift);
 
     // --- scaling with the window (Scaling.cpp) --------------------------------
     // Copies of the window, the surface and every key, taken before a scaled
@@ -202,7 +227,8 @@ private:
     GroupSelection& selection_;
     const SpacingOptions& spacing_;
     const MessageTable& messages_;
-    const KeyCheckBoxes& boxes_;
+    KeyCheckBoxes& boxes_;
+    LayoutWindowOwner* owner_ = nullptr;
     SelectPage& selectPage_;
     bool loaded_ = false;
     std::string designCaption_ = DesignerCaption;

@@ -1,5 +1,6 @@
 #include "platform/qt/QtViews.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRubberBand>
@@ -65,6 +66,16 @@ void KeyButtonWidget::mouseReleaseEvent(QMouseEvent* event) {
     }
     const QPointF p = event->position();
     sink_->up(index_, ButtonsOf(event->button()), ShiftOf(event->modifiers()), TwipsX(p.x()), TwipsY(p.y()));
+}
+
+void KeyButtonWidget::keyReleaseEvent(QKeyEvent* event) {
+    if (sink_ == nullptr || !sink_->keyUp) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    // A key held down acts once, when it is let go.
+    if (!event->isAutoRepeat()) sink_->keyUp(index_, KeyCodeOf(event->key()), ShiftOf(event->modifiers()));
+    event->accept();
 }
 
 // The keys' tab indices decide the order in which Tab walks the layout: the

@@ -235,6 +235,7 @@ void QtSkin::BuildDesigner() {
     // The user cannot close the layout window. When the program is asked
     // to quit (the session ends), the main window decides for both, asking
     // about unsaved changes; the layout window never holds a quit up.
+    designerWindow_->onKeyUp = [&designer](int keyCode, int shift) { designer.Form_KeyUp(keyCode, shift); };
     designerWindow_->onClose = [this](bool spontaneous) {
         if (spontaneous) return true;
         return mainWindow_->isVisible() && !mainWindow_->close();
@@ -258,6 +259,7 @@ void QtSkin::BuildDesigner() {
     keySink_.up = [&designer](int key, int button, int shift, float x, float y) {
         designer.ctlcmdkeys_MouseUp(key, button, shift, x, y);
     };
+    keySink_.keyUp = [&designer](int key, int keyCode, int shift) { designer.ctlcmdkeys_KeyUp(key, keyCode, shift); };
     keySink_.dropOnKey = [&designer](int target, int source, float x, float y) {
         designer.ctlcmdkeys_DragDrop(target, source, x, y);
     };

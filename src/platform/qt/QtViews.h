@@ -193,6 +193,7 @@ protected:
 // and releases in twips relative to the key, and drops of a dragged key.
 struct KeyMouseSink {
     std::function<void(int key, int button, int shift, float x, float y)> down, move, up;
+    std::function<void(int key, int keyCode, int shift)> keyUp;  // a key released, never an auto-repeat
     std::function<void(int target, int source, float x, float y)> dropOnKey;
     std::function<void(int source, float x, float y)> dropOnSurface;
     std::function<bool(int key)> dragging;  // a drag of this key is under way
@@ -214,6 +215,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void MoveOutline(const QPoint& globalPos);
