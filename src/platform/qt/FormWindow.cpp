@@ -170,9 +170,14 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    NoteKeyPress(event);
+    QWidget::keyPressEvent(event);
+}
+
 void FormWindow::keyReleaseEvent(QKeyEvent* event) {
     if (onKeyUp && !event->isAutoRepeat()) {
-        onKeyUp(KeyCodeOf(event->key()), ShiftOf(event->modifiers()));
+        onKeyUp(KeyCodeOf(event->key()), ShiftOfRelease(event));
         return;
     }
     QWidget::keyReleaseEvent(event);

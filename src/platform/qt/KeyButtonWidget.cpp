@@ -68,13 +68,18 @@ void KeyButtonWidget::mouseReleaseEvent(QMouseEvent* event) {
     sink_->up(index_, ButtonsOf(event->button()), ShiftOf(event->modifiers()), TwipsX(p.x()), TwipsY(p.y()));
 }
 
+void KeyButtonWidget::keyPressEvent(QKeyEvent* event) {
+    NoteKeyPress(event);
+    QWidget::keyPressEvent(event);
+}
+
 void KeyButtonWidget::keyReleaseEvent(QKeyEvent* event) {
     if (sink_ == nullptr || !sink_->keyUp) {
         QWidget::keyReleaseEvent(event);
         return;
     }
     // A key held down acts once, when it is let go.
-    if (!event->isAutoRepeat()) sink_->keyUp(index_, KeyCodeOf(event->key()), ShiftOf(event->modifiers()));
+    if (!event->isAutoRepeat()) sink_->keyUp(index_, KeyCodeOf(event->key()), ShiftOfRelease(event));
     event->accept();
 }
 

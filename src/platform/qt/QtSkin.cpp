@@ -31,9 +31,10 @@ class TabKeyFilter : public QObject {
 public:
     TabKeyFilter(frmSelectKeys& main, QObject* parent) : QObject(parent), main_(main) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) NoteKeyPress(static_cast<QKeyEvent*>(event));
         if (event->type() == QEvent::KeyRelease) {
             auto* key = static_cast<QKeyEvent*>(event);
-            if (!key->isAutoRepeat()) main_.TabStrip1_KeyUp(KeyCodeOf(key->key()), ShiftOf(key->modifiers()));
+            if (!key->isAutoRepeat()) main_.TabStrip1_KeyUp(KeyCodeOf(key->key()), ShiftOfRelease(key));
             return true;
         }
         return QObject::eventFilter(watched, event);

@@ -1,6 +1,8 @@
 #include "platform/qt/QtViews.h"
 
+#include <QKeyEvent>
 #include <QString>
+#include <map>
 
 #include "platform/Keys.h"
 #include "platform/Numbers.h"
@@ -47,6 +49,29 @@ int ShiftOf(Qt::KeyboardModifiers modifiers) {
     if (modifiers & Qt::ControlModifier) shift |= ShiftState::Ctrl;
     if (modifiers & Qt::AltModifier) shift |= ShiftState::Alt;
     return shift;
+}
+
+namespace {
+// The modifiers held when each key now down was pressed.
+std::map<int, Qt::KeyboardModifiers>& HeldAtPress() {
+    static std::map<int, Qt::KeyboardModifiers> held;
+    return held;
+}
+}  // namespace
+
+void NoteKeyPress(const QKeyEvent* event) {
+    if (!event->isAutoRepeat()) HeldAtPress()[event->key()] = event->modifiers();
+}
+
+int ShiftOfRelease(const QKeyEvent* event) {
+    Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (event->isAutoRepeat()) return ShiftOf(modifiers);
+    auto& held = HeldAtPress();
+    if (auto it = held.find(event->key()); it != held.end()) {
+        modifiers |= it->second;
+        held.erase(it);
+    }
+    return ShiftOf(modifiers);
 }
 
 QString PlainMnemonic(const std::string& text) { return ToQString(text).replace('&', "&&"); }

@@ -14,6 +14,7 @@
 #include "platform/Controls.h"
 
 class QAbstractButton;
+class QKeyEvent;
 class QAbstractSlider;
 class QGroupBox;
 class QLabel;
@@ -33,6 +34,11 @@ Qt::CursorShape ToCursor(MousePointer pointer);
 // The key code and shift state of a key event as the handlers take them.
 int KeyCodeOf(int qtKey);
 int ShiftOf(Qt::KeyboardModifiers modifiers);
+// Keys act when they are released, with the modifiers held. A user who
+// presses Ctrl+Z often lets go of Ctrl a moment before Z: a release
+// therefore counts the modifiers held when its key went down as well.
+void NoteKeyPress(const QKeyEvent* event);
+int ShiftOfRelease(const QKeyEvent* event);
 // A caption as a button or menu shows it: "&" is a plain character.
 QString PlainMnemonic(const std::string& text);
 
@@ -83,6 +89,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
@@ -215,6 +222,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
