@@ -84,8 +84,19 @@ TEST(UndoGui, CtrlZOnEitherWindowUndoes) {
         QTest::mouseRelease(key, Qt::LeftButton, Qt::NoModifier, key->rect().center() + QPoint(200, 100));
         ASSERT_NE(Of(p, 20), before);
         QWidget* target = onMain ? static_cast<QWidget*>(gui.skin.MainWindow()) : gui.skin.DesignerWindow();
-        QTest::keyRelease(target, Qt::Key_Z, Qt::ControlModifier);
+        // Ctrl goes up a moment before Z, as it often does.
+        QTest::keyPress(target, Qt::Key_Control, Qt::NoModifier);
+        QTest::keyPress(target, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyRelease(target, Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyRelease(target, Qt::Key_Z, Qt::NoModifier);
         EXPECT_EQ(Of(p, 20), before) << (onMain ? "main window" : "layout window");
+        // Z alone does nothing.
+        QTest::mousePress(key, Qt::LeftButton, Qt::NoModifier, key->rect().center());
+        QTest::mouseRelease(key, Qt::LeftButton, Qt::NoModifier, key->rect().center() + QPoint(200, 100));
+        const KeyGeometry moved = Of(p, 20);
+        QTest::keyPress(target, Qt::Key_Z, Qt::NoModifier);
+        QTest::keyRelease(target, Qt::Key_Z, Qt::NoModifier);
+        EXPECT_EQ(Of(p, 20), moved) << (onMain ? "main window" : "layout window");
     }
 }
 
