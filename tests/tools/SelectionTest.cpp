@@ -2,27 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "support/LayoutState.h"
-#include "support/ProgramFixture.h"
+#include "support/ThreeKeys.h"
 
 namespace tpb {
 namespace {
 
-constexpr KeyIndex A = 20, B = 21, C = 22;
+constexpr KeyIndex A = test::KeyA, B = test::KeyB, C = test::KeyC;
 
-struct Selecting : test::StartedProgram {
-    Selecting() {
-        program->designer.Me.SetClientSize(9000, 4500);
-        Place(A, 300, 300, 900, 420);
-        Place(B, 1500, 300, 900, 420);
-        Place(C, 2700, 300, 900, 420);
-    }
-    // A left click on a key: the press, and the drop on the key itself.
-    void Click(KeyIndex k) {
-        frmDesigner& d = program->designer;
-        d.ctlcmdkeys_MouseDown(k, MouseButton::Left, 0, 450, 210);
-        d.ctlcmdkeys_DragDrop(k, k, 450, 210);
-        d.DragInProgress = false;
-    }
+struct Selecting : test::ThreeKeys {
     Color ColorOf(KeyIndex k) { return program->doc.keys[k].BackColor(); }
     GroupSelection& sel() { return program->selection; }
 };

@@ -4,37 +4,20 @@
 #include <functional>
 
 #include "support/LayoutState.h"
-#include "support/ProgramFixture.h"
+#include "support/ThreeKeys.h"
 
 namespace tpb {
 namespace {
 
-constexpr KeyIndex A = 20, B = 21, C = 22;
+constexpr KeyIndex A = test::KeyA, B = test::KeyB, C = test::KeyC;
 
-struct Undoing : test::StartedProgram {
-    Undoing() {
-        program->designer.Me.SetClientSize(9000, 4500);
-        Place(A, 300, 300, 900, 420);
-        Place(B, 1500, 300, 900, 420);
-        Place(C, 2700, 300, 900, 420);
-    }
-    void Press(KeyIndex k) { program->designer.ctlcmdkeys_MouseDown(k, MouseButton::Left, 0, 450, 210); }
-    // Drops the pressed key with its grip at (x, y) of the surface.
-    void DropAt(KeyIndex k, float x, float y) {
-        program->designer.Frame_DragDrop(k, x, y);
-        program->designer.DragInProgress = false;
-    }
-    void Click(KeyIndex k) {
-        Press(k);
-        DropAt(k, doc().keys[k].Left() + 450, doc().keys[k].Top() + 210);
-    }
+struct Undoing : test::ThreeKeys {
     // A change that takes no snapshot, as a key moved by the program.
     void ChangeMore() {
         doc().keys[C].Move(6000, 2400, 1200, 600);
         doc().RecordKeyDesign(C);
         doc().TabCounter = 40;
     }
-    LayoutDocument& doc() { return program->doc; }
     void Undo() { program->designer.mnuUndo.UserClick(); }
 };
 
