@@ -60,7 +60,14 @@ std::int32_t frmDesigner::GetKeyMinHeight(KeyIndex index) const { return KeyMinE
 
 void frmDesigner::ctlcmdkeys_MouseDown(KeyIndex index, int button, int /*shift*/, float x, float y) {
     if (!KeyCatalogue::IsValid(index)) return;
-    if (button == MouseButton::Right) return;  // the rubber band's gesture
+    if (button == MouseButton::Right) {
+        // A selection rectangle from inside a key; the mode starts only if
+        // the drag selects.
+        if (EditingGuard() != EditVerdict::Allow || RubberBand.active) return;
+        BeginRubberBand(x + ctlcmdkeys[index].Left(), y + ctlcmdkeys[index].Top());
+        SelectBox.SetVisible(true);
+        return;
+    }
     if (button != MouseButton::Left) return;
     if (EditingGuard() != EditVerdict::Allow) return;
     TakeSnapshot();
@@ -94,6 +101,10 @@ void frmDesigner::BeginKeyDrag(KeyIndex key, float x, float y) {
 void frmDesigner::ctlcmdkeys_MouseMove(KeyIndex index, int button, int /*shift*/, float x, float y) {
     if (!KeyCatalogue::IsValid(index)) return;
     if (MouseUpGuard) return;
+    if (RubberBand.active) {
+        DragRubberBand(x + ctlcmdkeys[index].Left(), y + ctlcmdkeys[index].Top(), false);
+        return;
+    }
     UpdateKeyPointer(index, x, y);
     if (button != MouseButton::Left || CapturedKey != index) return;
     GeometryChanged = true;
@@ -159,10 +170,10 @@ void frmDesigner::ResizeCapturedKey(KeyIndex key, float x, float y) {
     k.ZOrder();
 }
 
-void frmDesigner::ctlcmdkeys_MouseUp(KeyIndex index, int /*button*/, int /*shift*/, float /*x*/, float /*y*/) {
+void frmDesigner::ctlcmdkeys_MouseUp(KeyIndex index, int button, int /*shift*/, float x, float y) {
     MouseUpGuard = true;
     if (EditingGuard() == EditVerdict::Allow) {
-        RubberBand.active = false;
+        if (RubberBand.active) EndRubberBand(button, x + ctlcmdkeys[index].Left(), y + ctlcmdkeys[index].Top(), true);
         if (CapturedKey == index) {
             GeometryChanged = true;
             ConfigureControlClear();

@@ -43,6 +43,11 @@ struct PointF {
     float y = 0;
 };
 
+// The rectangle of a selection drag, in surface twips.
+struct BandRect {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+
 struct RubberBandState {
     bool active = false;
     float anchorX = 0;
@@ -130,6 +135,19 @@ public:
     void ctlcmdkeys_MouseUp(KeyIndex index, int button, int shift, float x, float y);
     // A dragged key (source) is dropped on key `index`; x, y relative to it.
     void ctlcmdkeys_DragDrop(KeyIndex index, KeyIndex source, float x, float y);
+    // --- the selection rectangle (RubberBand.cpp) ----------------------------------
+    // The mouse on the empty surface; x, y in surface twips.
+    void Frame_MouseDown(int button, int shift, float x, float y);
+    void Frame_MouseMove(int button, int shift, float x, float y);
+    void Frame_MouseUp(int button, int shift, float x, float y);
+    // Adds every unselected key the band from the anchor to P overlaps, with
+    // the template picked at the corner the choice of template names.
+    void ApplyRubberBand(float px, float py);
+    // The unselected key at or with an edge nearest to corner Q; -1 when none.
+    KeyIndex PickBandTemplate(float qx, float qy);
+    // Of the unselected keys the band overlaps, the one with an edge line
+    // nearest to Q; -1 when none.
+    KeyIndex NearestTouchedKey(float qx, float qy, const BandRect& band);
     // A dragged key is dropped on the empty surface; x, y relative to it.
     void Frame_DragDrop(KeyIndex source, float x, float y);
     // Places a dropped key: (x, y) in the drop target's coordinates, (cx, cy)
@@ -221,6 +239,12 @@ public:
 
 private:
     std::int32_t KeyMinExtent(KeyIndex index, bool horizontal) const;
+    BandRect BandTo(float px, float py) const;
+    bool BandPassesThreshold(float px, float py) const;
+    void StartSelectKeysMode();
+    void BeginRubberBand(float x, float y);
+    void DragRubberBand(float px, float py, bool fromSurface);
+    void EndRubberBand(int button, float px, float py, bool onKey);
 
     LayoutDocument& doc_;
     Platform& platform_;

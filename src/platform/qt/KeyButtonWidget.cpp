@@ -22,17 +22,6 @@ KeyButtonWidget::KeyButtonWidget(CommandButton& key, int index, QWidget* surface
     setMouseTracking(true);
 }
 
-namespace {
-int ButtonsOf(Qt::MouseButtons buttons) {
-    int b = 0;
-    if (buttons & Qt::LeftButton) b |= MouseButton::Left;
-    if (buttons & Qt::RightButton) b |= MouseButton::Right;
-    if (buttons & Qt::MiddleButton) b |= MouseButton::Middle;
-    return b;
-}
-float TwipsX(double px) { return static_cast<float>(PixelsToTwipsX(px)); }
-float TwipsY(double px) { return static_cast<float>(PixelsToTwipsY(px)); }
-}  // namespace
 
 void KeyButtonWidget::mousePressEvent(QMouseEvent* event) {
     if (sink_ == nullptr) return;

@@ -247,7 +247,11 @@ void QtSkin::BuildDesigner() {
     undoAction->setEnabled(designer.mnuUndo.Enabled());
     QObject::connect(undoAction, &QAction::triggered, undoAction, [&designer] { designer.mnuUndo.UserClick(); });
 
-    surface_ = new QWidget(designerWindow_->Client());
+    auto* surface = new SurfaceWidget(designerWindow_->Client());
+    surface->down = [&designer](int button, int shift, float x, float y) { designer.Frame_MouseDown(button, shift, x, y); };
+    surface->move = [&designer](int button, int shift, float x, float y) { designer.Frame_MouseMove(button, shift, x, y); };
+    surface->up = [&designer](int button, int shift, float x, float y) { designer.Frame_MouseUp(button, shift, x, y); };
+    surface_ = surface;
     surface_->setObjectName("Frame");
     surface_->setAutoFillBackground(true);
     Add<ContainerView>(designer.Frame, surface_);
@@ -279,6 +283,10 @@ void QtSkin::BuildDesigner() {
     }
     auto* selectBox = new QWidget(surface_);
     selectBox->setObjectName("SelectBox");
+    // An opaque box in the window's background colour over the keys it
+    // covers; the mouse goes through it to the widget the drag began on.
+    selectBox->setAutoFillBackground(true);
+    selectBox->setAttribute(Qt::WA_TransparentForMouseEvents);
     Add<ContainerView>(designer.SelectBox, selectBox);
 }
 

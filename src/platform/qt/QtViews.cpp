@@ -74,6 +74,17 @@ int ShiftOfRelease(const QKeyEvent* event) {
     return ShiftOf(modifiers);
 }
 
+int ButtonsOf(Qt::MouseButtons buttons) {
+    int b = 0;
+    if (buttons & Qt::LeftButton) b |= MouseButton::Left;
+    if (buttons & Qt::RightButton) b |= MouseButton::Right;
+    if (buttons & Qt::MiddleButton) b |= MouseButton::Middle;
+    return b;
+}
+
+float TwipsX(double pixels) { return static_cast<float>(PixelsToTwipsX(pixels)); }
+float TwipsY(double pixels) { return static_cast<float>(PixelsToTwipsY(pixels)); }
+
 QString PlainMnemonic(const std::string& text) { return ToQString(text).replace('&', "&&"); }
 
 }  // namespace tpb::qt

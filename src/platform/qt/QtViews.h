@@ -34,6 +34,11 @@ Qt::CursorShape ToCursor(MousePointer pointer);
 // The key code and shift state of a key event as the handlers take them.
 int KeyCodeOf(int qtKey);
 int ShiftOf(Qt::KeyboardModifiers modifiers);
+// The mouse buttons of an event as the handlers take them.
+int ButtonsOf(Qt::MouseButtons buttons);
+// A position in pixels of the screen, in twips.
+float TwipsX(double pixels);
+float TwipsY(double pixels);
 // Keys act when they are released, with the modifiers held. A user who
 // presses Ctrl+Z often lets go of Ctrl a moment before Z: a release
 // therefore counts the modifiers held when its key went down as well.
@@ -194,6 +199,20 @@ public:
 
 protected:
     void Apply(Aspect aspect) override;
+};
+
+// The layout surface: the mouse on its empty parts goes to the layout
+// window's handlers, in twips of the surface.
+class SurfaceWidget : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    std::function<void(int button, int shift, float x, float y)> down, move, up;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 // What a key of the layout tells the layout window: mouse presses, moves
