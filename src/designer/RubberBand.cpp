@@ -11,11 +11,7 @@ namespace tpb {
 
 namespace {
 
-// Plain, cyan and green keys are not selected.
-bool IsUnselected(const LayoutKey& k) {
-    const Color c = k.BackColor();
-    return k.Visible() && (c == ButtonFace() || c == Colors::BufferBox || c == Colors::Critical);
-}
+bool IsUnselected(const LayoutKey& k) { return k.Visible() && IsUnselectedMark(k.BackColor()); }
 
 // Strict overlap: a key that only touches the band's edge is outside it.
 bool Overlaps(const LayoutKey& k, const BandRect& band) {

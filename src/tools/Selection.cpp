@@ -6,9 +6,9 @@
 
 namespace tpb {
 
-namespace {
-// Plain, cyan (the Buffer display box) and green (critical) keys are not selected.
 bool IsUnselectedMark(Color c) { return c == ButtonFace() || c == Colors::BufferBox || c == Colors::Critical; }
+
+namespace {
 void Remove(std::vector<KeyIndex>& list, KeyIndex key) { list.erase(std::remove(list.begin(), list.end(), key), list.end()); }
 }  // namespace
 

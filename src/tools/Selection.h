@@ -30,6 +30,10 @@ struct SelectPage {
     std::array<OptionButton, 2> optTemplate;  // "Template First", "Template Last"
 };
 
+// Plain, cyan (the Buffer display box) and green (critical) keys are not
+// selected; yellow and red ones are.
+bool IsUnselectedMark(Color color);
+
 // Ends the selection: every selected key gets its plain colour back, and
 // the selection toggles lose their yellow. The toggles keep their check.
 void ClearSelect(GroupSelection& selection, LayoutDocument& doc, SelectPage& page);
