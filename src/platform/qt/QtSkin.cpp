@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTabBar>
 
 #include "app/Program.h"
@@ -66,6 +68,26 @@ protected:
                                   2, 2);
             }
         }
+    }
+};
+
+// An option button whose caption wraps onto more lines, as the narrow
+// method options of Expand Keys need.
+class WrappingRadioButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        const QString text = opt.text;
+        opt.text.clear();
+        p.drawControl(QStyle::CE_RadioButton, opt);
+        const QRect textRect = style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, this);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.drawText(textRect, Qt::TextWordWrap | Qt::AlignVCenter | Qt::AlignLeft, text);
     }
 };
 
@@ -253,7 +275,7 @@ void QtSkin::BuildGroupTools(QWidget* select) {
     for (CommandButton& b : main.SpaceFill) button(b, expand);
     label(main.lblExpandMethod, expand);
     for (OptionButton& o : main.optFillRow) {
-        Add<OptionButtonView>(o, static_cast<QRadioButton*>(named(new QRadioButton(expand), o)));
+        Add<OptionButtonView>(o, static_cast<QRadioButton*>(named(new WrappingRadioButton(expand), o)));
     }
 }
 
