@@ -24,6 +24,7 @@ frmSelectKeys::frmSelectKeys(Program& program) : program_(program) {
     BuildMenus();
     BuildPages();
     BuildSelectPage();
+    BuildGroupTools();
     BuildAdvancedPage();
     BuildSizingPage();
 }

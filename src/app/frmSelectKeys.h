@@ -16,6 +16,7 @@
 #include "platform/Keys.h"
 #include "platform/Platform.h"
 #include "sizing/SizingPage.h"
+#include "tools/GroupTools.h"
 #include "tools/Selection.h"
 #include "tools/SpacingOptions.h"
 
@@ -55,6 +56,7 @@ enum class StartResult {
 // display modes and automatic sizes ("Layout Sizing").
 class frmSelectKeys : public KeyCheckBoxes,
                       public SelectPage,
+                      public GroupToolsPage,
                       public AdvancedPage,
                       public SizingPage,
                       public LayoutWindowOwner {
@@ -105,6 +107,11 @@ public:
     void Selection_Click();
     void SelectionAll_Click();
     void optTemplate_Click(int index);
+    void Align_Click(int index);
+    void Adjust_Click(int index);
+    void SpaceAlign_Click(int index);
+    void SpaceFill_Click(int index);
+    void optFillRow_Click(int index);
     void hscSpaceX_Change();
     void hscSpaceY_Change();
     void sldNear_Change();
@@ -215,6 +222,11 @@ private:
     void BuildSelectPage();
     void SnapshotSelectedGroup();
     bool BeginSelectionToggle(CheckBox& toggle, CheckBox& other);
+    void BuildGroupTools();
+    void BuildExpandFrame();
+    // What every group tool does first; false when there is no group.
+    bool GroupToolPrelude();
+    GroupToolContext ToolContext();
     void BuildAdvancedPage();
     void BuildSizingPage();
     void PlaceNewKey(KeyIndex key);

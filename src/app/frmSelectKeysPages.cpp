@@ -33,6 +33,104 @@ void frmSelectKeys::BuildSelectPage() {
     }
 }
 
+void frmSelectKeys::BuildGroupTools() {
+    const FontSpec font{"MS Sans Serif", 8.25f, true, false};
+    auto label = [&font](Label& l, const char* name, const char* caption, float left, float top, float width,
+                         float height) {
+        l.SetName(name);
+        l.SetCaption(caption);
+        l.alignment = Label::Align::Center;
+        l.wordWrap = true;
+        l.SetFont(font);
+        l.Move(left, top, width, height);
+    };
+    auto button = [&font](CommandButton& b, const char* name, int index, const char* caption, float left, float top,
+                          float width) {
+        b.SetName(name, index);
+        b.SetCaption(caption);
+        b.SetFont(font);
+        b.Move(left, top, width, 565);
+    };
+    // Each column lists its buttons top to bottom with their indexes.
+    struct Entry {
+        int index;
+        const char* caption;
+    };
+    const float rows[] = {450, 1050, 1650, 2250};
+    label(lblAlignEdges, "lblAlignEdges", "Align Edges", 1620, 0, 1095, 495);
+    const Entry align[] = {{Edge::Top, "Top"}, {Edge::Bottom, "Bottom"}, {Edge::Left, "Left"}, {Edge::Right, "Right"}};
+    for (int r = 0; r < 4; ++r) {
+        const int i = align[r].index;
+        button(Align[static_cast<std::size_t>(i)], "Align", i, align[r].caption, 1620, rows[r], 1125);
+        Align[static_cast<std::size_t>(i)].Click = [this, i] { Align_Click(i); };
+    }
+    label(lblAdjustSize, "lblAdjustSize", "Adjust Size", 2850, 0, 1095, 495);
+    const char* adjust[] = {"Height", "Width", "Both"};
+    for (int i = 0; i < 3; ++i) {
+        button(Adjust[static_cast<std::size_t>(i)], "Adjust", i, adjust[i], 2850, rows[i], 1125);
+        Adjust[static_cast<std::size_t>(i)].Click = [this, i] { Adjust_Click(i); };
+    }
+    label(lblCompressSpace, "lblCompressSpace", "Compress Spacing", 4080, 0, 1815, 495);
+    const Entry space[] = {{Edge::Top, "Row Align Top"},
+                           {Edge::Bottom, "Row Align Bottom"},
+                           {Edge::Left, "Column Align Left"},
+                           {Edge::Right, "Column Align Right"}};
+    for (int r = 0; r < 4; ++r) {
+        const int i = space[r].index;
+        button(SpaceAlign[static_cast<std::size_t>(i)], "SpaceAlign", i, space[r].caption, 4080, rows[r], 1815);
+        SpaceAlign[static_cast<std::size_t>(i)].Click = [this, i] { SpaceAlign_Click(i); };
+    }
+    BuildExpandFrame();
+}
+
+void frmSelectKeys::BuildExpandFrame() {
+    const FontSpec font{"MS Sans Serif", 8.25f, true, false};
+    fraExpand.SetName("fraExpand");
+    fraExpand.Move(6060, 0, 4335, 2895);
+    lblExpandKeys.SetName("lblExpandKeys");
+    lblExpandKeys.SetCaption("Expand Keys");
+    lblExpandKeys.alignment = Label::Align::Center;
+    lblExpandKeys.SetFont(font);
+    lblExpandKeys.Move(120, 120, 2130, 315);
+    struct Entry {
+        int index;
+        const char* caption;
+        float top;
+    };
+    const Entry fill[] = {{Edge::Top, "Fill Row Align Top", 450},
+                          {Edge::Bottom, "Fill Row Align Bottom", 1050},
+                          {Edge::Left, "Fill Column Align Left", 1650},
+                          {Edge::Right, "Fill Column Align Right", 2250}};
+    for (const Entry& e : fill) {
+        CommandButton& b = SpaceFill[static_cast<std::size_t>(e.index)];
+        b.SetName("SpaceFill", e.index);
+        b.SetCaption(e.caption);
+        b.SetFont(font);
+        b.Move(120, e.top, 2130, 565);
+        const int i = e.index;
+        b.Click = [this, i] { SpaceFill_Click(i); };
+    }
+    lblExpandMethod.SetName("lblExpandMethod");
+    lblExpandMethod.SetCaption("Expand Keys Method");
+    lblExpandMethod.alignment = Label::Align::Center;
+    lblExpandMethod.SetFont(font);
+    lblExpandMethod.Move(2280, 120, 1935, 315);
+    const char* methods[] = {"Keys the same size.", "Change key sizes by same amount",
+                             "Change key sizes proportionally"};
+    const float tops[] = {600, 1320, 2160};
+    for (int i = 0; i < 3; ++i) {
+        OptionButton& o = optFillRow[static_cast<std::size_t>(i)];
+        o.SetName("optFillRow", i);
+        o.SetCaption(methods[i]);
+        o.SetFont(font);
+        o.Move(2280, tops[i], 1935, 615);
+    }
+    OptionButton::Group({&optFillRow[0], &optFillRow[1], &optFillRow[2]});
+    // The same size to start with, chosen before the options answer clicks.
+    optFillRow[0].SetValue(true);
+    for (int i = 0; i < 3; ++i) optFillRow[static_cast<std::size_t>(i)].Click = [this, i] { optFillRow_Click(i); };
+}
+
 void frmSelectKeys::BuildAdvancedPage() {
     const FontSpec labelFont{"MS Sans Serif", 8.25f, true, false};
     struct Info {

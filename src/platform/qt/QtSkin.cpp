@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTabBar>
 
 #include "app/Program.h"
@@ -66,6 +68,26 @@ protected:
                                   2, 2);
             }
         }
+    }
+};
+
+// An option button whose caption wraps onto more lines, as the narrow
+// method options of Expand Keys need.
+class WrappingRadioButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        const QString text = opt.text;
+        opt.text.clear();
+        p.drawControl(QStyle::CE_RadioButton, opt);
+        const QRect textRect = style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, this);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.drawText(textRect, Qt::TextWordWrap | Qt::AlignVCenter | Qt::AlignLeft, text);
     }
 };
 
@@ -198,6 +220,7 @@ void QtSkin::BuildMainWindow() {
     Add<CheckBoxView>(main.Selection, new QPushButton(select));
     Add<CheckBoxView>(main.SelectionAll, new QPushButton(select));
     for (OptionButton& o : main.optTemplate) Add<OptionButtonView>(o, new QRadioButton(select));
+    BuildGroupTools(select);
 
     // "Advanced Options".
     QWidget* advanced = pageWidgets_[Pages::Advanced - 1];
@@ -224,6 +247,36 @@ void QtSkin::BuildMainWindow() {
         Add<CheckBoxView>(main.chkOptionsSize[static_cast<std::size_t>(i)], new QCheckBox(automatic));
     }
     Add<ButtonView>(main.cmdCritical, new QPushButton(automatic));
+}
+
+// The group tools of "Select and Modify Keys": captioned push buttons under
+// their labels, and the Expand Keys frame with its method options.
+void QtSkin::BuildGroupTools(QWidget* select) {
+    frmSelectKeys& main = program_.main;
+    auto named = [](QWidget* w, const Control& c) {
+        w->setObjectName(ToQString(c.Index() < 0 ? c.Name() : c.Name() + std::to_string(c.Index())));
+        return w;
+    };
+    auto label = [&](Label& l, QWidget* parent) {
+        Add<LabelView>(l, static_cast<QLabel*>(named(new QLabel(parent), l)));
+    };
+    auto button = [&](CommandButton& b, QWidget* parent) {
+        Add<ButtonView>(b, static_cast<QPushButton*>(named(new QPushButton(parent), b)));
+    };
+    label(main.lblAlignEdges, select);
+    for (CommandButton& b : main.Align) button(b, select);
+    label(main.lblAdjustSize, select);
+    for (CommandButton& b : main.Adjust) button(b, select);
+    label(main.lblCompressSpace, select);
+    for (CommandButton& b : main.SpaceAlign) button(b, select);
+    auto* expand = named(new QGroupBox(select), main.fraExpand);
+    Add<ContainerView>(main.fraExpand, expand);
+    label(main.lblExpandKeys, expand);
+    for (CommandButton& b : main.SpaceFill) button(b, expand);
+    label(main.lblExpandMethod, expand);
+    for (OptionButton& o : main.optFillRow) {
+        Add<OptionButtonView>(o, static_cast<QRadioButton*>(named(new WrappingRadioButton(expand), o)));
+    }
 }
 
 void QtSkin::BuildDesigner() {

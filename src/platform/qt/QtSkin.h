@@ -42,6 +42,7 @@ public:
 
 private:
     void BuildMainWindow();
+    void BuildGroupTools(QWidget* select);
     void BuildDesigner();
     void BuildSplash();
     template <typename View, typename... Args>
