@@ -181,6 +181,9 @@ public:
     void RefreshCaption() override;
     // Selects "Return To Design Mode", which shows the layout as designed.
     void ReturnToDesignMode() override;
+    // Ctrl+S, Ctrl+N and Ctrl+O, shared by the window, its tab strip and the
+    // layout window: Ctrl alone runs Save, New or Open.
+    bool RunFileShortcut(int keyCode, int shift) override;
     // Selects "Return To Design Mode" on the Layout Sizing page.
     void SelectDesignModeOption();
     // Shows SpaceX and SpaceY in their labels.
@@ -231,8 +234,6 @@ private:
     void BuildSizingPage();
     void PlaceNewKey(KeyIndex key);
     void RemoveKey(KeyIndex key);
-    // Ctrl+S, Ctrl+N and Ctrl+O, shared by the window and its tab strip.
-    bool RunFileShortcut(int keyCode, int shift);
     bool WriteTo(const std::string& target);
     FileDialogOptions DialogOptions() const;
     // The letter keys' check boxes show their captions in the key font again.

@@ -121,19 +121,6 @@ void frmDesigner::mnuUndo_Click() {
     mnuUndo.SetEnabled(false);
 }
 
-// Ctrl+Z undoes in design mode; the Z key beeps in a preview, whatever is
-// held with it.
-void frmDesigner::Form_KeyUp(int keyCode, int shift) {
-    if (keyCode != KeyCode::Z) return;
-    if (doc_.DisplayMode != 0) {
-        platform_.Beep();
-        return;
-    }
-    if (shift == ShiftState::Ctrl) mnuUndo.UserClick();
-}
-
-void frmDesigner::ctlcmdkeys_KeyUp(KeyIndex /*index*/, int keyCode, int shift) { Form_KeyUp(keyCode, shift); }
-
 void frmDesigner::InsertByPosition(KeyIndex index, float value) {
     auto at = std::find_if(PositionList.begin(), PositionList.end(),
                            [value](const auto& entry) { return entry.second > value; });

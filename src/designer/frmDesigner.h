@@ -62,6 +62,8 @@ public:
     virtual void ReturnToDesignMode() = 0;
     // The open file's name changed: the main window's caption follows.
     virtual void RefreshCaption() = 0;
+    // Ctrl+S, Ctrl+N and Ctrl+O run Save, New and Open; true when one ran.
+    virtual bool RunFileShortcut(int keyCode, int shift) = 0;
 };
 
 // What the editing guard decides for a mouse press, release or drop.
@@ -178,10 +180,24 @@ public:
     // The state before the last undoable change, once there is one.
     std::optional<UndoSnapshot> Snapshot;
 
-    // --- keyboard --------------------------------------------------------------------
-    // A key released on the layout window, or on one of its keys.
+    // --- keyboard editing (KeyboardEditing.cpp) ---------------------------------------
+    // A key released on the layout window itself, when no key has the focus.
     void Form_KeyUp(int keyCode, int shift);
+    // A key released on the focused key `index`: arrows move and resize it,
+    // Space selects it, and every other key aligns it once more.
     void ctlcmdkeys_KeyUp(KeyIndex index, int keyCode, int shift);
+    // Ends the wait of a manual sizing command: the first key released on
+    // the layout window does, and does nothing else.
+    void EndManualSizingWait();
+    // Ctrl+N, Ctrl+O, Ctrl+S, Z and F5 on a key, in every display mode;
+    // true when the key stops there.
+    bool RunKeyShortcut(int keyCode, int shift);
+    // Ctrl+Z in design mode undoes; Z in a preview beeps.
+    void UndoShortcut(int shift);
+    // One arrow key with its modifiers on `key`, then the margins kept on
+    // the arrow's side. The pixel size is read from the screen each time.
+    void ArrowKeyEdit(KeyIndex key, int keyCode, int shift);
+    void KeepArrowMargin(KeyIndex key, int keyCode);
 
     // --- scaling with the window (Scaling.cpp) --------------------------------
     // Copies of the window, the surface and every key, taken before a scaled

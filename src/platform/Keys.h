@@ -21,6 +21,18 @@ constexpr int N = 78;
 constexpr int O = 79;
 constexpr int S = 83;
 constexpr int Z = 90;
+constexpr int Backspace = 8;
+constexpr int Tab = 9;
+constexpr int Enter = 13;
+constexpr int Escape = 27;
+constexpr int PageUp = 33;
+constexpr int PageDown = 34;
+constexpr int End = 35;
+constexpr int Home = 36;
+constexpr int Insert = 45;
+constexpr int Delete = 46;
+constexpr int F1 = 112;  // "F1".."F24" are 112..135
+constexpr int F5 = 116;
 }  // namespace KeyCode
 
 // The shift state: any combination of these bits.

@@ -177,7 +177,8 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
 
 void FormWindow::keyReleaseEvent(QKeyEvent* event) {
     if (onKeyUp && !event->isAutoRepeat()) {
-        onKeyUp(KeyCodeOf(event->key()), ShiftOfRelease(event));
+        const int shift = ShiftOfRelease(event);
+        if (!KeyReleaseBlocked(this)) onKeyUp(KeyCodeOf(event->key()), shift);
         return;
     }
     QWidget::keyReleaseEvent(event);

@@ -68,7 +68,10 @@ void KeyButtonWidget::keyReleaseEvent(QKeyEvent* event) {
         return;
     }
     // A key held down acts once, when it is let go.
-    if (!event->isAutoRepeat()) sink_->keyUp(index_, KeyCodeOf(event->key()), ShiftOfRelease(event));
+    if (!event->isAutoRepeat()) {
+        const int shift = ShiftOfRelease(event);
+        if (!KeyReleaseBlocked(this)) sink_->keyUp(index_, KeyCodeOf(event->key()), shift);
+    }
     event->accept();
 }
 

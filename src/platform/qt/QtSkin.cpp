@@ -36,7 +36,11 @@ public:
         if (event->type() == QEvent::KeyPress) NoteKeyPress(static_cast<QKeyEvent*>(event));
         if (event->type() == QEvent::KeyRelease) {
             auto* key = static_cast<QKeyEvent*>(event);
-            if (!key->isAutoRepeat()) main_.TabStrip1_KeyUp(KeyCodeOf(key->key()), ShiftOfRelease(key));
+            if (!key->isAutoRepeat()) {
+                const int shift = ShiftOfRelease(key);
+                auto* widget = qobject_cast<QWidget*>(watched);
+                if (widget == nullptr || !KeyReleaseBlocked(widget)) main_.TabStrip1_KeyUp(KeyCodeOf(key->key()), shift);
+            }
             return true;
         }
         return QObject::eventFilter(watched, event);

@@ -1,5 +1,6 @@
 #include "platform/qt/QtViews.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QString>
 #include <map>
@@ -36,11 +37,34 @@ int KeyCodeOf(int qtKey) {
         case Qt::Key_Shift: return KeyCode::Shift;
         case Qt::Key_Control: return KeyCode::Control;
         case Qt::Key_Alt: return KeyCode::Alt;
+        case Qt::Key_Backspace: return KeyCode::Backspace;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return KeyCode::Tab;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return KeyCode::Enter;
+        case Qt::Key_Escape: return KeyCode::Escape;
+        case Qt::Key_PageUp: return KeyCode::PageUp;
+        case Qt::Key_PageDown: return KeyCode::PageDown;
+        case Qt::Key_End: return KeyCode::End;
+        case Qt::Key_Home: return KeyCode::Home;
+        case Qt::Key_Insert: return KeyCode::Insert;
+        case Qt::Key_Delete: return KeyCode::Delete;
         default: break;
     }
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return KeyCode::A + (qtKey - Qt::Key_A);
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return KeyCode::Digit0 + (qtKey - Qt::Key_0);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return KeyCode::F1 + (qtKey - Qt::Key_F1);
+    // Other keys of the keyboard (lock keys, the Windows keys, media keys)
+    // have no code of their own here: cut to 16 bits they would pose as
+    // arrows or letters (Num Lock as Left, the left Windows key as S).
+    if (qtKey >= Qt::Key_Escape) return 0;
     return qtKey & 0xFFFF;
+}
+
+bool KeyReleaseBlocked(const QWidget* receiver) {
+    if (QApplication::activePopupWidget() != nullptr) return true;
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr && modal != receiver->window();
 }
 
 int ShiftOf(Qt::KeyboardModifiers modifiers) {

@@ -44,6 +44,10 @@ float TwipsY(double pixels);
 // therefore counts the modifiers held when its key went down as well.
 void NoteKeyPress(const QKeyEvent* event);
 int ShiftOfRelease(const QKeyEvent* event);
+// A key released while a modal dialog other than the receiver's window, or
+// a menu, is open belongs to that dialog or menu: it does nothing to the
+// windows under it.
+bool KeyReleaseBlocked(const QWidget* receiver);
 // A caption as a button or menu shows it: "&" is a plain character.
 QString PlainMnemonic(const std::string& text);
 

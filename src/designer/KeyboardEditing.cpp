@@ -1,0 +1,204 @@
+// Moving, resizing and selecting the focused key with the keyboard, and the
+// shortcuts of the layout window. Every key acts once, when it is released.
+#include "designer/frmDesigner.h"
+#include "model/KeyGeometry.h"
+
+namespace tpb {
+
+namespace {
+
+// Edge codes as the group resize takes them.
+constexpr int EdgeLeft = 0, EdgeRight = 1, EdgeTop = 2, EdgeBottom = 3, EdgeNone = -1;
+
+bool IsArrow(int keyCode) {
+    return keyCode == KeyCode::Left || keyCode == KeyCode::Up || keyCode == KeyCode::Right ||
+           keyCode == KeyCode::Down;
+}
+
+}  // namespace
+
+void frmDesigner::EndManualSizingWait() { SizingInProgress = false; }
+
+void frmDesigner::UndoShortcut(int shift) {
+    if (doc_.DisplayMode != 0) {
+        platform_.Beep();
+        return;
+    }
+    // The command runs as a click on it does: only while it is enabled.
+    if (shift == ShiftState::Ctrl) mnuUndo.UserClick();
+}
+
+bool frmDesigner::RunKeyShortcut(int keyCode, int shift) {
+    switch (keyCode) {
+        case KeyCode::N:
+        case KeyCode::O:
+        case KeyCode::S:
+            // Only Ctrl alone runs the command; with any other modifiers the
+            // letter does nothing at all.
+            if (owner_ != nullptr) owner_->RunFileShortcut(keyCode, shift);
+            return true;
+        case KeyCode::Z:
+            UndoShortcut(shift);
+            return true;
+        case KeyCode::F5:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void frmDesigner::Form_KeyUp(int keyCode, int shift) {
+    // While a sizing command waits, or a mode switch runs, a key only ends
+    // the wait.
+    if (SizingInProgress || ModeChangeInProgress) {
+        EndManualSizingWait();
+        return;
+    }
+    if (keyCode == KeyCode::Z) {
+        UndoShortcut(shift);
+        return;
+    }
+    if (owner_ != nullptr) owner_->RunFileShortcut(keyCode, shift);
+}
+
+void frmDesigner::ctlcmdkeys_KeyUp(KeyIndex index, int keyCode, int shift) {
+    if (!KeyCatalogue::IsValid(index)) return;
+    if (SizingInProgress) {
+        EndManualSizingWait();
+        return;
+    }
+    if (ModeChangeInProgress) {
+        platform_.Beep();
+        return;
+    }
+    if (RunKeyShortcut(keyCode, shift)) return;
+    // Only the design can be edited, and not while its window size is locked.
+    if (doc_.DisplayMode != 0 || WindowSizeLocked) return;
+
+    LayoutKey& k = ctlcmdkeys[index];
+    // The template's rectangle before the key acts, for the group to follow.
+    const bool isTemplate =
+        (selection_.SelectKeysMode || selection_.SelectAllMode) && k.BackColor() == Colors::Template;
+    const KeyGeometry before = KeyGeometry::Of(k);
+
+    if (keyCode == KeyCode::Space) {
+        ToggleKey(index, true);
+        return;
+    }
+    if (IsArrow(keyCode)) {
+        doc_.Changed = true;
+        ArrowKeyEdit(index, keyCode, shift);
+        KeepArrowMargin(index, keyCode);
+    }
+    // Every key that gets here aligns the key once more, the modifier keys
+    // too: letting go of Shift after Shift+Right aligns the jumped key again.
+    MoveSpace(index);
+    RecordKeyDesign(index);
+    if (!isTemplate) return;
+    if (k.Left() != before.left || k.Top() != before.top) FollowTemplateMove(index, before.left, before.top);
+    if (k.Width() != before.width || k.Height() != before.height) {
+        const int verticalEdge = keyCode == KeyCode::Up ? EdgeTop : keyCode == KeyCode::Down ? EdgeBottom : EdgeNone;
+        const int horizontalEdge =
+            keyCode == KeyCode::Left ? EdgeLeft : keyCode == KeyCode::Right ? EdgeRight : EdgeNone;
+        FollowTemplateResize(index, before.width, before.height, verticalEdge, horizontalEdge);
+    }
+}
+
+// Ctrl moves by one pixel. Shift jumps by the snapping range: toward the
+// origin by N spacings less one pixel, away from it by N spacings and one
+// pixel. Alt grows the key by one pixel on the arrow's side; Ctrl+Alt
+// shrinks it there, never below its smallest size, and a key shrunk from
+// the left or top still moves one pixel right or down. Any other
+// combination, none included, moves nothing.
+void frmDesigner::ArrowKeyEdit(KeyIndex key, int keyCode, int shift) {
+    LayoutKey& k = ctlcmdkeys[key];
+    const ScreenMetrics screen = platform_.Screen();
+    const double px = screen.twipsPerPixelX;
+    const double py = screen.twipsPerPixelY;
+    const double jumpX = static_cast<double>(spacing_.NearFactor) * doc_.SpaceX;
+    const double jumpY = static_cast<double>(spacing_.NearFactor) * doc_.SpaceY;
+    constexpr int CtrlAlt = ShiftState::Ctrl | ShiftState::Alt;
+
+    switch (keyCode) {
+        case KeyCode::Left:
+            if (shift == ShiftState::Ctrl) {
+                k.SetLeft(k.Left() - px);
+            } else if (shift == ShiftState::Shift) {
+                k.SetLeft(k.Left() - jumpX + px);
+            } else if (shift == ShiftState::Alt) {
+                k.SetLeft(k.Left() - px);
+                k.SetWidth(k.Width() + px);
+            } else if (shift == CtrlAlt) {
+                k.SetWidth(k.Width() - px);
+                if (k.Width() < GetKeyMinWidth(key)) k.SetWidth(GetKeyMinWidth(key));
+                k.SetLeft(k.Left() + px);
+            }
+            break;
+        case KeyCode::Right:
+            if (shift == ShiftState::Ctrl) {
+                k.SetLeft(k.Left() + px);
+            } else if (shift == ShiftState::Shift) {
+                k.SetLeft(k.Left() + jumpX + px);
+            } else if (shift == ShiftState::Alt) {
+                k.SetWidth(k.Width() + px);
+            } else if (shift == CtrlAlt) {
+                k.SetWidth(k.Width() - px);
+                if (k.Width() < GetKeyMinWidth(key)) k.SetWidth(GetKeyMinWidth(key));
+            }
+            break;
+        case KeyCode::Up:
+            if (shift == ShiftState::Ctrl) {
+                k.SetTop(k.Top() - py);
+            } else if (shift == ShiftState::Shift) {
+                k.SetTop(k.Top() - jumpY + py);
+            } else if (shift == ShiftState::Alt) {
+                k.SetHeight(k.Height() + py);
+                k.SetTop(k.Top() - py);
+            } else if (shift == CtrlAlt) {
+                k.SetHeight(k.Height() - py);
+                if (k.Height() < GetKeyMinHeight(key)) k.SetHeight(GetKeyMinHeight(key));
+                k.SetTop(k.Top() + py);
+            }
+            break;
+        case KeyCode::Down:
+            if (shift == ShiftState::Ctrl) {
+                k.SetTop(k.Top() + py);
+            } else if (shift == ShiftState::Shift) {
+                k.SetTop(k.Top() + jumpY + py);
+            } else if (shift == ShiftState::Alt) {
+                k.SetHeight(k.Height() + py);
+            } else if (shift == CtrlAlt) {
+                k.SetHeight(k.Height() - py);
+                if (k.Height() < GetKeyMinHeight(key)) k.SetHeight(GetKeyMinHeight(key));
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+// The margins that a drop keeps, on the arrow's side only: a key grown past
+// the far margin is pushed back with its new size, one grown or moved past
+// the near margin is pushed forward.
+void frmDesigner::KeepArrowMargin(KeyIndex key, int keyCode) {
+    LayoutKey& k = ctlcmdkeys[key];
+    const double spaceX = doc_.SpaceX, spaceY = doc_.SpaceY;
+    switch (keyCode) {
+        case KeyCode::Left:
+            if (k.Left() < spaceX) k.SetLeft(spaceX);
+            break;
+        case KeyCode::Up:
+            if (k.Top() < spaceY) k.SetTop(spaceY);
+            break;
+        case KeyCode::Right:
+            if (k.Left() + k.Width() + spaceX > Frame.Width()) k.SetLeft(Frame.Width() - k.Width() - spaceX);
+            break;
+        case KeyCode::Down:
+            if (k.Top() + k.Height() + spaceY > Frame.Height()) k.SetTop(Frame.Height() - k.Height() - spaceY);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace tpb
