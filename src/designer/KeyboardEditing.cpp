@@ -7,9 +7,6 @@ namespace tpb {
 
 namespace {
 
-// Edge codes as the group resize takes them.
-constexpr int EdgeLeft = 0, EdgeRight = 1, EdgeTop = 2, EdgeBottom = 3, EdgeNone = -1;
-
 bool IsArrow(int keyCode) {
     return keyCode == KeyCode::Left || keyCode == KeyCode::Up || keyCode == KeyCode::Right ||
            keyCode == KeyCode::Down;

@@ -14,8 +14,6 @@ namespace {
 // resizes instead of moving.
 constexpr float EdgeBand = 100;
 
-// Edge codes as the group resize takes them.
-constexpr int EdgeLeft = 0, EdgeRight = 1, EdgeTop = 2, EdgeBottom = 3, EdgeNone = -1;
 
 struct Bands {
     bool top, bottom, left, right;

@@ -121,11 +121,7 @@ void frmDesigner::mnuUndo_Click() {
     mnuUndo.SetEnabled(false);
 }
 
-void frmDesigner::InsertByPosition(KeyIndex index, float value) {
-    auto at = std::find_if(PositionList.begin(), PositionList.end(),
-                           [value](const auto& entry) { return entry.second > value; });
-    PositionList.insert(at, {index, value});
-}
+void frmDesigner::InsertByPosition(KeyIndex index, float value) { tpb::InsertByPosition(PositionList, index, value); }
 
 EditVerdict frmDesigner::EditingGuard() {
     if (SizingInProgress || ModeChangeInProgress) return EditVerdict::Ignore;

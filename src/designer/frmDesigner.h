@@ -15,6 +15,7 @@
 #include "platform/Keys.h"
 #include "platform/Platform.h"
 #include "texts/Messages.h"
+#include "tools/GroupTools.h"
 #include "tools/Selection.h"
 #include "tools/SpacingOptions.h"
 #include "tools/Undo.h"
@@ -42,6 +43,9 @@ struct PointF {
     float x = 0;
     float y = 0;
 };
+
+// The edge of a key that a resize moves, as the group followers take it.
+constexpr int EdgeLeft = 0, EdgeRight = 1, EdgeTop = 2, EdgeBottom = 3, EdgeNone = -1;
 
 // The rectangle of a selection drag, in surface twips.
 struct BandRect {
@@ -97,7 +101,7 @@ public:
     bool MouseUpGuard = false;
     float ScaleX = 1;
     float ScaleY = 1;
-    std::vector<std::pair<KeyIndex, float>> PositionList;
+    PositionPairs PositionList;
 
     // --- system-wide designer state ------------------------------------------
     bool AddingKey = false;
