@@ -48,11 +48,19 @@ public:
     virtual void Beep() = 0;
     // Lets pending window events run.
     virtual void DoEvents() = 0;
+    // Sleeps until window events arrive and lets them run: a nested event
+    // loop that uses no processor while nothing happens. False once the
+    // program is ending, so that a wait gives up.
+    virtual bool WaitForEvents() = 0;
     // A modal message box with the program's title as its caption. The text
     // is shown as plain text.
     virtual MsgResult MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
                                  MsgIcon icon) = 0;
     virtual ScreenMetrics Screen() = 0;
+    // The modal font dialog of the system, preset with a font; the font the
+    // user chose (its size may have a fraction), or nothing when the user
+    // cancelled or the dialog failed.
+    virtual std::optional<FontSpec> ChooseFont(const FontSpec& preset) = 0;
     // The button-face colour of the desktop (0xRRGGBB).
     virtual Color ButtonFaceColor() = 0;
     // Width and height of a text in a font, in twips of the screen.

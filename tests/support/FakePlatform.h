@@ -8,6 +8,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -71,6 +72,23 @@ public:
 
     void Beep() override { ++beeps; }
     void DoEvents() override { ++doEvents; }
+    // Each wait runs the next scripted step (the user's resizing and key
+    // release); with none left the wait gives up as when the program ends.
+    bool WaitForEvents() override {
+        ++waits;
+        if (waitSteps.empty()) return false;
+        auto step = std::move(waitSteps.front());
+        waitSteps.pop_front();
+        step();
+        return true;
+    }
+    std::optional<FontSpec> ChooseFont(const FontSpec& preset) override {
+        fontPresets.push_back(preset);
+        if (fontAnswers.empty()) return std::nullopt;
+        std::optional<FontSpec> answer = fontAnswers.front();
+        fontAnswers.pop_front();
+        return answer;
+    }
     MsgResult MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
                          MsgIcon icon) override {
         messages.push_back({text, title, buttons, icon});
@@ -164,6 +182,10 @@ public:
 
     int beeps = 0;
     int doEvents = 0;
+    int waits = 0;
+    std::deque<std::function<void()>> waitSteps;
+    std::deque<std::optional<FontSpec>> fontAnswers;  // none left: cancel
+    std::vector<FontSpec> fontPresets;                // what each font dialog showed
     int quits = 0;
     std::vector<Control*> drags;
     std::vector<RecordedMessage> messages;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QMessageBox>
@@ -57,6 +58,26 @@ QtPlatform::QtPlatform(int argc, char** argv) {
 void QtPlatform::Beep() { QApplication::beep(); }
 
 void QtPlatform::DoEvents() { QCoreApplication::processEvents(); }
+
+// The thread sleeps in the window system's wait until an event arrives.
+bool QtPlatform::WaitForEvents() {
+    if (quitRequested_) return false;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return !quitRequested_;
+}
+
+std::optional<FontSpec> QtPlatform::ChooseFont(const FontSpec& preset) {
+    QFontDialog dialog(ToQFont(preset), dialogParent_);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QFont chosen = dialog.selectedFont();
+    FontSpec spec;
+    spec.name = FromQString(chosen.family());
+    spec.size = static_cast<float>(chosen.pointSizeF());
+    spec.bold = chosen.bold();
+    spec.italic = chosen.italic();
+    if (spec.name.empty() || spec.size <= 0) return std::nullopt;
+    return spec;
+}
 
 MsgResult QtPlatform::MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
                                  MsgIcon icon) {

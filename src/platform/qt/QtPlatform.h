@@ -35,6 +35,8 @@ public:
 
     void Beep() override;
     void DoEvents() override;
+    bool WaitForEvents() override;
+    std::optional<FontSpec> ChooseFont(const FontSpec& preset) override;
     MsgResult MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
                          MsgIcon icon) override;
     ScreenMetrics Screen() override;
