@@ -24,39 +24,6 @@ void frmSelectKeys::RefreshLetterBoxes() {
     }
 }
 
-// Tapboard's options with the key caps they allow; one of the two key-cap
-// sets always stays allowed. What else each option changes (the sizing
-// controls, growing the layout for large key caps) comes with the options'
-// own commands.
-void frmSelectKeys::ApplyKeyboardOption(MenuItem& item, bool on) {
-    LayoutDocument& doc = program_.doc;
-    auto useKeyCaps = [&](std::int16_t size) {
-        if (doc.KeyCapSize == size || doc.LoadingLayout) return;
-        doc.KeyCapSize = size;
-        SetFaces();
-    };
-    item.SetChecked(on);
-    if (&item == &mnuOptionsAllowResize) doc.AllowShrink = on;
-    if (&item == &mnuOptionsAllowSmall) {
-        doc.AllowSmallKeyCaps = on;
-        if (!on) {
-            doc.AllowLargeKeyCaps = true;
-            mnuOptionsAllowLarge.SetChecked(true);
-            useKeyCaps(1);
-        }
-    }
-    if (&item == &mnuOptionsAllowLarge) {
-        doc.AllowLargeKeyCaps = on;
-        if (on && doc.DisplayMode != 3) useKeyCaps(1);
-        if (!on) {
-            doc.AllowSmallKeyCaps = true;
-            mnuOptionsAllowSmall.SetChecked(true);
-            useKeyCaps(2);
-        }
-    }
-    mnuOptionsFont.SetEnabled(doc.AllowLargeKeyCaps);
-}
-
 bool frmSelectKeys::GuardUnsavedChanges() {
     if (!program_.doc.Changed) return true;
     switch (program_.MsgBox(program_.LookupMessage("Message.Save", "Save changes?"), MsgButtons::YesNoCancel,
@@ -78,9 +45,10 @@ void frmSelectKeys::NewLayout() {
     RefreshLetterBoxes();
     doc.FileName = "";
     mnuFileCancel.SetEnabled(false);
-    ApplyKeyboardOption(mnuOptionsAllowResize, true);
-    ApplyKeyboardOption(mnuOptionsAllowSmall, true);
-    ApplyKeyboardOption(mnuOptionsAllowLarge, true);
+    // Tapboard's options all on, each with what belongs to it.
+    for (MenuItem* item : {&mnuOptionsAllowResize, &mnuOptionsAllowSmall, &mnuOptionsAllowLarge}) {
+        program_.options.Apply(*item, true);
+    }
     for (int i : {1, 3, 2}) {
         chkOptionsSize[static_cast<std::size_t>(i)].SetValue(1);
     }
@@ -210,6 +178,9 @@ void frmSelectKeys::mnuFileCancel_Click() {
                         MsgButtons::OK, MsgIcon::Error);
         doc.FileName = "";
     }
+    // A read that failed has reset the layout as New does, whose options
+    // disable undo; this command stays undoable whatever the read did.
+    designer.mnuUndo.SetEnabled(true);
     RefreshCaption();
     designer.FocusIfVisible();
 }

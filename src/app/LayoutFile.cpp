@@ -204,9 +204,9 @@ IoStatus frmSelectKeys::ReadLayout(const std::string& path) {
     if (autos[3] != 0) doc.MinimumKeyboardSize = SizePreset{};
     if (autos[2] != 0) doc.SwitchSize = SizePreset{};
     // Tapboard's options, with what belongs to each.
-    ApplyKeyboardOption(mnuOptionsAllowSmall, file.allowSmall);
-    ApplyKeyboardOption(mnuOptionsAllowLarge, file.allowLarge);
-    ApplyKeyboardOption(mnuOptionsAllowResize, file.allowShrink);
+    program_.options.Apply(mnuOptionsAllowSmall, file.allowSmall);
+    program_.options.Apply(mnuOptionsAllowLarge, file.allowLarge);
+    program_.options.Apply(mnuOptionsAllowResize, file.allowShrink);
     doc.KeyFont = {file.fontName, file.fontBold, file.fontItalic, file.fontSize};
     doc.KeyCapSize = doc.AllowLargeKeyCaps ? 1 : 2;
     // The key-cap set: the configuration's, or the file's in version "1C".

@@ -18,7 +18,10 @@ Program::Program(Platform& p)
       designer(doc, platform, selection, spacing, messages, main, main),
       busy({&main.Me, &main.TabStrip1, &designer.Me, &designer.Frame}),
       sizing(doc, designer, platform, faces, main, main),
-      displayModes(doc, designer, platform, faces, main, main, main, sizing, busy) {
+      displayModes(doc, designer, platform, faces, main, main, main, sizing, busy),
+      keyFont(doc, designer, platform, main, main, sizing),
+      options(doc, designer, platform, faces, main, main, main, displayModes, sizing, keyFont),
+      manualSizing(doc, designer, platform, main, displayModes, sizing, messages, main.BaseCaption()) {
     designer.SetOwner(&main);
 }
 

@@ -11,6 +11,9 @@
 #include "settings/Folders.h"
 #include "sizing/AutomaticSizing.h"
 #include "sizing/DisplayModes.h"
+#include "sizing/KeyFont.h"
+#include "sizing/KeyboardOptions.h"
+#include "sizing/ManualSizing.h"
 #include "texts/Messages.h"
 #include "tools/Selection.h"
 #include "tools/SpacingOptions.h"
@@ -50,6 +53,9 @@ public:
     BusyPointer busy;
     AutomaticSizing sizing;
     DisplayModes displayModes;
+    KeyFontCommand keyFont;
+    KeyboardOptions options;
+    ManualSizing manualSizing;
 
     // The program title used as the caption of every message box.
     std::string Title() const { return main.BaseCaption(); }

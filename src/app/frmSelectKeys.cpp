@@ -375,10 +375,6 @@ void frmSelectKeys::mnuFileKeyToolTips_Click() {
 }
 
 void frmSelectKeys::mnuOptionsLC_Click() {}
-void frmSelectKeys::mnuOptionsFont_Click() {}
-void frmSelectKeys::mnuOptionsAllowResize_Click() {}
-void frmSelectKeys::mnuOptionsAllowSmall_Click() {}
-void frmSelectKeys::mnuOptionsAllowLarge_Click() {}
 void frmSelectKeys::mnuHelpTopics_Click() {}
 void frmSelectKeys::mnuHelpAbout_Click() {}
 

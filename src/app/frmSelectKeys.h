@@ -59,6 +59,7 @@ class frmSelectKeys : public KeyCheckBoxes,
                       public GroupToolsPage,
                       public AdvancedPage,
                       public SizingPage,
+                      public KeyboardOptionMenus,
                       public LayoutWindowOwner {
 public:
     explicit frmSelectKeys(Program& program);
@@ -68,8 +69,7 @@ public:
 
     MenuItem mnuFile, mnuFileNew, mnuFileOpen, mnuFileSep1, mnuFileCancel, mnuFileSep2, mnuFileSave,
         mnuFileSaveAs, mnuFileSep3, mnuFileToolTips, mnuFileKeyToolTips, mnuFileSep4, mnuFileExit;
-    MenuItem mnuOptions, mnuOptionsNoKaps, mnuOptionsLC, mnuOptionsSep1, mnuOptionsFont;
-    MenuItem mnuOptionsTPB, mnuOptionsAllowResize, mnuOptionsAllowSmall, mnuOptionsAllowLarge;
+    MenuItem mnuOptions, mnuOptionsNoKaps, mnuOptionsLC, mnuOptionsSep1;
     MenuItem mnuHelp, mnuHelpToolTips, mnuHelpKeyToolTips, mnuHelpSep1, mnuHelpTopics, mnuHelpAbout;
     // The menus of the menu bar, left to right.
     std::vector<MenuItem*> MenuBar;
@@ -119,6 +119,7 @@ public:
     void cmdReset_Click();
     void chkShow_Click(int index);
     void chkOptionsSize_Click(int index);
+    void cmdOptionsSize_Click(int index);
     void cmdCritical_Click();
 
     void mnuFileNew_Click();
@@ -162,8 +163,6 @@ public:
     void OpenFile(const std::string& path);
     // New's reset of the layout, without asking.
     void NewLayout();
-    // Sets one of Tapboard's options and its check mark.
-    void ApplyKeyboardOption(MenuItem& item, bool on);
 
     // --- operations --------------------------------------------------------------
     // The key check boxes' bookkeeping of the layout window's tab order.

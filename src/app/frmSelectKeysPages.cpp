@@ -224,6 +224,23 @@ void frmSelectKeys::BuildAdvancedPage() {
 
 void frmSelectKeys::BuildSizingPage() {
     const FontSpec font{"MS Sans Serif", 8.25f, true, false};
+    fraManual.SetName("fraManual");
+    fraManual.SetCaption("Manual Sizing");
+    fraManual.SetFont(font);
+    fraManual.Move(120, 120, 3255, 2655);
+    const char* manualCaptions[] = {"Change Design Mode Key Size", "Set Default Keyboard Size",
+                                    "Set Switch To Small Keycaps Size", "Set Minimum Keyboard Size"};
+    // The presets from largest to smallest, the design size at the bottom.
+    const float manualTops[] = {2040, 360, 920, 1480};
+    for (int i = 0; i < 4; ++i) {
+        CommandButton& b = cmdOptionsSize[static_cast<std::size_t>(i)];
+        b.SetName("cmdOptionsSize", i);
+        b.SetCaption(manualCaptions[i]);
+        b.SetFont(font);
+        b.Move(240, manualTops[i], 2775, 435);
+        b.Click = [this, i] { cmdOptionsSize_Click(i); };
+    }
+
     fraShow.SetName("fraShow");
     fraShow.SetCaption("Display Layout");
     fraShow.SetFont(font);

@@ -14,7 +14,20 @@ bool IsArrow(int keyCode) {
 
 }  // namespace
 
-void frmDesigner::EndManualSizingWait() { SizingInProgress = false; }
+void frmDesigner::EndManualSizingWait() {
+    if (SizingKeyDown) SizingInProgress = false;
+}
+
+void frmDesigner::Form_KeyDown(int keyCode, int shift) {
+    (void)keyCode;
+    (void)shift;
+    if (SizingInProgress) SizingKeyDown = true;
+}
+
+void frmDesigner::ctlcmdkeys_KeyDown(KeyIndex index, int keyCode, int shift) {
+    (void)index;
+    Form_KeyDown(keyCode, shift);
+}
 
 void frmDesigner::UndoShortcut(int shift) {
     if (doc_.DisplayMode != 0) {

@@ -185,13 +185,21 @@ public:
     std::optional<UndoSnapshot> Snapshot;
 
     // --- keyboard editing (KeyboardEditing.cpp) ---------------------------------------
+    // A key pressed on the layout window or on one of its keys.
+    void Form_KeyDown(int keyCode, int shift);
+    void ctlcmdkeys_KeyDown(KeyIndex index, int keyCode, int shift);
+    // A key was pressed on the layout window since a sizing command began
+    // to wait: only its release ends the wait, not the release of a key
+    // pressed elsewhere (the Enter that confirmed the command's message).
+    bool SizingKeyDown = false;
     // A key released on the layout window itself, when no key has the focus.
     void Form_KeyUp(int keyCode, int shift);
     // A key released on the focused key `index`: arrows move and resize it,
     // Space selects it, and every other key aligns it once more.
     void ctlcmdkeys_KeyUp(KeyIndex index, int keyCode, int shift);
     // Ends the wait of a manual sizing command: the first key released on
-    // the layout window does, and does nothing else.
+    // the layout window after a key was pressed there does, and does
+    // nothing else.
     void EndManualSizingWait();
     // Ctrl+N, Ctrl+O, Ctrl+S, Z and F5 on a key, in every display mode;
     // true when the key stops there.

@@ -13,12 +13,22 @@ UndoSnapshot TakeSnapshot(const LayoutDocument& doc, const GroupSelection& sel) 
     }
     s.windowWidth = doc.window.Width();
     s.windowHeight = doc.window.Height();
-    const FontSpec& letter = doc.keys[FirstLetterKey].Font();
+    // The letters share one font; a letter showing a picture has 8 points
+    // instead, so the size comes from the first letter with a caption.
+    KeyIndex sample = FirstLetterKey;
+    for (KeyIndex k = FirstLetterKey; k <= LastLetterKey; ++k) {
+        if (!doc.keys[k].Caption().empty()) {
+            sample = k;
+            break;
+        }
+    }
+    const FontSpec& letter = doc.keys[sample].Font();
     s.letterFont = {letter.name, letter.bold, letter.italic, static_cast<std::int16_t>(RoundHalfEven(letter.size))};
     s.keyFont = doc.KeyFont;
     s.defaultSize = doc.DefaultKeyboardSize;
     s.switchSize = doc.SwitchSize;
     s.minimumSize = doc.MinimumKeyboardSize;
+    s.designSize = doc.DesignSize;
     s.tabCounter = doc.TabCounter;
     s.selectKeysMode = sel.SelectKeysMode;
     s.selectAllMode = sel.SelectAllMode;
@@ -37,8 +47,12 @@ void RestoreSnapshot(const UndoSnapshot& s, LayoutDocument& doc, GroupSelection&
     doc.window.SetWindowHeight(s.windowHeight);
     doc.window.SetWindowWidth(s.windowWidth);
     for (KeyIndex k = FirstLetterKey; k <= LastLetterKey; ++k) {
-        doc.keys[k].SetFont({s.letterFont.name, static_cast<float>(s.letterFont.size), s.letterFont.bold,
-                             s.letterFont.italic});
+        LayoutKey& key = doc.keys[k];
+        const float size = key.Caption().empty() ? 8.0f : static_cast<float>(s.letterFont.size);
+        key.SetFont({s.letterFont.name, size, s.letterFont.bold, s.letterFont.italic});
+        // The letter's check box shows its caption in the key font too.
+        CheckBox& box = boxes.chkKey[k];
+        box.SetFont({s.keyFont.name, box.Font().size, s.keyFont.bold, s.keyFont.italic});
     }
     for (KeyIndex k = 0; k < KeyCount; ++k) {
         const KeySnapshot& ks = s.keys[k];
@@ -54,6 +68,7 @@ void RestoreSnapshot(const UndoSnapshot& s, LayoutDocument& doc, GroupSelection&
     doc.DefaultKeyboardSize = s.defaultSize;
     doc.SwitchSize = s.switchSize;
     doc.MinimumKeyboardSize = s.minimumSize;
+    doc.DesignSize = s.designSize;
     doc.window.SetFont({s.keyFont.name, static_cast<float>(s.keyFont.size), s.keyFont.bold, s.keyFont.italic});
     doc.TabCounter = s.tabCounter;
     sel.SelectedKeys = s.selectedKeys;

@@ -31,6 +31,8 @@ struct UndoSnapshot {
     KeyFontSpec letterFont;                   // the font the letter keys carry
     KeyFontSpec keyFont;                      // KeyFont
     SizePreset defaultSize, switchSize, minimumSize;
+    // The design size goes back with the window it belongs to.
+    SizePreset designSize;
     std::int16_t tabCounter = 0;
     bool selectKeysMode = false;
     bool selectAllMode = false;

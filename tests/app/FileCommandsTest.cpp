@@ -135,7 +135,7 @@ TEST(FileCommands, NewResetsEverything) {
     c.platform.answers.push_back(MsgResult::No);
     doc.KeyFont = {"Courier", false, true, 20};
     c.m().chkOptionsSize[2].SetValue(0);
-    c.m().ApplyKeyboardOption(c.m().mnuOptionsAllowLarge, false);
+    c.m().mnuOptionsAllowLarge.UserClick();
     c.m().mnuFileNew.UserClick();
     EXPECT_EQ(doc.VisibleKeyCount(), 0);
     EXPECT_EQ(doc.KeyFont, KeyFontSpec{});

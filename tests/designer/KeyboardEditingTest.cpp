@@ -327,11 +327,14 @@ TEST(KeyboardEditing, AnyKeyEndsTheManualSizingWaitAndDoesNothingElse) {
         const Rect before = RectOf(e.doc().keys[KeyA]);
         // The sizing commands set it while they wait for a key.
         d.SizingInProgress = true;
-        if (c.onKey) {
-            d.ctlcmdkeys_KeyUp(KeyA, c.keyCode, c.shift);
-        } else {
-            d.Form_KeyUp(c.keyCode, c.shift);
-        }
+        auto press = [&] { c.onKey ? d.ctlcmdkeys_KeyDown(KeyA, c.keyCode, c.shift) : d.Form_KeyDown(c.keyCode, c.shift); };
+        auto release = [&] { c.onKey ? d.ctlcmdkeys_KeyUp(KeyA, c.keyCode, c.shift) : d.Form_KeyUp(c.keyCode, c.shift); };
+        // The release of a key pressed elsewhere (the Enter that answered
+        // the command's message) does not end the wait.
+        release();
+        EXPECT_TRUE(d.SizingInProgress) << c.keyCode;
+        press();
+        release();
         EXPECT_FALSE(d.SizingInProgress) << c.keyCode;
         EXPECT_EQ(RectOf(e.doc().keys[KeyA]), before) << c.keyCode;
         EXPECT_TRUE(d.mnuUndo.Enabled()) << c.keyCode;
@@ -344,6 +347,7 @@ TEST(KeyboardEditing, AnyKeyEndsTheManualSizingWaitAndDoesNothingElse) {
     test::ThreeKeys e;
     e.d().ModeChangeInProgress = true;
     e.d().SizingInProgress = true;
+    e.d().Form_KeyDown(KeyCode::S, Ctrl);
     e.d().Form_KeyUp(KeyCode::S, Ctrl);
     EXPECT_FALSE(e.d().SizingInProgress);
     EXPECT_TRUE(e.platform.dialogs.empty());

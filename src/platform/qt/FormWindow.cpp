@@ -172,6 +172,9 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
     NoteKeyPress(event);
+    if (onKeyDown && !event->isAutoRepeat() && !KeyReleaseBlocked(this)) {
+        onKeyDown(KeyCodeOf(event->key()), ShiftOf(event->modifiers()));
+    }
     QWidget::keyPressEvent(event);
 }
 

@@ -59,6 +59,9 @@ void KeyButtonWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 void KeyButtonWidget::keyPressEvent(QKeyEvent* event) {
     NoteKeyPress(event);
+    if (sink_ != nullptr && sink_->keyDown && !event->isAutoRepeat() && !KeyReleaseBlocked(this)) {
+        sink_->keyDown(index_, KeyCodeOf(event->key()), ShiftOf(event->modifiers()));
+    }
     QWidget::keyPressEvent(event);
 }
 

@@ -242,6 +242,14 @@ void QtSkin::BuildMainWindow() {
 
     // "Layout Sizing".
     QWidget* sizing = pageWidgets_[Pages::Sizing - 1];
+    auto* manual = new QGroupBox(sizing);
+    manual->setObjectName("fraManual");
+    Add<ContainerView>(main.fraManual, manual);
+    for (int i = 0; i < 4; ++i) {
+        auto* button = new QPushButton(manual);
+        button->setObjectName(QString("cmdOptionsSize%1").arg(i));
+        Add<ButtonView>(main.cmdOptionsSize[static_cast<std::size_t>(i)], button);
+    }
     auto* show = new QGroupBox(sizing);
     Add<ContainerView>(main.fraShow, show);
     for (OptionButton& o : main.chkShow) Add<OptionButtonView>(o, new QRadioButton(show));
@@ -293,6 +301,7 @@ void QtSkin::BuildDesigner() {
     // The user cannot close the layout window. When the program is asked
     // to quit (the session ends), the main window decides for both, asking
     // about unsaved changes; the layout window never holds a quit up.
+    designerWindow_->onKeyDown = [&designer](int keyCode, int shift) { designer.Form_KeyDown(keyCode, shift); };
     designerWindow_->onKeyUp = [&designer](int keyCode, int shift) { designer.Form_KeyUp(keyCode, shift); };
     designerWindow_->onClose = [this](bool spontaneous) {
         if (spontaneous) return true;
@@ -320,6 +329,9 @@ void QtSkin::BuildDesigner() {
     };
     keySink_.up = [&designer](int key, int button, int shift, float x, float y) {
         designer.ctlcmdkeys_MouseUp(key, button, shift, x, y);
+    };
+    keySink_.keyDown = [&designer](int key, int keyCode, int shift) {
+        designer.ctlcmdkeys_KeyDown(key, keyCode, shift);
     };
     keySink_.keyUp = [&designer](int key, int keyCode, int shift) { designer.ctlcmdkeys_KeyUp(key, keyCode, shift); };
     keySink_.dropOnKey = [&designer](int target, int source, float x, float y) {

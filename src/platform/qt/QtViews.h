@@ -91,6 +91,7 @@ public:
     // Asked before the window closes; spontaneous when the window system
     // asks (the user), not the program. Returns true to keep it open.
     std::function<bool(bool spontaneous)> onClose;
+    std::function<void(int keyCode, int shift)> onKeyDown;
     std::function<void(int keyCode, int shift)> onKeyUp;
 
 protected:
@@ -223,6 +224,7 @@ protected:
 // and releases in twips relative to the key, and drops of a dragged key.
 struct KeyMouseSink {
     std::function<void(int key, int button, int shift, float x, float y)> down, move, up;
+    std::function<void(int key, int keyCode, int shift)> keyDown;  // a key pressed, never an auto-repeat
     std::function<void(int key, int keyCode, int shift)> keyUp;  // a key released, never an auto-repeat
     std::function<void(int target, int source, float x, float y)> dropOnKey;
     std::function<void(int source, float x, float y)> dropOnSurface;

@@ -1,0 +1,57 @@
+// Tapboard's options for the keyboard (shrink it, use small key caps, use
+// large key caps) and the sizing controls each of them governs.
+#pragma once
+
+#include "designer/frmDesigner.h"
+#include "keycaps/Faces.h"
+#include "keycaps/KeyCheckBoxes.h"
+#include "model/LayoutDocument.h"
+#include "platform/Platform.h"
+#include "sizing/AutomaticSizing.h"
+#include "sizing/DisplayModes.h"
+#include "sizing/KeyFont.h"
+#include "sizing/SizingPage.h"
+
+namespace tpb {
+
+class KeyboardOptions {
+public:
+    KeyboardOptions(LayoutDocument& doc, frmDesigner& designer, Platform& platform, FaceTable& faces,
+                    KeyCheckBoxes& boxes, SizingPage& page, KeyboardOptionMenus& menus, DisplayModes& displayModes,
+                    AutomaticSizing& sizing, KeyFontCommand& keyFont);
+
+    // The clicks of the three menu items: each toggles its option and does
+    // what belongs to the change.
+    void AllowShrinkClicked();
+    void AllowSmallClicked();
+    void AllowLargeClicked();
+    // Sets an option with everything that belongs to it, as reading a file
+    // and New do: the item is put to the opposite value, then clicked.
+    void Apply(MenuItem& item, bool on);
+
+private:
+    // The switch-size controls: automatic switch size, its command and its
+    // display mode; the minimum-size controls likewise.
+    void EnableSwitchSizeControls(bool enabled);
+    void EnableMinimumSizeControls(bool enabled);
+    void UseKeyCaps(std::int16_t size);
+    void SelectDesignMode();
+    // What every click ends with.
+    void Finish();
+    // Large key caps allowed again: grows the layout when their captions no
+    // longer fit the keys.
+    void FitLargeKeyCaps();
+
+    LayoutDocument& doc_;
+    frmDesigner& designer_;
+    Platform& platform_;
+    FaceTable& faces_;
+    KeyCheckBoxes& boxes_;
+    SizingPage& page_;
+    KeyboardOptionMenus& menus_;
+    DisplayModes& displayModes_;
+    AutomaticSizing& sizing_;
+    KeyFontCommand& keyFont_;
+};
+
+}  // namespace tpb

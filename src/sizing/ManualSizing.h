@@ -1,0 +1,66 @@
+// Sizing by hand: the layout window is shown at a size, the user drags its
+// border until the keyboard looks right, ends with any key and confirms.
+// Three commands set a size for Tapboard; the fourth changes the design
+// size itself, scaling every key with the window.
+#pragma once
+
+#include <string>
+
+#include "designer/frmDesigner.h"
+#include "model/LayoutDocument.h"
+#include "platform/Platform.h"
+#include "sizing/AutomaticSizing.h"
+#include "sizing/DisplayModes.h"
+#include "sizing/SizingPage.h"
+#include "texts/Messages.h"
+
+namespace tpb {
+
+// The commands by their button index, which is also the display mode each
+// one shows while the user resizes.
+namespace ManualCommand {
+constexpr int DesignSize = 0;
+constexpr int DefaultSize = 1;
+constexpr int SwitchSize = 2;
+constexpr int MinimumSize = 3;
+}  // namespace ManualCommand
+
+class ManualSizing {
+public:
+    // `title` is the caption of the program's message boxes.
+    ManualSizing(LayoutDocument& doc, frmDesigner& designer, Platform& platform, SizingPage& page,
+                 DisplayModes& displayModes, AutomaticSizing& sizing, const MessageTable& messages,
+                 const std::string& title);
+
+    // What a command does before the main window is locked: fits the
+    // window around the keys, keeps the layout for undo and shows the
+    // command's display mode. False (with a beep) when the layout has no key.
+    bool Prepare(int command, bool selectKeysMode);
+    // Runs the interactive resizing of a command.
+    void Run(int command);
+
+    void DefaultSize();
+    void SetSwitchSize();
+    void SetMinimumSize();
+    void DesigningSize();
+
+private:
+    struct PresetTexts;
+    void PresetSize(int command, const PresetTexts& texts);
+    // Lets the user resize until a key is released on the layout window;
+    // false when the program is ending meanwhile.
+    bool WaitForKeyRelease();
+    MsgResult Ask(const std::string& key, const std::string& text, MsgIcon icon);
+    void SelectDisplayMode(int mode);
+
+    LayoutDocument& doc_;
+    frmDesigner& designer_;
+    Platform& platform_;
+    SizingPage& page_;
+    DisplayModes& displayModes_;
+    AutomaticSizing& sizing_;
+    const MessageTable& messages_;
+    const std::string& title_;
+};
+
+}  // namespace tpb
