@@ -237,7 +237,7 @@ void frmSelectKeys::BuildSizingPage() {
         b.SetName("cmdOptionsSize", i);
         b.SetCaption(manualCaptions[i]);
         b.SetFont(font);
-        b.Move(240, manualTops[i], 2775, 435);
+        b.Move(150, manualTops[i], 2955, 435);
         b.Click = [this, i] { cmdOptionsSize_Click(i); };
     }
 
