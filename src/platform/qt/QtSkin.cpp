@@ -137,6 +137,14 @@ void QtSkin::EndFromOutside() {
         QTimer::singleShot(0, mainWindow_, [this] { EndFromOutside(); });
         return;
     }
+    // A sizing command that waits for the user is answered as if the user
+    // ended the resizing and then declined the size.
+    if (program_.designer.SizingInProgress) {
+        program_.designer.SizingKeyDown = true;
+        program_.designer.EndManualSizingWait();
+        QTimer::singleShot(0, mainWindow_, [this] { EndFromOutside(); });
+        return;
+    }
     // Never in the middle of reading a layout or switching its display.
     if (program_.doc.LoadingLayout || program_.designer.ModeChangeInProgress) {
         QTimer::singleShot(20, mainWindow_, [this] { EndFromOutside(); });
