@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QMessageBox>
@@ -67,7 +68,12 @@ bool QtPlatform::WaitForEvents() {
 }
 
 std::optional<FontSpec> QtPlatform::ChooseFont(const FontSpec& preset) {
-    QFontDialog dialog(ToQFont(preset), dialogParent_);
+    // The dialog lists the fonts the system has: it starts on the face that
+    // stands in for a font the system lacks ("MS Sans Serif"), so that its
+    // style (bold, italic) shows.
+    QFont initial = ToQFont(preset);
+    initial.setFamily(QFontInfo(initial).family());
+    QFontDialog dialog(initial, dialogParent_);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QFont chosen = dialog.selectedFont();
     FontSpec spec;
