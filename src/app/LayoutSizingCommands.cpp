@@ -13,7 +13,7 @@ void frmSelectKeys::cmdOptionsSize_Click(int index) {
     LockMainWindow();
     program_.manualSizing.Run(index);
     UnlockMainWindow();
-    if (index != ManualCommand::DesignSize) chkShow[0].SetValue(true);
+    if (index != ManualCommand::DesignSize) program_.manualSizing.SelectDisplayMode(0);
     program_.DoEvents();
 }
 

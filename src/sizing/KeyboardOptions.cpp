@@ -33,6 +33,8 @@ void KeyboardOptions::UseKeyCaps(std::int16_t size) {
     SetFaces(doc_, faces_, boxes_);
 }
 
+bool KeyboardOptions::Quiet() const { return doc_.LoadingLayout || designer_.SizingInProgress; }
+
 void KeyboardOptions::SelectDesignMode() { page_.chkShow[0].SetValue(true); }
 
 void KeyboardOptions::Finish() {
@@ -60,7 +62,7 @@ void KeyboardOptions::AllowShrinkClicked() {
     } else {
         EnableMinimumSizeControls(false);
         // There is no minimum size to show any more.
-        if (!doc_.LoadingLayout && doc_.DisplayMode == 3) SelectDesignMode();
+        if (!Quiet() && doc_.DisplayMode == 3) SelectDesignMode();
     }
     Finish();
 }
@@ -70,7 +72,7 @@ void KeyboardOptions::AllowSmallClicked() {
     item.SetChecked(!item.Checked());
     doc_.AllowSmallKeyCaps = item.Checked();
     if (doc_.AllowSmallKeyCaps) {
-        if (doc_.DisplayMode == 3 && doc_.KeyCapSize != 2 && !doc_.LoadingLayout) {
+        if (doc_.DisplayMode == 3 && doc_.KeyCapSize != 2 && !Quiet()) {
             // The minimum size is shown again, with the small key caps.
             UseKeyCaps(2);
             displayModes_.ForceDisplayRefresh = true;
@@ -82,10 +84,10 @@ void KeyboardOptions::AllowSmallClicked() {
         doc_.AllowLargeKeyCaps = true;
         menus_.mnuOptionsAllowLarge.SetChecked(true);
         menus_.mnuOptionsFont.SetEnabled(true);
-        if (doc_.KeyCapSize != 1 && !doc_.LoadingLayout) UseKeyCaps(1);
+        if (doc_.KeyCapSize != 1 && !Quiet()) UseKeyCaps(1);
         EnableSwitchSizeControls(false);
-        if (!doc_.LoadingLayout && doc_.DisplayMode == 2) SelectDesignMode();
-        if (!doc_.LoadingLayout && doc_.DisplayMode == 3) {
+        if (!Quiet() && doc_.DisplayMode == 2) SelectDesignMode();
+        if (!Quiet() && doc_.DisplayMode == 3) {
             // The minimum size is shown again, with the large key caps.
             displayModes_.ForceDisplayRefresh = true;
             displayModes_.SwitchDisplayMode(3);
@@ -96,36 +98,37 @@ void KeyboardOptions::AllowSmallClicked() {
 
 void KeyboardOptions::AllowLargeClicked() {
     // The layout may grow below, which undo cannot take back. A file being
-    // read grows nothing, and "Cancel All Changes" stays undoable.
-    if (!doc_.LoadingLayout) designer_.mnuUndo.SetEnabled(false);
+    // read grows nothing, and "Cancel All Changes" stays undoable; nor does
+    // a layout that the user is sizing by hand.
+    if (!Quiet()) designer_.mnuUndo.SetEnabled(false);
     MenuItem& item = menus_.mnuOptionsAllowLarge;
     item.SetChecked(!item.Checked());
     doc_.AllowLargeKeyCaps = item.Checked();
     menus_.mnuOptionsFont.SetEnabled(doc_.AllowLargeKeyCaps);
     if (doc_.AllowLargeKeyCaps) {
-        if (!doc_.LoadingLayout) {
+        if (!Quiet()) {
             // The switch size is computed again.
             doc_.SwitchSize = SizePreset{};
             designer_.TakeResizeCopy();
         }
-        if (doc_.DisplayMode != 3 && doc_.KeyCapSize != 1 && !doc_.LoadingLayout) UseKeyCaps(1);
-        if (!doc_.LoadingLayout) FitLargeKeyCaps();
+        if (doc_.DisplayMode != 3 && doc_.KeyCapSize != 1 && !Quiet()) UseKeyCaps(1);
+        if (!Quiet()) FitLargeKeyCaps();
         if (doc_.AllowSmallKeyCaps) {
             EnableSwitchSizeControls(true);
         } else {
             EnableSwitchSizeControls(false);
-            if (!doc_.LoadingLayout && doc_.DisplayMode == 2) SelectDesignMode();
+            if (!Quiet() && doc_.DisplayMode == 2) SelectDesignMode();
         }
     } else {
         // One of the two key-cap sets always stays allowed.
         doc_.AllowSmallKeyCaps = true;
         menus_.mnuOptionsAllowSmall.SetChecked(true);
-        if (doc_.KeyCapSize != 2 && !doc_.LoadingLayout) UseKeyCaps(2);
+        if (doc_.KeyCapSize != 2 && !Quiet()) UseKeyCaps(2);
         EnableSwitchSizeControls(false);
         // The minimum size already shows the small key caps; the next
         // preview is computed afresh.
-        if (!doc_.LoadingLayout && doc_.DisplayMode == 3) displayModes_.ForceDisplayRefresh = true;
-        if (!doc_.LoadingLayout && doc_.DisplayMode == 2) SelectDesignMode();
+        if (!Quiet() && doc_.DisplayMode == 3) displayModes_.ForceDisplayRefresh = true;
+        if (!Quiet() && doc_.DisplayMode == 2) SelectDesignMode();
     }
     Finish();
 }

@@ -30,6 +30,9 @@ public:
     void Apply(MenuItem& item, bool on);
 
 private:
+    // While a file is read, or the user sizes the layout by hand, an option
+    // changes with its controls only: the display follows later.
+    bool Quiet() const;
     // The switch-size controls: automatic switch size, its command and its
     // display mode; the minimum-size controls likewise.
     void EnableSwitchSizeControls(bool enabled);

@@ -29,7 +29,16 @@ MsgResult ManualSizing::Ask(const std::string& key, const std::string& text, Msg
     return platform_.MessageBox(messages_.LookupMessage(key, text), title_, MsgButtons::OKCancel, icon);
 }
 
-void ManualSizing::SelectDisplayMode(int mode) { page_.chkShow[static_cast<std::size_t>(mode)].SetValue(true); }
+void ManualSizing::SelectDisplayMode(int mode) {
+    OptionButton& option = page_.chkShow[static_cast<std::size_t>(mode)];
+    // An option chosen while the layout could not follow (a Tapboard option
+    // changed during the resizing) is shown now.
+    if (option.Value() && doc_.DisplayMode != mode) {
+        displayModes_.SwitchDisplayMode(mode);
+        return;
+    }
+    option.SetValue(true);
+}
 
 bool ManualSizing::Prepare(int command, bool selectKeysMode) {
     designer_.GeometryChanged = true;

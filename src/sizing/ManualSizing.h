@@ -39,6 +39,9 @@ public:
     // Runs the interactive resizing of a command.
     void Run(int command);
 
+    // Selects the option of a display mode, which shows it.
+    void SelectDisplayMode(int mode);
+
     void DefaultSize();
     void SetSwitchSize();
     void SetMinimumSize();
@@ -51,7 +54,6 @@ private:
     // false when the program is ending meanwhile.
     bool WaitForKeyRelease();
     MsgResult Ask(const std::string& key, const std::string& text, MsgIcon icon);
-    void SelectDisplayMode(int mode);
 
     LayoutDocument& doc_;
     frmDesigner& designer_;

@@ -320,5 +320,30 @@ TEST(ManualSizing, StartingFromAPreviewKeepsTheDesign) {
     EXPECT_EQ(t.p().doc.DesignSize, designSize);
 }
 
+// The Tapboard menu stays usable while the user resizes: an option changed
+// then takes effect on the display once the command ends.
+TEST(ManualSizing, AnOptionChangedWhileResizingShowsAfterwards) {
+    Manual t;
+    t.Fit();
+    LayoutDocument& doc = t.p().doc;
+    const std::vector<Rect> design = t.Records();
+    const SizePreset designSize = doc.DesignSize;
+    t.platform.answers = {MsgResult::OK, MsgResult::OK};
+    t.platform.waitSteps.push_back([&] {
+        EXPECT_TRUE(t.m().mnuOptionsTPB.Enabled());
+        t.m().mnuOptionsAllowResize.UserClick();  // no minimum size any more
+        t.m().mnuOptionsAllowLarge.UserClick();
+    });
+    t.EndWithKey();
+    t.Run(3);
+    EXPECT_FALSE(doc.AllowShrink);
+    EXPECT_FALSE(t.m().chkShow[3].Enabled());
+    EXPECT_EQ(doc.DisplayMode, 0);
+    EXPECT_TRUE(t.m().chkShow[0].Value());
+    EXPECT_EQ(doc.KeyCapSize, 2);  // only small key caps now
+    EXPECT_EQ(doc.DesignSize, designSize);
+    EXPECT_EQ(t.Keys(), design);
+}
+
 }  // namespace
 }  // namespace tpb
