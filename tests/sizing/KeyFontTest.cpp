@@ -56,6 +56,22 @@ TEST(KeyFont, AFontThatFitsChangesOnlyTheLetters) {
     EXPECT_EQ(t.platform.fontPresets[1], (FontSpec{"Courier", 10, false, true}));
 }
 
+// A font chosen while a preview is shown is a change of the design: the
+// layout returns to design mode first, and undo brings back that design.
+TEST(KeyFont, AChoiceInAPreviewChangesTheDesign) {
+    Fonts t;
+    const std::vector<Rect> keys = t.Keys();
+    t.m().chkShow[3].UserClick();
+    t.Choose("Courier", 10);
+    EXPECT_EQ(t.p().doc.DisplayMode, 0);
+    EXPECT_TRUE(t.m().chkShow[0].Value());
+    EXPECT_EQ(t.p().doc.KeyCapSize, 1);
+    EXPECT_EQ(t.Keys(), keys);
+    t.d().mnuUndo.UserClick();
+    EXPECT_EQ(t.Keys(), keys);
+    EXPECT_EQ(t.p().doc.KeyFont, KeyFontSpec{});
+}
+
 TEST(KeyFont, CancellingTheDialogChangesNothing) {
     Fonts t;
     const std::vector<Rect> keys = t.Keys();
