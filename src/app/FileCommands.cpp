@@ -26,7 +26,7 @@ void frmSelectKeys::RefreshLetterBoxes() {
 
 bool frmSelectKeys::GuardUnsavedChanges() {
     if (!program_.doc.Changed) return true;
-    switch (program_.MsgBox(program_.LookupMessage("Message.Save", "Save changes?"), MsgButtons::YesNoCancel,
+    switch (program_.MsgBox(program_.prompts[Prompt::Save], MsgButtons::YesNoCancel,
                             MsgIcon::Question)) {
         case MsgResult::Yes:
             // Changes are never thrown away: a save that was cancelled or
@@ -97,7 +97,7 @@ void frmSelectKeys::OpenFile(const std::string& path) {
         RefreshLetterBoxes();
     } else {
         program_.platform.LogError("cannot read " + path + ": " + read.reason);
-        program_.MsgBox(program_.LookupMessage("Message.Read", "Error reading User Configuration file."),
+        program_.MsgBox(program_.prompts[Prompt::Read],
                         MsgButtons::OK, MsgIcon::Error);
         if (!previous.empty() && ReadLayout(previous)) {
             doc.FileName = previous;
@@ -164,7 +164,7 @@ void frmSelectKeys::mnuFileCancel_Click() {
     LayoutDocument& doc = program_.doc;
     frmDesigner& designer = program_.designer;
     designer.ConfigureControlClear();
-    if (program_.MsgBox(program_.LookupMessage("Message.Cancel", "Are you sure you want to cancel all changes?"),
+    if (program_.MsgBox(program_.prompts[Prompt::Cancel],
                         MsgButtons::OKCancel, MsgIcon::Question) != MsgResult::OK) {
         return;
     }
@@ -174,7 +174,7 @@ void frmSelectKeys::mnuFileCancel_Click() {
     const IoStatus read = ReadLayout(file);
     if (!read && !file.empty()) {
         program_.platform.LogError("cannot read " + file + ": " + read.reason);
-        program_.MsgBox(program_.LookupMessage("Message.Read", "Error reading User Configuration file."),
+        program_.MsgBox(program_.prompts[Prompt::Read],
                         MsgButtons::OK, MsgIcon::Error);
         doc.FileName = "";
     }

@@ -147,10 +147,7 @@ IoStatus frmSelectKeys::ReadLayout(const std::string& path) {
     const bool tooLarge =
         file.windowWidth > layout.Width() + screen.twipsPerPixelX || file.windowHeight > layout.Height() + screen.twipsPerPixelY;
     if (tooLarge) {
-        program_.MsgBox(program_.LookupMessage("Message.Warning.TooLarge",
-                                               "The keyboard layout was created assuming a higher screen resolution. "
-                                               "It will be resized."),
-                        MsgButtons::OK, MsgIcon::Exclamation);
+        program_.MsgBox(program_.prompts[Prompt::TooLarge], MsgButtons::OK, MsgIcon::Exclamation);
     }
     // Keep the window on the screen.
     {

@@ -21,7 +21,7 @@ Program::Program(Platform& p)
       displayModes(doc, designer, platform, faces, main, main, main, sizing, busy),
       keyFont(doc, designer, platform, main, main, sizing),
       options(doc, designer, platform, faces, main, main, main, displayModes, sizing, keyFont),
-      manualSizing(doc, designer, platform, main, displayModes, sizing, messages, main.BaseCaption()) {
+      manualSizing(doc, designer, platform, main, displayModes, sizing, messages, prompts, main.BaseCaption()) {
     designer.SetOwner(&main);
 }
 

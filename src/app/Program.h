@@ -15,6 +15,7 @@
 #include "sizing/KeyboardOptions.h"
 #include "sizing/ManualSizing.h"
 #include "texts/Messages.h"
+#include "texts/PromptTexts.h"
 #include "tools/Selection.h"
 #include "tools/SpacingOptions.h"
 
@@ -42,6 +43,7 @@ public:
     GroupSelection selection;
     SpacingOptions spacing;
     MessageTable messages;
+    PromptTexts prompts;
     Folders folders;
     TooltipOptions tips;
     FaceTable faces;

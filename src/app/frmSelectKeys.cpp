@@ -388,14 +388,6 @@ void frmSelectKeys::CreateToolTipTable(int capacity) { (void)capacity; }
 
 void frmSelectKeys::DestroyToolTips() {}
 
-void frmSelectKeys::ApplyInterfaceTexts() {
-    baseCaption_ = Me.Caption();
-    frmDesigner& designer = program_.designer;
-    designer.EnsureLoaded();
-    designer.Me.SetCaption(program_.LookupMessage("Designer", designer.Me.Caption()));
-    designer.SetDesignCaption(designer.Me.Caption());
-}
-
 void frmSelectKeys::RefreshCaption() {
     const std::string& file = program_.doc.FileName;
     Me.SetCaption(file.empty() ? baseCaption_ : baseCaption_ + " (" + file + ")");

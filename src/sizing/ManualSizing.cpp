@@ -5,17 +5,15 @@
 namespace tpb {
 
 struct ManualSizing::PresetTexts {
-    const char* introKey;
-    const char* intro;
+    int intro;
     const char* captionKey;
     const char* caption;
-    const char* confirmKey;
-    const char* confirm;
+    int confirm;
 };
 
 ManualSizing::ManualSizing(LayoutDocument& doc, frmDesigner& designer, Platform& platform, SizingPage& page,
                            DisplayModes& displayModes, AutomaticSizing& sizing, const MessageTable& messages,
-                           const std::string& title)
+                           const PromptTexts& prompts, const std::string& title)
     : doc_(doc),
       designer_(designer),
       platform_(platform),
@@ -23,10 +21,11 @@ ManualSizing::ManualSizing(LayoutDocument& doc, frmDesigner& designer, Platform&
       displayModes_(displayModes),
       sizing_(sizing),
       messages_(messages),
+      prompts_(prompts),
       title_(title) {}
 
-MsgResult ManualSizing::Ask(const std::string& key, const std::string& text, MsgIcon icon) {
-    return platform_.MessageBox(messages_.LookupMessage(key, text), title_, MsgButtons::OKCancel, icon);
+MsgResult ManualSizing::Ask(int prompt, MsgIcon icon) {
+    return platform_.MessageBox(prompts_[prompt], title_, MsgButtons::OKCancel, icon);
 }
 
 void ManualSizing::SelectDisplayMode(int mode) {
@@ -86,29 +85,22 @@ bool ManualSizing::WaitForKeyRelease() {
 
 void ManualSizing::DefaultSize() {
     PresetSize(ManualCommand::DefaultSize,
-               {"Message.Default", "Setting the default keyboard size.  Hit any key to exit resizing.",
-                "SetDefaultSize", "Set default keyboard size", "Message.Accept.Default",
-                "Accept new default keyboard size?"});
+               {Prompt::DefaultSize, "SetDefaultSize", "Set default keyboard size", Prompt::AcceptDefaultSize});
 }
 
 void ManualSizing::SetSwitchSize() {
     PresetSize(ManualCommand::SwitchSize,
-               {"Message.Small",
-                "Setting the keyboard size to switch to small key caps. Hit any key to exit resizing.",
-                "SetSwitchSize", "Set switch to small key caps size", "Message.Accept.Small",
-                "Accept new switch to small key caps size?"});
+               {Prompt::SwitchSize, "SetSwitchSize", "Set switch to small key caps size", Prompt::AcceptSwitchSize});
 }
 
 void ManualSizing::SetMinimumSize() {
     PresetSize(ManualCommand::MinimumSize,
-               {"Message.Minimum", "Setting the minimum size for the keyboard layout. Hit any key to exit resizing.",
-                "SetMinimumSize", "Set minimum keyboard size", "Message.Accept.Minimum",
-                "Accept new minimum keyboard size?"});
+               {Prompt::MinimumSize, "SetMinimumSize", "Set minimum keyboard size", Prompt::AcceptMinimumSize});
 }
 
 void ManualSizing::PresetSize(int command, const PresetTexts& texts) {
     platform_.DoEvents();
-    if (Ask(texts.introKey, texts.intro, MsgIcon::Information) != MsgResult::OK) {
+    if (Ask(texts.intro, MsgIcon::Information) != MsgResult::OK) {
         designer_.FocusIfVisible();
         return;
     }
@@ -117,7 +109,7 @@ void ManualSizing::PresetSize(int command, const PresetTexts& texts) {
     designer_.FocusIfVisible();
     designer_.Me.SetCaption(messages_.LookupMessage(texts.captionKey, texts.caption));
     if (!WaitForKeyRelease()) return;
-    if (Ask(texts.confirmKey, texts.confirm, MsgIcon::Question) == MsgResult::OK) {
+    if (Ask(texts.confirm, MsgIcon::Question) == MsgResult::OK) {
         const Form& layout = designer_.Me;
         const SizePreset size{Whole(layout.Width()), Whole(layout.Height())};
         if (command == ManualCommand::DefaultSize) doc_.DefaultKeyboardSize = size;
@@ -132,8 +124,7 @@ void ManualSizing::PresetSize(int command, const PresetTexts& texts) {
 
 void ManualSizing::DesigningSize() {
     platform_.DoEvents();
-    if (Ask("Message.Design", "Changing the design layout size.  Hit any key to exit resizing.",
-            MsgIcon::Information) != MsgResult::OK) {
+    if (Ask(Prompt::DesignSize, MsgIcon::Information) != MsgResult::OK) {
         designer_.FocusIfVisible();
         return;
     }
@@ -142,9 +133,7 @@ void ManualSizing::DesigningSize() {
     designer_.FocusIfVisible();
     Form& layout = designer_.Me;
     layout.SetCaption(messages_.LookupMessage("SetDesignSize", "Change design layout size"));
-    const bool confirmed = WaitForKeyRelease() &&
-                           Ask("Message.Accept.Design", "Accept new design layout size?", MsgIcon::Question) ==
-                               MsgResult::OK;
+    const bool confirmed = WaitForKeyRelease() && Ask(Prompt::AcceptDesignSize, MsgIcon::Question) == MsgResult::OK;
     if (confirmed) {
         doc_.DesignSize = {Whole(layout.Width()), Whole(layout.Height())};
         doc_.Changed = true;

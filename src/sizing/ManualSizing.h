@@ -13,6 +13,7 @@
 #include "sizing/DisplayModes.h"
 #include "sizing/SizingPage.h"
 #include "texts/Messages.h"
+#include "texts/PromptTexts.h"
 
 namespace tpb {
 
@@ -30,7 +31,7 @@ public:
     // `title` is the caption of the program's message boxes.
     ManualSizing(LayoutDocument& doc, frmDesigner& designer, Platform& platform, SizingPage& page,
                  DisplayModes& displayModes, AutomaticSizing& sizing, const MessageTable& messages,
-                 const std::string& title);
+                 const PromptTexts& prompts, const std::string& title);
 
     // What a command does before the main window is locked: fits the
     // window around the keys, keeps the layout for undo and shows the
@@ -53,7 +54,7 @@ private:
     // Lets the user resize until a key is released on the layout window;
     // false when the program is ending meanwhile.
     bool WaitForKeyRelease();
-    MsgResult Ask(const std::string& key, const std::string& text, MsgIcon icon);
+    MsgResult Ask(int prompt, MsgIcon icon);
 
     LayoutDocument& doc_;
     frmDesigner& designer_;
@@ -62,6 +63,7 @@ private:
     DisplayModes& displayModes_;
     AutomaticSizing& sizing_;
     const MessageTable& messages_;
+    const PromptTexts& prompts_;
     const std::string& title_;
 };
 

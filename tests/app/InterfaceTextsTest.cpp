@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "support/ProgramFixture.h"
+
+namespace tpb {
+namespace {
+
+TEST(InterfaceTexts, WithoutAMessagesFileEveryTextIsItsDefault) {
+    test::StartedProgram t;
+    frmSelectKeys& m = t.p().main;
+    EXPECT_EQ(t.d().Me.Caption(), "Keyboard Layout");
+    EXPECT_EQ(t.d().ModeCaption(1), "Keyboard Layout- Default Size");
+    EXPECT_EQ(t.d().ModeCaption(2), "Keyboard Layout- Switch to Small Key Caps Size");
+    EXPECT_EQ(t.d().ModeCaption(3), "Keyboard Layout- Minimum Size");
+    EXPECT_EQ(m.TabStrip1.tabs.at(3), "Layout Sizing");
+    EXPECT_EQ(m.cmdOptionsSize[2].Caption(), "Set Switch To Small Keycaps Size");
+    EXPECT_EQ(m.mnuHelpToolTips.Caption(), "Show ToolTips");
+    EXPECT_EQ(t.p().prompts[Prompt::Save], "Save changes?");
+    EXPECT_EQ(t.p().prompts[Prompt::TooLarge],
+              "The keyboard layout was created assuming a higher screen resolution. It will be resized.");
+}
+
+// A translation replaces the texts it has, and every other text keeps its
+// default; the display-mode captions start with the translated design
+// caption unless they have their own.
+TEST(InterfaceTexts, ATranslationReplacesWhatItNames) {
+    test::ProgramHarness h;
+    Program& p = *h.program;
+    p.messages.Set("Designer", "Tastatur");
+    p.messages.Set("Designer.MinimumSize", "Kleinste Größe");
+    p.messages.Set("Sizing.Options", "Größen");
+    p.messages.Set("Options.DefaultSize", "Standardgröße festlegen");
+    p.messages.Set("mnuFile.Show", "Tipps zeigen");
+    p.messages.Set("mnuUndo", "Rückgängig");
+    p.messages.Set("Message.Accept.Default", "Neue Standardgröße übernehmen?");
+    p.messages.Set("Select.FillOption.SameSize", "Gleich groß");
+    ASSERT_EQ(h.Start(), StartResult::Run);
+    frmSelectKeys& m = p.main;
+    EXPECT_EQ(p.designer.Me.Caption(), "Tastatur");
+    EXPECT_EQ(p.designer.ModeCaption(1), "Tastatur- Default Size");
+    EXPECT_EQ(p.designer.ModeCaption(3), "Kleinste Größe");
+    EXPECT_EQ(m.TabStrip1.tabs.at(3), "Größen");
+    EXPECT_EQ(m.TabStrip1.tabs.at(0), "Keys");
+    EXPECT_EQ(m.cmdOptionsSize[1].Caption(), "Standardgröße festlegen");
+    EXPECT_EQ(m.cmdOptionsSize[0].Caption(), "Change Design Mode Key Size");
+    EXPECT_EQ(m.mnuFileToolTips.Caption(), "Tipps zeigen");
+    EXPECT_EQ(m.mnuHelpToolTips.Caption(), "Tipps zeigen");
+    EXPECT_EQ(m.mnuHelpKeyToolTips.Caption(), "Show Key ToolTips");
+    EXPECT_EQ(p.designer.mnuUndo.Caption(), "Rückgängig");
+    EXPECT_EQ(m.optFillRow[0].Caption(), "Gleich groß");
+    EXPECT_EQ(p.prompts[Prompt::AcceptDefaultSize], "Neue Standardgröße übernehmen?");
+    EXPECT_EQ(p.prompts[Prompt::Save], "Save changes?");
+}
+
+}  // namespace
+}  // namespace tpb
