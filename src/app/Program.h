@@ -12,6 +12,7 @@
 #include "sizing/AutomaticSizing.h"
 #include "sizing/DisplayModes.h"
 #include "texts/Messages.h"
+#include "texts/ToolTips.h"
 #include "tools/Selection.h"
 #include "tools/SpacingOptions.h"
 
@@ -41,6 +42,7 @@ public:
     MessageTable messages;
     Folders folders;
     TooltipOptions tips;
+    ToolTipTable toolTips;
     FaceTable faces;
     frmSplash splash;
     // The main window comes first: the layout window works on some of its

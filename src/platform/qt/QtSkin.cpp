@@ -1,6 +1,8 @@
 #include "platform/qt/QtSkin.h"
 
 #include <QApplication>
+#include <QPalette>
+#include <QToolTip>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDialog>
@@ -103,7 +105,7 @@ struct QtSkin::CommandView : IControlView {
     void OnChanged(Aspect aspect) override {
         if (action == nullptr) return;
         if (aspect == Aspect::Enabled) action->setEnabled(item.Enabled());
-        if (aspect == Aspect::Caption) action->setText(ToQString(item.Caption()));
+        if (aspect == Aspect::Caption) action->setText(PlainMnemonic(item.Caption()));
     }
     MenuItem& item;
     QPointer<QAction> action;
@@ -119,6 +121,13 @@ View* QtSkin::Add(Args&&... args) {
 }
 
 QtSkin::QtSkin(Program& program, QtPlatform& platform) : program_(program), platform_(platform) {
+    // Every tooltip: black text on pale yellow.
+    QPalette tips = QToolTip::palette();
+    tips.setColor(QPalette::ToolTipBase, ToQColor(ToolTipColors::Back));
+    tips.setColor(QPalette::ToolTipText, ToQColor(ToolTipColors::Text));
+    tips.setColor(QPalette::Window, ToQColor(ToolTipColors::Back));
+    tips.setColor(QPalette::WindowText, ToQColor(ToolTipColors::Text));
+    QToolTip::setPalette(tips);
     BuildMainWindow();
     BuildDesigner();
     BuildSplash();
@@ -298,7 +307,7 @@ void QtSkin::BuildDesigner() {
         if (spontaneous) return true;
         return mainWindow_->isVisible() && !mainWindow_->close();
     };
-    QAction* undoAction = designerWindow_->MenuBar()->addAction(ToQString(designer.mnuUndo.Caption()));
+    QAction* undoAction = designerWindow_->MenuBar()->addAction(PlainMnemonic(designer.mnuUndo.Caption()));
     undoView_ = std::make_unique<CommandView>(designer.mnuUndo, undoAction);
     designer.mnuUndo.AttachView(undoView_.get());
     undoAction->setEnabled(designer.mnuUndo.Enabled());
