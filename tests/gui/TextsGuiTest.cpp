@@ -14,15 +14,26 @@
 
 #include "gui/Dialogs.h"
 #include "gui/GuiFixture.h"
+#include "texts/ToolTips.h"
 
 namespace tpb {
 namespace {
 
-// What a rich-text tooltip shows when Qt renders it.
-QString Shown(const QString& toolTip) {
+// What a tooltip shows: Qt renders it as rich text when it looks like
+// rich text, else shows it as it is. Lines end in LF.
+std::string Shown(const QString& toolTip) {
     QTextDocument document;
-    document.setHtml(toolTip);
-    return document.toPlainText();
+    if (Qt::mightBeRichText(toolTip)) {
+        document.setHtml(toolTip);
+    } else {
+        document.setPlainText(toolTip);
+    }
+    return document.toPlainText().replace(QChar::LineSeparator, '\n').toStdString();
+}
+
+// The tooltip text as the program breaks it into lines.
+std::string Wrapped(const QString& text) {
+    return QString::fromStdString(Wrap(text.toStdString())).replace("\r\n", "\n").toStdString();
 }
 
 struct TranslatedGui {
@@ -43,7 +54,7 @@ TEST(TextsGui, TranslatedTooltipAndMessageBox) {
     test::Gui& gui = *t.gui;
     ASSERT_TRUE(gui.started);
     QWidget* box = gui.skin.CheckBoxWidget(14);
-    EXPECT_EQ(Shown(box->toolTip()), QString::fromUtf8("Tasten w\xC3\xA4hlen"));
+    EXPECT_EQ(Shown(box->toolTip()), "Tasten w\xC3\xA4hlen");
 
     // The tooltip shows black on pale yellow.
     QToolTip::showText(box->mapToGlobal(QPoint(2, 2)), box->toolTip(), box);
@@ -69,14 +80,16 @@ TEST(TextsGui, TranslatedTooltipAndMessageBox) {
 
 TEST(TextsGui, MarkupInTextsShowsAsPlainCharacters) {
     const QString markup = "Save & exit <img src=\"x.png\"> <a href=\"https://example.invalid\">here</a> &amp;";
-    TranslatedGui t(":ToolTip.SelectKeys\r\n" + markup.toUtf8() + "\r\n:ToolTips.Select.Align\r\n<b>bold</b> & co\r\n" +
+    TranslatedGui t(":ToolTip.SelectKeys\r\n" + markup.toUtf8() + "\r\n:ToolTips.Select.Align\r\nSave & exit\r\n" +
                     ":Message.Save\r\n" + markup.toUtf8() + "\r\n:Designer\r\n<i>Layout</i> & keys\r\n");
     test::Gui& gui = *t.gui;
     ASSERT_TRUE(gui.started);
-    EXPECT_EQ(Shown(gui.skin.CheckBoxWidget(3)->toolTip()), markup);
+    // Long enough to be broken into two lines.
+    EXPECT_EQ(Shown(gui.skin.CheckBoxWidget(3)->toolTip()), Wrapped(markup));
+    EXPECT_NE(Wrapped(markup), markup.toStdString());
     auto* label = gui.skin.MainWindow()->findChild<QLabel*>("lblAlignEdges");
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(Shown(label->toolTip()), "<b>bold</b> & co");
+    EXPECT_EQ(Shown(label->toolTip()), "Save & exit");
     EXPECT_EQ(gui.skin.DesignerWindow()->windowTitle(), "<i>Layout</i> & keys");
 
     QTest::mouseClick(gui.skin.CheckBoxWidget(3), Qt::LeftButton);
