@@ -356,6 +356,9 @@ void frmSelectKeys::mnuFileToolTips_Click() {
         mnuHelpKeyToolTips.SetChecked(false);
         program_.tips.showKeyToolTips = false;
         platform.SaveSetting(DesignerApp, SettingsSection, "KeyTips", BoolToText(false));
+        // The key pages' tooltip goes with the key tooltips.
+        Page[Pages::Keys - 1].SetToolTipText("");
+        Page[Pages::Additional - 1].SetToolTipText("");
     }
     ApplyToolTipOptions();
 }

@@ -58,6 +58,8 @@ TEST(ToolTipCommands, OnAndOffCombinations) {
          {true, false, "True", "False", true, false, false}},
         {"key tooltips off", "True", "True", "K", {true, false, "True", "False", true, false, false}},
         {"key tooltips on again, pages too", "True", "True", "Kk", {true, true, "True", "True", true, true, true}},
+        {"tooltips off takes the pages' tooltip along", "True", "True", "KkT",
+         {false, false, "False", "False", false, false, false}},
         {"stored off", "False", "False", "", {false, false, "False", "False", false, false, false}},
         {"key tooltips on turns both on", "False", "False", "k", {true, true, "True", "True", true, true, false}},
         {"stored key tooltips off", "True", "False", "", {true, false, "True", "False", true, false, false}},

@@ -41,7 +41,8 @@ TEST(Wrap, Cases) {
         {"61 non-ASCII characters: no pair after the 60th", Repeat(e, 61), Repeat(e, 61)},
         {"non-ASCII without blanks breaks after the 60th", Repeat(e, 130),
          Repeat(e, 60) + "\r\n" + Repeat(e, 60) + "\r\n" + Repeat(e, 10)},
-        {"ASCII start shifts the pairs", "x" + Repeat(e, 70), "x" + Repeat(e, 60) + "\r\n" + Repeat(e, 10)},
+        {"ASCII start shifts the pairs", std::string("x").append(Repeat(e, 70)),
+         std::string("x").append(Repeat(e, 60)).append("\r\n").append(Repeat(e, 10))},
         {"ASCII without blanks is never broken", std::string(200, 'a'), std::string(200, 'a')},
     };
     for (const auto& c : cases) EXPECT_EQ(Wrap(c.text), c.expected) << c.name;
