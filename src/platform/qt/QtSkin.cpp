@@ -1,8 +1,6 @@
 #include "platform/qt/QtSkin.h"
 
 #include <QApplication>
-#include <QPalette>
-#include <QToolTip>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDialog>
@@ -14,6 +12,7 @@
 #include <QLinearGradient>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +21,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTabBar>
+#include <QToolTip>
 
 #include "app/Program.h"
 #include "platform/qt/QtPlatform.h"
