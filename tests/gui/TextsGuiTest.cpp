@@ -76,6 +76,13 @@ TEST(TextsGui, TranslatedTooltipAndMessageBox) {
     test::AnswerMessageBox(QMessageBox::No, &question);
     gui.program.main.mnuFileNew.UserClick();
     EXPECT_EQ(question, QString::fromUtf8("\xC3\x84nderungen speichern?\nJa oder nein."));
+
+    // No guide in the program folder: Help Topics says where it looked.
+    QString missing;
+    test::AnswerMessageBox(QMessageBox::Ok, &missing);
+    gui.program.main.mnuHelpTopics.UserClick();
+    EXPECT_EQ(missing.toStdString(), "The help file is missing:\n" + gui.program.folders.HelpFile);
+    EXPECT_EQ(gui.program.folders.HelpFile.rfind(t.dir.path().toStdString() + "/", 0), 0U);
 }
 
 TEST(TextsGui, MarkupInTextsShowsAsPlainCharacters) {
