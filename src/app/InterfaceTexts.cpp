@@ -114,6 +114,7 @@ void frmSelectKeys::ApplyInterfaceTexts() {
     // The Help menu's tooltip switches read as the File menu's.
     mnuHelpToolTips.SetCaption(mnuFileToolTips.Caption());
     mnuHelpKeyToolTips.SetCaption(mnuFileKeyToolTips.Caption());
+    ApplyToolTipTexts();
     program_.prompts.Fill(program_.messages);
 }
 

@@ -16,6 +16,7 @@
 #include "sizing/ManualSizing.h"
 #include "texts/Messages.h"
 #include "texts/PromptTexts.h"
+#include "texts/ToolTips.h"
 #include "tools/Selection.h"
 #include "tools/SpacingOptions.h"
 
@@ -46,6 +47,7 @@ public:
     PromptTexts prompts;
     Folders folders;
     TooltipOptions tips;
+    ToolTipTable toolTips;
     FaceTable faces;
     frmSplash splash;
     // The main window comes first: the layout window works on some of its

@@ -356,37 +356,75 @@ void frmSelectKeys::mnuFileToolTips_Click() {
         mnuHelpKeyToolTips.SetChecked(false);
         program_.tips.showKeyToolTips = false;
         platform.SaveSetting(DesignerApp, SettingsSection, "KeyTips", BoolToText(false));
+        // The key pages' tooltip goes with the key tooltips.
+        Page[Pages::Keys - 1].SetToolTipText("");
+        Page[Pages::Additional - 1].SetToolTipText("");
     }
+    ApplyToolTipOptions();
 }
 
 // "Show Key ToolTips": turning it on turns tooltips on as well.
 void frmSelectKeys::mnuFileKeyToolTips_Click() {
     Platform& platform = program_.platform;
+    ToolTipTable& toolTips = program_.toolTips;
+    Container& keysPage = Page[Pages::Keys - 1];
+    Container& additionalPage = Page[Pages::Additional - 1];
     const bool on = !mnuFileKeyToolTips.Checked();
     mnuFileKeyToolTips.SetChecked(on);
     mnuHelpKeyToolTips.SetChecked(on);
     program_.tips.showKeyToolTips = on;
     platform.SaveSetting(DesignerApp, SettingsSection, "KeyTips", BoolToText(on));
-    if (!on) return;
+    if (!on) {
+        toolTips.HideRange(toolTips.FirstKeyToolTip, toolTips.Last());
+        keysPage.SetToolTipText("");
+        additionalPage.SetToolTipText("");
+        return;
+    }
     mnuFileToolTips.SetChecked(true);
     mnuHelpToolTips.SetChecked(true);
-    program_.tips.showToolTips = true;
+    if (program_.tips.showToolTips) {
+        toolTips.RestoreRange(toolTips.FirstKeyToolTip, toolTips.Last());
+        const std::string pageTip =
+            program_.LookupMessage("ToolTip.SelectKeys", "Select and unselect keys to change the layout.");
+        keysPage.SetToolTipText(pageTip);
+        additionalPage.SetToolTipText(pageTip);
+    } else {
+        program_.tips.showToolTips = true;
+        ApplyToolTipOptions();
+    }
     platform.SaveSetting(DesignerApp, SettingsSection, "Tips", BoolToText(true));
 }
 
 void frmSelectKeys::mnuOptionsLC_Click() {}
-void frmSelectKeys::mnuHelpTopics_Click() {}
+// "Help Topics": the guide beside the program, in the desktop's browser.
+void frmSelectKeys::mnuHelpTopics_Click() {
+    const std::string& path = program_.folders.HelpFile;
+    switch (program_.platform.OpenDocument(path)) {
+        case OpenResult::Opened: return;
+        case OpenResult::Missing:
+            program_.MsgBox(program_.LookupMessage("Message.Help.Missing", "The help file is missing:") + "\r\n" + path,
+                            MsgButtons::OK, MsgIcon::Exclamation);
+            return;
+        case OpenResult::Failed:
+            program_.MsgBox(program_.LookupMessage("Message.Help.Failed", "The help file could not be opened:") +
+                                "\r\n" + path,
+                            MsgButtons::OK, MsgIcon::Exclamation);
+            return;
+    }
+}
 void frmSelectKeys::mnuHelpAbout_Click() {}
 
 // --- start-up steps whose work arrives with later features --------------------
 
-void frmSelectKeys::ReadMessagesFile() {}
+void frmSelectKeys::ReadMessagesFile() {
+    program_.messages.LoadMessages(program_.platform, program_.folders.MessagesFile);
+}
 
 void frmSelectKeys::ShowUninstallDialog() {}
 
-void frmSelectKeys::CreateToolTipTable(int capacity) { (void)capacity; }
+void frmSelectKeys::CreateToolTipTable(int capacity) { program_.toolTips.Create(capacity); }
 
-void frmSelectKeys::DestroyToolTips() {}
+void frmSelectKeys::DestroyToolTips() { program_.toolTips.DestroyAll(); }
 
 void frmSelectKeys::RefreshCaption() {
     const std::string& file = program_.doc.FileName;

@@ -16,6 +16,7 @@
 #include "platform/Keys.h"
 #include "platform/Platform.h"
 #include "sizing/SizingPage.h"
+#include "texts/ToolTips.h"
 #include "tools/GroupTools.h"
 #include "tools/Selection.h"
 #include "tools/SpacingOptions.h"
@@ -220,6 +221,12 @@ private:
     void ReadMessagesFile();
     void CreateToolTipTable(int capacity);
     void DestroyToolTips();
+    // Registers the tooltip of every control that has one (ToolTipTexts.cpp).
+    void ApplyToolTipTexts();
+    // Shows or hides the tooltips as the two tooltip options say.
+    void ApplyToolTipOptions();
+    // The "Select and Modify Keys" labels that carry their own tooltips.
+    std::array<LabelToolTip, 5> GroupLabels();
     void ReadCurrentConfiguration();
     void BuildSelectPage();
     void SnapshotSelectedGroup();

@@ -26,6 +26,8 @@ struct FileDialogOptions {
 enum class MsgIcon { None, Error, Exclamation, Question, Information };
 enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
 enum class MsgResult { OK, Cancel, Yes, No };
+// What became of a request to open a file with the desktop's own program.
+enum class OpenResult { Opened, Missing, Failed };
 
 // The screen in twips, and the size of one of its pixels.
 struct ScreenMetrics {
@@ -99,6 +101,9 @@ public:
     virtual IoStatus WriteFile(const std::string& path, const std::string& bytes) = 0;
     // Creates a folder with the folders above it that are missing.
     virtual IoStatus MakeFolders(const std::string& path) = 0;
+    // Opens a file with the program the desktop uses for its kind (the help
+    // file in the web browser); Missing when there is no such file.
+    virtual OpenResult OpenDocument(const std::string& path) = 0;
 
     // --- pictures ---------------------------------------------------------
     // The built-in key-cap picture of a key, large (24 pixels high) or small

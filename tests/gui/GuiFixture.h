@@ -25,11 +25,14 @@ struct Arguments {
 };
 
 struct Gui {
-    explicit Gui(std::vector<std::string> args = {})
+    // programFolder, when given, stands for the executable's folder: the
+    // program looks its messages and help file up there.
+    explicit Gui(std::vector<std::string> args = {}, const std::string& programFolder = {})
         : arguments(std::move(args)),
           platform(arguments.Count(), arguments.Values()),
           program(platform),
           skin(program, platform) {
+        if (!programFolder.empty()) platform.SetProgramFolder(programFolder);
         started = program.main.Form_Load() == StartResult::Run;
         program.main.Show();
         QApplication::processEvents();

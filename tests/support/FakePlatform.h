@@ -144,6 +144,14 @@ public:
         return std::make_shared<PictureData>(size.width, size.height,
                                              std::string(large ? "builtin-large-" : "builtin-small-") + std::to_string(key));
     }
+    // A document opens when it is one of `files`; each one opened is kept in
+    // `openedDocuments`, and `openFails` makes the desktop fail to open it.
+    OpenResult OpenDocument(const std::string& path) override {
+        if (files.count(path) == 0) return OpenResult::Missing;
+        if (openFails) return OpenResult::Failed;
+        openedDocuments.push_back(path);
+        return OpenResult::Opened;
+    }
     IoStatus MakeFolders(const std::string& path) override {
         folders.insert(path);
         return IoStatus::Success();
@@ -205,6 +213,8 @@ public:
     std::deque<std::optional<std::string>> dialogAnswers;  // none left: cancel
     std::vector<FileDialogOptions> dialogs;
     std::vector<std::string> opened;
+    std::vector<std::string> openedDocuments;
+    bool openFails = false;
 
 private:
     std::optional<std::string> NextDialogAnswer() {

@@ -15,6 +15,8 @@ namespace tpb::qt {
 
 FormWindow::FormWindow(Form& form, bool withMenuBar, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), form_(form) {
+    // Tooltips show while another program is active too.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     if (withMenuBar) {
         menuBar_ = new QMenuBar(this);
         menuBar_->setNativeMenuBar(false);

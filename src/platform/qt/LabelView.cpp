@@ -27,7 +27,7 @@ LabelView::LabelView(Label& label, QLabel* widget) : WidgetView(label, widget) {
 
 void LabelView::Apply(Aspect aspect) {
     if (aspect == Aspect::Caption) {
-        static_cast<QLabel*>(widget_.data())->setText(ToQString(control_.Caption()));
+        static_cast<QLabel*>(widget_.data())->setText(ToQLines(control_.Caption()));
         return;
     }
     WidgetView::Apply(aspect);

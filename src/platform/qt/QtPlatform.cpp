@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QUrl>
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -29,6 +31,13 @@ namespace tpb::qt {
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 std::string FromQString(const QString& text) { return text.toStdString(); }
+
+QString ToQLines(const std::string& text) {
+    QString lines = ToQString(text);
+    lines.replace("\r\n", "\n");
+    lines.replace('\r', '\n');
+    return lines;
+}
 
 QFont ToQFont(const FontSpec& spec) {
     QFont font(ToQString(spec.name));
@@ -90,7 +99,7 @@ MsgResult QtPlatform::MessageBox(const std::string& text, const std::string& tit
     QMessageBox box(dialogParent_);
     box.setWindowTitle(ToQString(title));
     box.setTextFormat(Qt::PlainText);
-    box.setText(ToQString(text));
+    box.setText(ToQLines(text));
     switch (icon) {
         case MsgIcon::Error: box.setIcon(QMessageBox::Critical); break;
         case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
@@ -233,6 +242,12 @@ IoStatus QtPlatform::WriteFile(const std::string& path, const std::string& bytes
 
 IoStatus QtPlatform::MakeFolders(const std::string& path) { return tpb::MakeFolders(path); }
 
+OpenResult QtPlatform::OpenDocument(const std::string& path) {
+    const QString file = QFile::decodeName(QByteArray::fromStdString(path));
+    if (!QFileInfo(file).isFile()) return OpenResult::Missing;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file)) ? OpenResult::Opened : OpenResult::Failed;
+}
+
 void QtPlatform::LogError(const std::string& text) { std::fprintf(stderr, "TPBDesigner: %s\n", text.c_str()); }
 
 Picture QtPlatform::BuiltinPicture(int key, bool large) {
@@ -320,7 +335,10 @@ void QtPlatform::Quit() {
     QCoreApplication::exit(0);
 }
 
-std::string QtPlatform::ProgramFolder() { return FromQString(QCoreApplication::applicationDirPath() + "/"); }
+std::string QtPlatform::ProgramFolder() {
+    if (!programFolder_.empty()) return programFolder_;
+    return FromQString(QCoreApplication::applicationDirPath() + "/");
+}
 
 std::vector<std::string> QtPlatform::Arguments() {
     if (argumentsGiven_) return arguments_;

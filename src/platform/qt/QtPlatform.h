@@ -24,6 +24,8 @@ private:
 
 QString ToQString(const std::string& text);
 std::string FromQString(const QString& text);
+// A text whose lines may end in CR LF or a lone CR, with Qt's line ends.
+QString ToQLines(const std::string& text);
 // The Qt font of a font spec; "MS Sans Serif" becomes a sans-serif face.
 QFont ToQFont(const FontSpec& font);
 QColor ToQColor(Color color);
@@ -58,6 +60,7 @@ public:
     IoStatus ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes) override;
     IoStatus WriteFile(const std::string& path, const std::string& bytes) override;
     IoStatus MakeFolders(const std::string& path) override;
+    OpenResult OpenDocument(const std::string& path) override;
     void LogError(const std::string& text) override;
 
     Picture BuiltinPicture(int key, bool large) override;
@@ -69,12 +72,16 @@ public:
     void SaveSetting(const std::string& application, const std::string& section, const std::string& key,
                      const std::string& value) override;
 
+    // The folder the program's own files (messages, help) are looked up in:
+    // the executable's folder unless set otherwise, as a test does.
+    void SetProgramFolder(std::string folder) { programFolder_ = std::move(folder); }
     // The window that owns message boxes.
     void SetDialogParent(QWidget* parent) { dialogParent_ = parent; }
     bool QuitRequested() const { return quitRequested_; }
 
 private:
     QWidget* dialogParent_ = nullptr;
+    std::string programFolder_;
     bool quitRequested_ = false;
     Control* dragSource_ = nullptr;
     std::vector<std::string> arguments_;

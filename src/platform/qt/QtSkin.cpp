@@ -12,6 +12,7 @@
 #include <QLinearGradient>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +21,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTabBar>
+#include <QToolTip>
 
 #include "app/Program.h"
 #include "platform/qt/QtPlatform.h"
@@ -103,7 +105,7 @@ struct QtSkin::CommandView : IControlView {
     void OnChanged(Aspect aspect) override {
         if (action == nullptr) return;
         if (aspect == Aspect::Enabled) action->setEnabled(item.Enabled());
-        if (aspect == Aspect::Caption) action->setText(ToQString(item.Caption()));
+        if (aspect == Aspect::Caption) action->setText(PlainMnemonic(item.Caption()));
     }
     MenuItem& item;
     QPointer<QAction> action;
@@ -119,6 +121,13 @@ View* QtSkin::Add(Args&&... args) {
 }
 
 QtSkin::QtSkin(Program& program, QtPlatform& platform) : program_(program), platform_(platform) {
+    // Every tooltip: black text on pale yellow.
+    QPalette tips = QToolTip::palette();
+    tips.setColor(QPalette::ToolTipBase, ToQColor(ToolTipColors::Back));
+    tips.setColor(QPalette::ToolTipText, ToQColor(ToolTipColors::Text));
+    tips.setColor(QPalette::Window, ToQColor(ToolTipColors::Back));
+    tips.setColor(QPalette::WindowText, ToQColor(ToolTipColors::Text));
+    QToolTip::setPalette(tips);
     BuildMainWindow();
     BuildDesigner();
     BuildSplash();
@@ -315,7 +324,7 @@ void QtSkin::BuildDesigner() {
         if (spontaneous) return true;
         return mainWindow_->isVisible() && !mainWindow_->close();
     };
-    QAction* undoAction = designerWindow_->MenuBar()->addAction(ToQString(designer.mnuUndo.Caption()));
+    QAction* undoAction = designerWindow_->MenuBar()->addAction(PlainMnemonic(designer.mnuUndo.Caption()));
     undoView_ = std::make_unique<CommandView>(designer.mnuUndo, undoAction);
     designer.mnuUndo.AttachView(undoView_.get());
     undoAction->setEnabled(designer.mnuUndo.Enabled());

@@ -111,4 +111,14 @@ float TwipsY(double pixels) { return static_cast<float>(PixelsToTwipsY(pixels));
 
 QString PlainMnemonic(const std::string& text) { return ToQString(text).replace('&', "&&"); }
 
+// Qt guesses whether a tooltip is rich text, so a plain text that looks like
+// markup would render: the text is made into rich text that shows every
+// character, and kept on its own lines (the program breaks them itself).
+QString PlainToolTip(const std::string& text) {
+    if (text.empty()) return {};
+    QString html = ToQLines(text).toHtmlEscaped();
+    html.replace('\n', "<br>");
+    return "<p style=\"white-space:pre\">" + html + "</p>";
+}
+
 }  // namespace tpb::qt

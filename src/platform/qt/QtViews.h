@@ -50,6 +50,9 @@ int ShiftOfRelease(const QKeyEvent* event);
 bool KeyReleaseBlocked(const QWidget* receiver);
 // A caption as a button or menu shows it: "&" is a plain character.
 QString PlainMnemonic(const std::string& text);
+// A tooltip that shows the text's characters as they are, markup included,
+// with exactly the text's line breaks; empty text, no tooltip.
+QString PlainToolTip(const std::string& text);
 
 // Shows one control in one widget: place, visibility, enabled state, font,
 // pointer, tooltip, stacking and focus. Subclasses add what their kind of

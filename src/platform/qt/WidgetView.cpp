@@ -33,7 +33,7 @@ void WidgetView::Apply(Aspect aspect) {
         case Aspect::Enabled: widget_->setEnabled(control_.Enabled()); break;
         case Aspect::Font: widget_->setFont(ToQFont(control_.Font())); break;
         case Aspect::Pointer: widget_->setCursor(ToCursor(control_.Pointer())); break;
-        case Aspect::ToolTip: widget_->setToolTip(ToQString(control_.ToolTipText()).toHtmlEscaped()); break;
+        case Aspect::ToolTip: widget_->setToolTip(PlainToolTip(control_.ToolTipText())); break;
         case Aspect::ZOrder: widget_->raise(); break;
         case Aspect::Focus: widget_->setFocus(); break;
         default: break;

@@ -1,0 +1,119 @@
+// The messages file beside the program: its texts reach the widgets, and
+// markup in them shows as the characters it is made of.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
+
+#include "gui/Dialogs.h"
+#include "gui/GuiFixture.h"
+#include "texts/ToolTips.h"
+
+namespace tpb {
+namespace {
+
+// What a tooltip shows: Qt renders it as rich text when it looks like
+// rich text, else shows it as it is. Lines end in LF.
+std::string Shown(const QString& toolTip) {
+    QTextDocument document;
+    if (Qt::mightBeRichText(toolTip)) {
+        document.setHtml(toolTip);
+    } else {
+        document.setPlainText(toolTip);
+    }
+    return document.toPlainText().replace(QChar::LineSeparator, '\n').toStdString();
+}
+
+// The tooltip text as the program breaks it into lines.
+std::string Wrapped(const QString& text) {
+    return QString::fromStdString(Wrap(text.toStdString())).replace("\r\n", "\n").toStdString();
+}
+
+struct TranslatedGui {
+    TranslatedGui(const QByteArray& messages) {
+        QFile file(dir.filePath("Messages-TPBD.txt"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(messages);
+        file.close();
+        gui = std::make_unique<test::Gui>(std::vector<std::string>{}, dir.path().toStdString() + "/");
+    }
+    QTemporaryDir dir;
+    std::unique_ptr<test::Gui> gui;
+};
+
+TEST(TextsGui, TranslatedTooltipAndMessageBox) {
+    TranslatedGui t(":ToolTip.SelectKeys\r\nTasten w\xC3\xA4hlen\r\n"
+                    ":Message.Save\r\n\xC3\x84nderungen speichern?\r\nJa oder nein.\r\n");
+    test::Gui& gui = *t.gui;
+    ASSERT_TRUE(gui.started);
+    QWidget* box = gui.skin.CheckBoxWidget(14);
+    EXPECT_EQ(Shown(box->toolTip()), "Tasten w\xC3\xA4hlen");
+
+    // The tooltip shows black on pale yellow.
+    QToolTip::showText(box->mapToGlobal(QPoint(2, 2)), box->toolTip(), box);
+    auto* tip = qApp->findChild<QLabel*>("qtooltip_label");
+    if (tip == nullptr) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == "qtooltip_label") tip = qobject_cast<QLabel*>(w);
+        }
+    }
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->palette().color(QPalette::ToolTipBase), QColor(255, 255, 225));
+    EXPECT_EQ(tip->palette().color(QPalette::ToolTipText), QColor(0, 0, 0));
+    QToolTip::hideText();
+
+    // A change, then New: the question comes from the messages file, on two
+    // lines.
+    QTest::mouseClick(box, Qt::LeftButton);
+    QString question;
+    test::AnswerMessageBox(QMessageBox::No, &question);
+    gui.program.main.mnuFileNew.UserClick();
+    EXPECT_EQ(question, QString::fromUtf8("\xC3\x84nderungen speichern?\nJa oder nein."));
+
+    // No guide in the program folder: Help Topics says where it looked.
+    QString missing;
+    test::AnswerMessageBox(QMessageBox::Ok, &missing);
+    gui.program.main.mnuHelpTopics.UserClick();
+    EXPECT_EQ(missing.toStdString(), "The help file is missing:\n" + gui.program.folders.HelpFile);
+    EXPECT_EQ(gui.program.folders.HelpFile.rfind(t.dir.path().toStdString() + "/", 0), 0U);
+}
+
+TEST(TextsGui, MarkupInTextsShowsAsPlainCharacters) {
+    const QString markup = "Save & exit <img src=\"x.png\"> <a href=\"https://example.invalid\">here</a> &amp;";
+    TranslatedGui t(":ToolTip.SelectKeys\r\n" + markup.toUtf8() + "\r\n:ToolTips.Select.Align\r\nSave & exit\r\n" +
+                    ":Message.Save\r\n" + markup.toUtf8() + "\r\n:Designer\r\n<i>Layout</i> & keys\r\n");
+    test::Gui& gui = *t.gui;
+    ASSERT_TRUE(gui.started);
+    // Long enough to be broken into two lines.
+    EXPECT_EQ(Shown(gui.skin.CheckBoxWidget(3)->toolTip()), Wrapped(markup));
+    EXPECT_NE(Wrapped(markup), markup.toStdString());
+    auto* label = gui.skin.MainWindow()->findChild<QLabel*>("lblAlignEdges");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(Shown(label->toolTip()), "Save & exit");
+    EXPECT_EQ(gui.skin.DesignerWindow()->windowTitle(), "<i>Layout</i> & keys");
+
+    QTest::mouseClick(gui.skin.CheckBoxWidget(3), Qt::LeftButton);
+    QString text;
+    Qt::TextFormat format = Qt::RichText;
+    test::WhenModal([&text, &format](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (box == nullptr) return false;
+        text = box->text();
+        format = box->textFormat();
+        box->button(QMessageBox::No)->click();
+        return true;
+    });
+    gui.program.main.mnuFileNew.UserClick();
+    EXPECT_EQ(text, markup);
+    EXPECT_EQ(format, Qt::PlainText);
+}
+
+}  // namespace
+}  // namespace tpb
