@@ -374,7 +374,6 @@ void frmSelectKeys::mnuFileKeyToolTips_Click() {
     platform.SaveSetting(DesignerApp, SettingsSection, "Tips", BoolToText(true));
 }
 
-void frmSelectKeys::mnuOptionsLC_Click() {}
 void frmSelectKeys::mnuOptionsFont_Click() {}
 void frmSelectKeys::mnuOptionsAllowResize_Click() {}
 void frmSelectKeys::mnuOptionsAllowSmall_Click() {}
@@ -411,8 +410,6 @@ void frmSelectKeys::SelectDesignModeOption() {
     KeyClickGuardScope guard(program_.doc);
     chkShow[0].SetValue(true);
 }
-
-void frmSelectKeys::ReadCurrentConfiguration() {}
 
 
 }  // namespace tpb

@@ -99,6 +99,9 @@ public:
     virtual IoStatus WriteFile(const std::string& path, const std::string& bytes) = 0;
     // Creates a folder with the folders above it that are missing.
     virtual IoStatus MakeFolders(const std::string& path) = 0;
+    // The names of the regular files of a folder that end with `ending`, in
+    // the folder's own order; none when the folder cannot be listed.
+    virtual std::vector<std::string> ListFiles(const std::string& folder, const std::string& ending) = 0;
 
     // --- pictures ---------------------------------------------------------
     // The built-in key-cap picture of a key, large (24 pixels high) or small

@@ -25,7 +25,7 @@ TEST(Settings, FoldersFromTheKeyboardSettingOrTheProgramFolder) {
     Folders f = DeriveFolders(platform, tips);
     EXPECT_EQ(f.ProgramFolder, "/opt/tpb/");
     EXPECT_EQ(f.LookupFolder, "/opt/tpb/");
-    EXPECT_EQ(f.HelpFile, "/opt/tpb/TPBDesigner.chm");
+    EXPECT_EQ(f.HelpFile, "/opt/tpb/TPBDesigner.html");
     EXPECT_EQ(f.MessagesFile, "/opt/tpb/Messages-TPBD.txt");
     EXPECT_EQ(f.KeyboardDataFolder, "/home/user/.local/share/Tapboard/");
     EXPECT_TRUE(tips.showToolTips);

@@ -58,6 +58,7 @@ public:
     IoStatus ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes) override;
     IoStatus WriteFile(const std::string& path, const std::string& bytes) override;
     IoStatus MakeFolders(const std::string& path) override;
+    std::vector<std::string> ListFiles(const std::string& folder, const std::string& ending) override;
     void LogError(const std::string& text) override;
 
     Picture BuiltinPicture(int key, bool large) override;
