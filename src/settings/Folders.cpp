@@ -1,8 +1,6 @@
 #include "settings/Folders.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstdlib>
 
 #include "platform/Platform.h"
 #include "platform/Text.h"
