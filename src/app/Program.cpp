@@ -16,6 +16,7 @@ Program::Program(Platform& p)
       splash(*this),
       main(*this),
       designer(doc, platform, selection, spacing, messages, main, main),
+      selectLC(*this),
       busy({&main.Me, &main.TabStrip1, &designer.Me, &designer.Frame}),
       sizing(doc, designer, platform, faces, main, main),
       displayModes(doc, designer, platform, faces, main, main, main, sizing, busy),

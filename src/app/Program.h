@@ -3,11 +3,13 @@
 #pragma once
 
 #include "app/frmSelectKeys.h"
+#include "app/frmSelectLC.h"
 #include "app/frmSplash.h"
 #include "designer/frmDesigner.h"
 #include "keycaps/Faces.h"
 #include "model/LayoutDocument.h"
 #include "platform/Platform.h"
+#include "settings/Configurations.h"
 #include "settings/Folders.h"
 #include "sizing/AutomaticSizing.h"
 #include "sizing/DisplayModes.h"
@@ -48,12 +50,15 @@ public:
     Folders folders;
     TooltipOptions tips;
     ToolTipTable toolTips;
+    // Tapboard's current configuration, as read at start-up.
+    Configuration configuration;
     FaceTable faces;
     frmSplash splash;
     // The main window comes first: the layout window works on some of its
     // controls.
     frmSelectKeys main;
     frmDesigner designer;
+    frmSelectLC selectLC;
     BusyPointer busy;
     AutomaticSizing sizing;
     DisplayModes displayModes;

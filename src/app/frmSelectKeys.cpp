@@ -395,7 +395,6 @@ void frmSelectKeys::mnuFileKeyToolTips_Click() {
     platform.SaveSetting(DesignerApp, SettingsSection, "Tips", BoolToText(true));
 }
 
-void frmSelectKeys::mnuOptionsLC_Click() {}
 // "Help Topics": the guide beside the program, in the desktop's browser.
 void frmSelectKeys::mnuHelpTopics_Click() {
     const std::string& path = program_.folders.HelpFile;
@@ -437,8 +436,6 @@ void frmSelectKeys::SelectDesignModeOption() {
     KeyClickGuardScope guard(program_.doc);
     chkShow[0].SetValue(true);
 }
-
-void frmSelectKeys::ReadCurrentConfiguration() {}
 
 
 }  // namespace tpb

@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -119,6 +120,29 @@ IoStatus ReadWholeFile(const std::string& path, std::size_t maxBytes, std::strin
     }
     bytes = std::move(data);
     return IoStatus::Success();
+}
+
+std::vector<std::string> ListFilesEnding(const std::string& folder, const std::string& ending) {
+    std::vector<std::string> names;
+    if (folder.empty()) return names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return names;
+    const std::string prefix = folder.back() == '/' ? folder : folder + "/";
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (entry == nullptr) break;
+        const std::string name = entry->d_name;
+        if (name.empty() || name[0] == '.' || name.size() < ending.size() ||
+            name.compare(name.size() - ending.size(), ending.size(), ending) != 0) {
+            continue;
+        }
+        // A link counts as what it points to.
+        struct stat info {};
+        if (::stat((prefix + name).c_str(), &info) == 0 && S_ISREG(info.st_mode)) names.push_back(name);
+    }
+    ::closedir(dir);
+    return names;
 }
 
 IoStatus MakeFolders(const std::string& path) {

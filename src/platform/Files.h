@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace tpb {
 
@@ -23,6 +24,12 @@ struct IoStatus {
 // Reads a whole regular file of at most maxBytes. A missing file, a folder,
 // a device or a FIFO, a file without permission, and a larger file fail.
 IoStatus ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
+
+// The names of the regular files in a folder whose names end with `ending`,
+// in the order the folder lists them. Hidden files (names starting with ".")
+// and other kinds of entries are left out; a folder that cannot be listed
+// gives no names, and an error while listing ends the list.
+std::vector<std::string> ListFilesEnding(const std::string& folder, const std::string& ending);
 
 // Replaces a file with new contents so that the old file stays whole until
 // the new one is completely on disk: the bytes go to a temporary file beside

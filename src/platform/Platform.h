@@ -104,6 +104,9 @@ public:
     // Opens a file with the program the desktop uses for its kind (the help
     // file in the web browser); Missing when there is no such file.
     virtual OpenResult OpenDocument(const std::string& path) = 0;
+    // The names of the regular files of a folder that end with `ending`, in
+    // the folder's own order; none when the folder cannot be listed.
+    virtual std::vector<std::string> ListFiles(const std::string& folder, const std::string& ending) = 0;
 
     // --- pictures ---------------------------------------------------------
     // The built-in key-cap picture of a key, large (24 pixels high) or small

@@ -15,8 +15,8 @@ struct Folders {
     std::string DocumentsFolder;
     std::string KeyboardFolder;     // Tapboard's folder, "" when it is not installed
     std::string LookupFolder;       // where configurations and key caps are looked up
-    std::string KeyboardDataFolder; // holds "CurrentLC" and configurations
-    std::string HelpFile;
+    std::string KeyboardDataFolder; // holds "CurrentLC" and configurations; "" without a data folder
+    std::string HelpFile;           // our own guide, TPBDesigner.html
     std::string MessagesFile;
     // Where unsaved changes go when the program is ended from outside and
     // cannot ask the user.
@@ -32,6 +32,10 @@ inline constexpr const char* DesignerApp = "TPBDesigner";
 inline constexpr const char* KeyboardApp = "Tapboard";
 inline constexpr const char* SettingsSection = "Settings";
 
+// A path as the settings store holds it, with "\\" as the separator of
+// files from Windows turned into "/".
+std::string StoredPath(std::string value);
+
 // Appends "/" to a folder unless it already ends with one.
 std::string WithTrailingSeparator(std::string folder);
 
@@ -41,8 +45,8 @@ std::string WithTrailingSeparator(std::string folder);
 Folders DeriveFolders(Platform& platform, TooltipOptions& tips);
 
 std::string BoolToText(bool value);
-// "True"/"False" in any letter case, or a number (0 false, else true); any
-// other text is false.
+// "True"/"False" in any letter case, or a decimal number (0 false, else
+// true); any other text, the empty text included, is false.
 bool TextToBool(const std::string& text);
 
 }  // namespace tpb

@@ -156,6 +156,21 @@ public:
         folders.insert(path);
         return IoStatus::Success();
     }
+    // The files of `files` directly in the folder, in name order.
+    std::vector<std::string> ListFiles(const std::string& folder, const std::string& ending) override {
+        std::vector<std::string> names;
+        const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+        for (const auto& [path, bytes] : files) {
+            if (path.size() <= prefix.size() || path.compare(0, prefix.size(), prefix) != 0) continue;
+            const std::string name = path.substr(prefix.size());
+            if (name.find('/') != std::string::npos || name[0] == '.' || name.size() < ending.size() ||
+                name.compare(name.size() - ending.size(), ending.size(), ending) != 0) {
+                continue;
+            }
+            names.push_back(name);
+        }
+        return names;
+    }
 
     // Picture files exist only as entries of `pictureFiles` (path -> size);
     // every attempt to open one is recorded in `opened`.

@@ -13,6 +13,7 @@ namespace tpb::test {
 // menu bar and borders; the layout window is a tool window with a menu bar.
 constexpr float MainFrameWidthPx = 8, MainFrameHeightPx = 50;
 constexpr float DesignerFrameWidthPx = 6, DesignerFrameHeightPx = 41;
+constexpr float DialogFrameWidthPx = 6, DialogFrameHeightPx = 25;
 
 inline ScreenMetrics ScreenOf(int widthPx, int heightPx, double twipsPerPixel = 15) {
     return {static_cast<float>(widthPx * twipsPerPixel), static_cast<float>(heightPx * twipsPerPixel), twipsPerPixel,
@@ -28,6 +29,7 @@ struct ProgramHarness {
         mainWindow = &platform.WindowFor(program->main.Me, MainFrameWidthPx, MainFrameHeightPx);
         designerWindow = &platform.WindowFor(program->designer.Me, DesignerFrameWidthPx, DesignerFrameHeightPx);
         platform.WindowFor(program->splash.Me, 0, 0);
+        chooserWindow = &platform.WindowFor(program->selectLC.Me, DialogFrameWidthPx, DialogFrameHeightPx);
     }
 
     // Runs start-up; on success shows the main window as the program does.
@@ -41,6 +43,7 @@ struct ProgramHarness {
     std::unique_ptr<Program> program;
     FakeWindow* mainWindow = nullptr;
     FakeWindow* designerWindow = nullptr;
+    FakeWindow* chooserWindow = nullptr;
 };
 
 // A designer past start-up, with the helpers most tests share.

@@ -4,7 +4,7 @@
 //
 //   tpb_screenshots OUTPUT_FOLDER [--tab N] [--check KEY ...] [--show-all] [--small]
 //                   [--size WIDTH HEIGHT] [--mode N] [--shot NAME] [--open FILE]
-//                   [--splash]
+//                   [--splash] [--configurations]
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
             skin.DesignerWindow()->grab().save(out + "/" + name + "-designer.png");
         } else if (args[i] == "--open" && i + 1 < args.size()) {
             program.main.OpenFile(args[++i].toStdString());
+        } else if (args[i] == "--configurations") {
+            program.main.mnuOptionsLC.UserClick();
         } else if (args[i] == "--splash") {
             program.splash.ShowCentred();
             program.splash.SetProgress(140);
@@ -69,5 +71,6 @@ int main(int argc, char** argv) {
     skin.MainWindow()->grab().save(out + "/main.png");
     skin.DesignerWindow()->grab().save(out + "/designer.png");
     if (skin.SplashWindow()->isVisible()) skin.SplashWindow()->grab().save(out + "/splash.png");
+    if (skin.SelectLCWindow()->isVisible()) skin.SelectLCWindow()->grab().save(out + "/configurations.png");
     return 0;
 }

@@ -17,9 +17,11 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <dirent.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "keycaps/BuiltinPictureSizes.h"
 #include "keycaps/UserKeyCaps.h"
@@ -248,6 +250,10 @@ OpenResult QtPlatform::OpenDocument(const std::string& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(file)) ? OpenResult::Opened : OpenResult::Failed;
 }
 
+std::vector<std::string> QtPlatform::ListFiles(const std::string& folder, const std::string& ending) {
+    return ListFilesEnding(folder, ending);
+}
+
 void QtPlatform::LogError(const std::string& text) { std::fprintf(stderr, "TPBDesigner: %s\n", text.c_str()); }
 
 Picture QtPlatform::BuiltinPicture(int key, bool large) {
@@ -335,9 +341,43 @@ void QtPlatform::Quit() {
     QCoreApplication::exit(0);
 }
 
+namespace {
+
+// A folder that Qt found, as the system's bytes. Qt builds the standard
+// folders from environment variables and decodes them as text, which a name
+// that is not UTF-8 does not survive; where one of the byte strings the
+// folder came from is the folder Qt means, those bytes are taken as they are.
+std::string FolderBytes(const QString& folder, std::initializer_list<std::string> candidates) {
+    for (const std::string& bytes : candidates) {
+        if (!bytes.empty() && QFile::decodeName(QByteArray::fromStdString(bytes)) == folder) return bytes;
+    }
+    return QFile::encodeName(folder).toStdString();
+}
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::string(value) : std::string();
+}
+
+}  // namespace
+
+// The folder of the executable itself, as the system names it.
 std::string QtPlatform::ProgramFolder() {
     if (!programFolder_.empty()) return programFolder_;
-    return FromQString(QCoreApplication::applicationDirPath() + "/");
+    std::vector<char> buffer(4096);
+    for (;;) {
+        const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (n < 0) break;
+        if (static_cast<std::size_t>(n) < buffer.size()) {
+            std::string path(buffer.data(), static_cast<std::size_t>(n));
+            const std::size_t slash = path.rfind('/');
+            if (slash == std::string::npos) break;
+            return path.substr(0, slash + 1);
+        }
+        buffer.resize(buffer.size() * 2);
+        if (buffer.size() > 1 << 20) break;
+    }
+    return FolderBytes(QCoreApplication::applicationDirPath(), {}) + "/";
 }
 
 std::vector<std::string> QtPlatform::Arguments() {
@@ -351,14 +391,21 @@ std::vector<std::string> QtPlatform::Arguments() {
     return args;
 }
 
+// The XDG data folder (~/.local/share unless XDG_DATA_HOME says otherwise).
 std::string QtPlatform::AppDataFolder() {
-    return FromQString(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    const std::string home = Environment("HOME");
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (folder.isEmpty() && !home.empty()) return home + "/.local/share";
+    if (folder.isEmpty()) return {};
+    return FolderBytes(folder, {Environment("XDG_DATA_HOME"), home + "/.local/share"});
 }
 
+// The XDG documents folder, or the home folder when there is none.
 std::string QtPlatform::DocumentsFolder() {
+    const std::string home = Environment("HOME");
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty()) folder = QDir::homePath();
-    return FromQString(folder);
+    return FolderBytes(folder, {home, home + "/Documents"});
 }
 
 // One INI file per application in the user's configuration folder.

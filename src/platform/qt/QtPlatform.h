@@ -61,6 +61,7 @@ public:
     IoStatus WriteFile(const std::string& path, const std::string& bytes) override;
     IoStatus MakeFolders(const std::string& path) override;
     OpenResult OpenDocument(const std::string& path) override;
+    std::vector<std::string> ListFiles(const std::string& folder, const std::string& ending) override;
     void LogError(const std::string& text) override;
 
     Picture BuiltinPicture(int key, bool large) override;

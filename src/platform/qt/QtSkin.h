@@ -28,6 +28,7 @@ public:
     FormWindow* MainWindow() const { return mainWindow_; }
     FormWindow* DesignerWindow() const { return designerWindow_; }
     FormWindow* SplashWindow() const { return splashWindow_; }
+    FormWindow* SelectLCWindow() const { return selectLCWindow_; }
     QWidget* Surface() const { return surface_; }
     QWidget* KeyWidget(int key) const;
     QWidget* CheckBoxWidget(int key) const;
@@ -45,6 +46,7 @@ private:
     void BuildGroupTools(QWidget* select);
     void BuildDesigner();
     void BuildSplash();
+    void BuildSelectLC();
     template <typename View, typename... Args>
     View* Add(Args&&... args);
 
@@ -55,6 +57,7 @@ private:
     FormWindow* mainWindow_ = nullptr;
     FormWindow* designerWindow_ = nullptr;
     FormWindow* splashWindow_ = nullptr;
+    FormWindow* selectLCWindow_ = nullptr;
     QWidget* surface_ = nullptr;
     QTabBar* tabBar_ = nullptr;
     std::vector<std::unique_ptr<WidgetView>> views_;

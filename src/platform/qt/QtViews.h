@@ -18,6 +18,7 @@ class QKeyEvent;
 class QAbstractSlider;
 class QGroupBox;
 class QLabel;
+class QListWidget;
 class QMenuBar;
 class QProgressBar;
 class QPushButton;
@@ -198,6 +199,18 @@ protected:
 
 private:
     ScrollBar& bar_;
+};
+
+// A list of texts with one selected entry.
+class ListBoxView : public WidgetView {
+public:
+    ListBoxView(ListBox& list, QListWidget* widget);
+
+protected:
+    void Apply(Aspect aspect) override;
+
+private:
+    ListBox& list_;
 };
 
 // A plain push button.

@@ -1,0 +1,103 @@
+// "Key Caps" / "Configurations..." on the real windows.
+#include <dirent.h>
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+
+#include "gui/GuiFixture.h"
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/QtSkin.h"
+
+namespace tpb {
+namespace {
+
+QAction* MenuAction(QMenuBar* bar, const QString& menu, const QString& item) {
+    for (QAction* top : bar->actions()) {
+        if (top->text() != menu || top->menu() == nullptr) continue;
+        for (QAction* a : top->menu()->actions()) {
+            if (a->text() == item) return a;
+        }
+    }
+    return nullptr;
+}
+
+// The .lc files of a folder in the order the folder lists them.
+QStringList FolderOrder(const std::string& folder) {
+    QStringList names;
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (const dirent* e = ::readdir(dir)) {
+            const QString name = QString::fromUtf8(e->d_name);
+            if (name.endsWith(".lc")) names << name.chopped(3);
+        }
+        ::closedir(dir);
+    }
+    return names;
+}
+
+TEST(ConfigurationsGui, ChooseAnotherConfiguration) {
+    QTemporaryDir tapboard;
+    ASSERT_TRUE(tapboard.isValid());
+    const std::string folder = tapboard.path().toStdString() + "/";
+    std::ofstream(folder + "Home.lc") << "Home\\\n";
+    std::ofstream(folder + "Work.lc") << "Work\\\n";
+    qt::QtPlatform().SaveSetting("Tapboard", "Settings", "TPBPath", folder);
+
+    test::Gui gui;
+    ASSERT_TRUE(gui.started);
+    QAction* configurations = MenuAction(gui.skin.MainWindow()->MenuBar(), "Key Caps", "Configurations...");
+    ASSERT_NE(configurations, nullptr);
+    ASSERT_TRUE(configurations->isVisible());
+    configurations->trigger();
+    QApplication::processEvents();
+
+    qt::FormWindow* chooser = gui.skin.SelectLCWindow();
+    ASSERT_TRUE(chooser->isVisible());
+    EXPECT_EQ(chooser->windowTitle(), "Change Configuration");
+    EXPECT_FALSE(chooser->isModal());
+    EXPECT_FALSE(chooser->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(chooser->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    // The main window stays usable while the chooser is open.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    auto* list = chooser->findChild<QListWidget*>("lstConfigurations");
+    ASSERT_NE(list, nullptr);
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i) shown << list->item(i)->text();
+    EXPECT_EQ(shown, FolderOrder(folder));
+    EXPECT_EQ(list->currentRow(), 0);
+
+    // The user picks the other configuration and presses OK.
+    const int other = shown.indexOf(shown.front() == "Home" ? "Work" : "Home");
+    ASSERT_GE(other, 0);
+    QListWidgetItem* item = list->item(other);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    EXPECT_EQ(gui.program.selectLC.lstConfigurations.ListIndex(), other);
+    auto* ok = chooser->findChild<QPushButton*>("cmdOK");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->text(), "OK");
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QApplication::processEvents();
+
+    EXPECT_FALSE(chooser->isVisible());
+    EXPECT_EQ(gui.program.doc.KeyCapSet, shown[other].toStdString() + "\\");
+    EXPECT_TRUE(gui.program.doc.Changed);
+}
+
+TEST(ConfigurationsGui, HiddenWithoutConfigurations) {
+    test::Gui gui;
+    ASSERT_TRUE(gui.started);
+    QAction* configurations = MenuAction(gui.skin.MainWindow()->MenuBar(), "Key Caps", "Configurations...");
+    ASSERT_NE(configurations, nullptr);
+    EXPECT_FALSE(configurations->isVisible());
+}
+
+}  // namespace
+}  // namespace tpb
