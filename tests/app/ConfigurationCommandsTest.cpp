@@ -69,8 +69,8 @@ TEST(ConfigurationCommands, ChooserListsSelectsFirstAndSitsOverTheMainWindow) {
     Installed h;
     h.platform.files[KeyboardFolder + "Work.lc"] = "W/";
     h.platform.files[KeyboardFolder + "Home.lc"] = "H/";
-    h.p().messages.Set("mnuOptionsSelectLC.Form", "Konfiguration");
-    h.p().messages.Set("mnuOptionsSelectLC.Cancel", "Abbrechen");
+    h.platform.files[h.platform.programFolder + "Messages-TPBD.txt"] =
+        ":mnuOptionsSelectLC.Form\r\nKonfiguration\r\n:mnuOptionsSelectLC.Cancel\r\nAbbrechen\r\n";
     ASSERT_EQ(h.Start(), StartResult::Run);
     h.p().main.mnuOptionsLC.UserClick();
 

@@ -26,14 +26,17 @@ TEST(InterfaceTexts, WithoutAMessagesFileEveryTextIsItsDefault) {
 TEST(InterfaceTexts, ATranslationReplacesWhatItNames) {
     test::ProgramHarness h;
     Program& p = *h.program;
-    p.messages.Set("Designer", "Tastatur");
-    p.messages.Set("Designer.MinimumSize", "Kleinste Größe");
-    p.messages.Set("Sizing.Options", "Größen");
-    p.messages.Set("Options.DefaultSize", "Standardgröße festlegen");
-    p.messages.Set("mnuFile.Show", "Tipps zeigen");
-    p.messages.Set("mnuUndo", "Rückgängig");
-    p.messages.Set("Message.Accept.Default", "Neue Standardgröße übernehmen?");
-    p.messages.Set("Select.FillOption.SameSize", "Gleich groß");
+    // A messages file beside the program, in UTF-8.
+    h.platform.files[h.platform.programFolder + "Messages-TPBD.txt"] =
+        "Translations of TPBDesigner\n"
+        ":Designer\nTastatur\n"
+        ":Designer.MinimumSize\nKleinste Größe\n"
+        ":Sizing.Options\nGrößen\n"
+        ":Options.DefaultSize\nStandardgröße festlegen\n"
+        ":mnuFile.Show\nTipps zeigen\n"
+        ":mnuUndo\nRückgängig\n"
+        ":Message.Accept.Default\nNeue Standardgröße\nübernehmen?\n"
+        ":select.filloption.samesize\nGleich groß\n";
     ASSERT_EQ(h.Start(), StartResult::Run);
     frmSelectKeys& m = p.main;
     EXPECT_EQ(p.designer.Me.Caption(), "Tastatur");
@@ -48,7 +51,7 @@ TEST(InterfaceTexts, ATranslationReplacesWhatItNames) {
     EXPECT_EQ(m.mnuHelpKeyToolTips.Caption(), "Show Key ToolTips");
     EXPECT_EQ(p.designer.mnuUndo.Caption(), "Rückgängig");
     EXPECT_EQ(m.optFillRow[0].Caption(), "Gleich groß");
-    EXPECT_EQ(p.prompts[Prompt::AcceptDefaultSize], "Neue Standardgröße übernehmen?");
+    EXPECT_EQ(p.prompts[Prompt::AcceptDefaultSize], "Neue Standardgröße\r\nübernehmen?");
     EXPECT_EQ(p.prompts[Prompt::Save], "Save changes?");
 }
 
