@@ -55,5 +55,32 @@ TEST(InterfaceTexts, ATranslationReplacesWhatItNames) {
     EXPECT_EQ(p.prompts[Prompt::Save], "Save changes?");
 }
 
+// Every tooltip of the two windows is registered in one order: the
+// controls of the pages, the tab strip's four lines, then the key tooltips,
+// which the splash counts up to its end.
+TEST(InterfaceTexts, ToolTipsAreNumberedControlsFirstThenKeys) {
+    test::ProgramHarness h;
+    h.platform.files[h.platform.programFolder + "Messages-TPBD.txt"] =
+        ":ToolTips.SizingManual.Default\nStandardgröße von Hand setzen.\n"
+        ":ToolTips.Tabs.Select\nTasten wählen.\n";
+    ASSERT_EQ(h.Start(), StartResult::Run);
+    Program& p = *h.program;
+    const ToolTipTable& tips = p.toolTips;
+    EXPECT_EQ(tips.Owner(0), &p.main.fraAutomatic);
+    EXPECT_EQ(tips.Owner(15), &p.main.TabStrip1);
+    EXPECT_EQ(tips.FirstKeyToolTip, 43);
+    EXPECT_EQ(tips.Owner(43), &p.main.chkKey[0]);
+    EXPECT_EQ(tips.Last(), SplashProgressMax);
+    EXPECT_EQ(tips.Owner(SplashProgressMax), &p.doc.keys[KeyCount - 1]);
+    EXPECT_EQ(p.main.cmdOptionsSize[1].ToolTipText(), "Standardgröße von Hand setzen.");
+    EXPECT_EQ(p.main.TabStrip1.ToolTipText(),
+              "Select and unselect the keys that will appear on the keyboard.\r\nTasten wählen.\r\n"
+              "Advanced options for controlling automatic spacing of keys.\r\n"
+              "Display and modify the keyboard layout sizing.");
+    // The group labels carry their own tooltips, outside the numbering.
+    EXPECT_EQ(p.main.lblAlignEdges.ToolTipText(),
+              "Makes all selected keys line up with the specified edge of the template key.");
+}
+
 }  // namespace
 }  // namespace tpb
