@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QTabBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -83,6 +86,38 @@ TEST(TextsGui, TranslatedTooltipAndMessageBox) {
     gui.program.main.mnuHelpTopics.UserClick();
     EXPECT_EQ(missing.toStdString(), "The help file is missing:\n" + gui.program.folders.HelpFile);
     EXPECT_EQ(gui.program.folders.HelpFile.rfind(t.dir.path().toStdString() + "/", 0), 0U);
+}
+
+// Menus, tabs, buttons and the layout window's captions in design mode and
+// in a preview, from a messages file with non-ASCII texts.
+TEST(TextsGui, MenusTabsAndCaptionsAreTranslated) {
+    TranslatedGui t(":mnuFile\r\nDatei\r\n:mnuFileSave\r\nSpeichern\r\n:mnuTPB\r\nTastatur\xC3\xBC\r\n"
+                    ":mnuFile.Show\r\nTipps zeigen\r\n:Sizing.Options\r\nGr\xC3\xB6\xC3\x9F" "en\r\n"
+                    ":Options.DefaultSize\r\nStandardgr\xC3\xB6\xC3\x9F" "e setzen\r\n"
+                    ":Designer\r\nTastenfeld\r\n:Designer.DefaultSize\r\nTastenfeld \xE2\x80\x93 Standard\r\n");
+    test::Gui& gui = *t.gui;
+    ASSERT_TRUE(gui.started);
+    const QList<QAction*> menus = gui.skin.MainWindow()->MenuBar()->actions();
+    ASSERT_GE(menus.size(), 4);
+    EXPECT_EQ(menus[0]->text(), "Datei");
+    EXPECT_EQ(menus[2]->text(), QString::fromUtf8("Tastatur\xC3\xBC"));
+    QStringList fileItems, helpItems;
+    for (QAction* a : menus[0]->menu()->actions()) fileItems << a->text();
+    for (QAction* a : menus[3]->menu()->actions()) helpItems << a->text();
+    EXPECT_TRUE(fileItems.contains("Speichern"));
+    EXPECT_TRUE(fileItems.contains("Tipps zeigen"));
+    EXPECT_TRUE(helpItems.contains("Tipps zeigen"));
+    EXPECT_EQ(gui.skin.TabBar()->tabText(3), QString::fromUtf8("Gr\xC3\xB6\xC3\x9F" "en"));
+    EXPECT_EQ(gui.skin.TabBar()->tabText(0), "Keys");
+    auto* button = gui.skin.MainWindow()->findChild<QPushButton*>("cmdOptionsSize1");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QString::fromUtf8("Standardgr\xC3\xB6\xC3\x9F" "e setzen"));
+    EXPECT_EQ(gui.skin.DesignerWindow()->windowTitle(), "Tastenfeld");
+    QTest::mouseClick(gui.skin.CheckBoxWidget(14), Qt::LeftButton);
+    gui.program.main.chkShow[1].UserClick();
+    EXPECT_EQ(gui.skin.DesignerWindow()->windowTitle(), QString::fromUtf8("Tastenfeld \xE2\x80\x93 Standard"));
+    gui.program.main.chkShow[0].UserClick();
+    EXPECT_EQ(gui.skin.DesignerWindow()->windowTitle(), "Tastenfeld");
 }
 
 TEST(TextsGui, MarkupInTextsShowsAsPlainCharacters) {
