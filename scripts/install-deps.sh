@@ -9,6 +9,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev
   fonts-liberation fonts-dejavu-core
+  # the desktop's default handler that opens the help guide
+  xdg-utils
   xvfb xauth imagemagick
 )
 missing=()
