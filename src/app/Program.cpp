@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/BuildInfo.h"
 #include "platform/Numbers.h"
 
 namespace tpb {
@@ -21,7 +22,11 @@ Program::Program(Platform& p)
       displayModes(doc, designer, platform, faces, main, main, main, sizing, busy),
       keyFont(doc, designer, platform, main, main, sizing),
       options(doc, designer, platform, faces, main, main, main, displayModes, sizing, keyFont),
-      manualSizing(doc, designer, platform, main, displayModes, sizing, messages, main.BaseCaption()) {
+      manualSizing(doc, designer, platform, main, displayModes, sizing, messages, main.BaseCaption()),
+      about(platform, messages,
+            {BuildInfo::ProductName, BuildInfo::CompanyName, BuildInfo::VersionMajor, BuildInfo::VersionMinor,
+             BuildInfo::VersionRevision, BuildInfo::HomePage}),
+      uninstall(platform, messages, folders, MainCaption) {
     designer.SetOwner(&main);
 }
 

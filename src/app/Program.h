@@ -17,6 +17,8 @@
 #include "texts/Messages.h"
 #include "tools/Selection.h"
 #include "tools/SpacingOptions.h"
+#include "uninstall/frmAbout.h"
+#include "uninstall/frmUninstall.h"
 
 namespace tpb {
 
@@ -56,6 +58,8 @@ public:
     KeyFontCommand keyFont;
     KeyboardOptions options;
     ManualSizing manualSizing;
+    frmAbout about;
+    frmUninstall uninstall;
 
     // The program title used as the caption of every message box.
     std::string Title() const { return main.BaseCaption(); }

@@ -376,13 +376,14 @@ void frmSelectKeys::mnuFileKeyToolTips_Click() {
 
 void frmSelectKeys::mnuOptionsLC_Click() {}
 void frmSelectKeys::mnuHelpTopics_Click() {}
-void frmSelectKeys::mnuHelpAbout_Click() {}
+// The about box does not block the main window.
+void frmSelectKeys::mnuHelpAbout_Click() { program_.about.Show(); }
 
 // --- start-up steps whose work arrives with later features --------------------
 
 void frmSelectKeys::ReadMessagesFile() {}
 
-void frmSelectKeys::ShowUninstallDialog() {}
+void frmSelectKeys::ShowUninstallDialog() { program_.uninstall.ShowModal(); }
 
 void frmSelectKeys::CreateToolTipTable(int capacity) { (void)capacity; }
 

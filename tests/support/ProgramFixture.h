@@ -28,6 +28,8 @@ struct ProgramHarness {
         mainWindow = &platform.WindowFor(program->main.Me, MainFrameWidthPx, MainFrameHeightPx);
         designerWindow = &platform.WindowFor(program->designer.Me, DesignerFrameWidthPx, DesignerFrameHeightPx);
         platform.WindowFor(program->splash.Me, 0, 0);
+        aboutWindow = &platform.WindowFor(program->about.Me, 0, 0);
+        uninstallWindow = &platform.WindowFor(program->uninstall.Me, 0, 0);
     }
 
     // Runs start-up; on success shows the main window as the program does.
@@ -41,6 +43,8 @@ struct ProgramHarness {
     std::unique_ptr<Program> program;
     FakeWindow* mainWindow = nullptr;
     FakeWindow* designerWindow = nullptr;
+    FakeWindow* aboutWindow = nullptr;
+    FakeWindow* uninstallWindow = nullptr;
 };
 
 // A designer past start-up, with the helpers most tests share.

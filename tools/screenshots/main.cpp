@@ -4,7 +4,7 @@
 //
 //   tpb_screenshots OUTPUT_FOLDER [--tab N] [--check KEY ...] [--show-all] [--small]
 //                   [--size WIDTH HEIGHT] [--mode N] [--shot NAME] [--open FILE]
-//                   [--splash]
+//                   [--splash] [--about] [--uninstall]
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -60,6 +60,12 @@ int main(int argc, char** argv) {
             skin.DesignerWindow()->grab().save(out + "/" + name + "-designer.png");
         } else if (args[i] == "--open" && i + 1 < args.size()) {
             program.main.OpenFile(args[++i].toStdString());
+        } else if (args[i] == "--about") {
+            program.main.mnuHelpAbout.UserClick();
+        } else if (args[i] == "--uninstall") {
+            // The dialog as "/Uninstall" shows it, without waiting for it.
+            program.uninstall.Form_Load();
+            program.uninstall.Me.SetVisible(true);
         } else if (args[i] == "--splash") {
             program.splash.ShowCentred();
             program.splash.SetProgress(140);
@@ -69,5 +75,7 @@ int main(int argc, char** argv) {
     skin.MainWindow()->grab().save(out + "/main.png");
     skin.DesignerWindow()->grab().save(out + "/designer.png");
     if (skin.SplashWindow()->isVisible()) skin.SplashWindow()->grab().save(out + "/splash.png");
+    if (skin.AboutWindow()->isVisible()) skin.AboutWindow()->grab().save(out + "/about.png");
+    if (skin.UninstallWindow()->isVisible()) skin.UninstallWindow()->grab().save(out + "/uninstall.png");
     return 0;
 }

@@ -69,6 +69,17 @@ public:
     void SaveSetting(const std::string& application, const std::string& section, const std::string& key,
                      const std::string& value) override;
 
+    // Installing and removing the program (QtPlatformInstall.cpp).
+    bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& folder) override;
+    bool OpenAddress(const std::string& address) override;
+    std::optional<InstalledProduct> FindInstalledProduct(const std::string& programFile) override;
+    bool RemoveManifestFiles(const std::string& manifest) override;
+    void DeleteSettingsSection(const std::string& application, const std::string& section) override;
+    std::vector<FolderEntry> ListFolder(const std::string& folder) override;
+    bool RemoveFolderEntry(const std::string& folder, const std::string& name) override;
+    std::string HomeFolder() override;
+
     // The window that owns message boxes.
     void SetDialogParent(QWidget* parent) { dialogParent_ = parent; }
     bool QuitRequested() const { return quitRequested_; }

@@ -109,19 +109,12 @@ struct QtSkin::CommandView : IControlView {
     QPointer<QAction> action;
 };
 
-template <typename View, typename... Args>
-View* QtSkin::Add(Args&&... args) {
-    auto view = std::make_unique<View>(std::forward<Args>(args)...);
-    View* raw = view.get();
-    views_.push_back(std::move(view));
-    raw->SyncAll();
-    return raw;
-}
-
 QtSkin::QtSkin(Program& program, QtPlatform& platform) : program_(program), platform_(platform) {
     BuildMainWindow();
     BuildDesigner();
     BuildSplash();
+    BuildAbout();
+    BuildUninstall();
     platform_.SetDialogParent(mainWindow_);
 }
 
@@ -160,6 +153,8 @@ QtSkin::~QtSkin() {
     views_.clear();
     menus_.clear();
     delete splashWindow_;
+    delete aboutWindow_;
+    delete uninstallWindow_;
     delete designerWindow_;
     delete mainWindow_;
 }

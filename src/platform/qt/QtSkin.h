@@ -28,6 +28,8 @@ public:
     FormWindow* MainWindow() const { return mainWindow_; }
     FormWindow* DesignerWindow() const { return designerWindow_; }
     FormWindow* SplashWindow() const { return splashWindow_; }
+    FormWindow* AboutWindow() const { return aboutWindow_; }
+    FormWindow* UninstallWindow() const { return uninstallWindow_; }
     QWidget* Surface() const { return surface_; }
     QWidget* KeyWidget(int key) const;
     QWidget* CheckBoxWidget(int key) const;
@@ -45,6 +47,9 @@ private:
     void BuildGroupTools(QWidget* select);
     void BuildDesigner();
     void BuildSplash();
+    // The about box and the uninstall dialog (QtSkinDialogs.cpp).
+    void BuildAbout();
+    void BuildUninstall();
     template <typename View, typename... Args>
     View* Add(Args&&... args);
 
@@ -55,6 +60,8 @@ private:
     FormWindow* mainWindow_ = nullptr;
     FormWindow* designerWindow_ = nullptr;
     FormWindow* splashWindow_ = nullptr;
+    FormWindow* aboutWindow_ = nullptr;
+    FormWindow* uninstallWindow_ = nullptr;
     QWidget* surface_ = nullptr;
     QTabBar* tabBar_ = nullptr;
     std::vector<std::unique_ptr<WidgetView>> views_;
@@ -64,5 +71,14 @@ private:
     std::vector<QWidget*> pageWidgets_;
     KeyMouseSink keySink_;
 };
+
+template <typename View, typename... Args>
+View* QtSkin::Add(Args&&... args) {
+    auto view = std::make_unique<View>(std::forward<Args>(args)...);
+    View* raw = view.get();
+    views_.push_back(std::move(view));
+    raw->SyncAll();
+    return raw;
+}
 
 }  // namespace tpb::qt
