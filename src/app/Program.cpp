@@ -23,10 +23,11 @@ Program::Program(Platform& p)
       keyFont(doc, designer, platform, main, main, sizing),
       options(doc, designer, platform, faces, main, main, main, displayModes, sizing, keyFont),
       manualSizing(doc, designer, platform, main, displayModes, sizing, messages, main.BaseCaption()),
-      about(platform, messages,
+      about(platform, [this](const std::string& key, const std::string& text) { return LookupMessage(key, text); },
             {BuildInfo::ProductName, BuildInfo::CompanyName, BuildInfo::VersionMajor, BuildInfo::VersionMinor,
              BuildInfo::VersionRevision, BuildInfo::HomePage}),
-      uninstall(platform, messages, folders, MainCaption) {
+      uninstall(platform, [this](const std::string& key, const std::string& text) { return LookupMessage(key, text); },
+                folders, MainCaption) {
     designer.SetOwner(&main);
 }
 

@@ -32,8 +32,8 @@ std::string FormatVersion(int major, int minor, int revision) {
     return std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(revision);
 }
 
-frmAbout::frmAbout(Platform& platform, const MessageTable& messages, AboutInfo info)
-    : platform_(platform), messages_(messages), info_(std::move(info)) {
+frmAbout::frmAbout(Platform& platform, MessageLookup lookup, AboutInfo info)
+    : platform_(platform), lookup_(std::move(lookup)), info_(std::move(info)) {
     Me.SetName("frmAbout");
     Me.SetVisible(false);
     lblProduct.SetName("lblProduct");
@@ -108,7 +108,7 @@ void frmAbout::Form_Load() {
     lblVersion.SetCaption(FormatVersion(info_.versionMajor, info_.versionMinor, info_.versionRevision));
 
     // Each text defaults to what its control shows as designed.
-    auto lookup = [this](const char* key, const std::string& current) { return messages_.LookupMessage(key, current); };
+    auto lookup = [this](const char* key, const std::string& current) { return lookup_(key, current); };
     lblWebLink.SetToolTipText(lookup("About.WebLink", lblWebLink.ToolTipText()));
     imgProductIcon.SetToolTipText(lookup("About.WebLink", imgProductIcon.ToolTipText()));
     imgCompanyIcon.SetToolTipText(lookup("About.WebLink", imgCompanyIcon.ToolTipText()));

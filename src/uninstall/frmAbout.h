@@ -6,7 +6,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Platform.h"
-#include "texts/Messages.h"
+#include "uninstall/MessageLookup.h"
 
 namespace tpb {
 
@@ -29,7 +29,7 @@ constexpr float AboutHeight = 4965;
 
 class frmAbout {
 public:
-    frmAbout(Platform& platform, const MessageTable& messages, AboutInfo info);
+    frmAbout(Platform& platform, MessageLookup lookup, AboutInfo info);
 
     Form Me;
     Label lblProduct;
@@ -62,7 +62,7 @@ private:
     void LayOut();
 
     Platform& platform_;
-    const MessageTable& messages_;
+    MessageLookup lookup_;
     AboutInfo info_;
 };
 

@@ -10,9 +10,9 @@ constexpr const char* DesignerProgram = "TPBDesigner";
 
 }  // namespace
 
-frmUninstall::frmUninstall(Platform& platform, const MessageTable& messages, const Folders& folders,
+frmUninstall::frmUninstall(Platform& platform, MessageLookup lookup, const Folders& folders,
                            std::string title)
-    : platform_(platform), messages_(messages), folders_(folders), title_(std::move(title)) {
+    : platform_(platform), lookup_(std::move(lookup)), folders_(folders), title_(std::move(title)) {
     Me.SetName("frmUninstall");
     Me.SetVisible(false);
     Me.SetCaption("Uninstall TPBDesigner");
@@ -44,10 +44,10 @@ void frmUninstall::ShowModal() {
 void frmUninstall::Form_Load() {
     StockNames = StockLayoutNames();
     chkWillBeBack.SetValue(0);
-    Me.SetCaption(messages_.LookupMessage("Uninstall.FormName", Me.Caption()));
-    fraRemovalOptions.SetCaption(messages_.LookupMessage("Uninstall.Frame", fraRemovalOptions.Caption()));
-    chkWillBeBack.SetCaption(messages_.LookupMessage("Uninitall.WillBeBack", chkWillBeBack.Caption()));
-    cmdRemove.SetCaption(messages_.LookupMessage("Uninstall.cmdRemove", cmdRemove.Caption()));
+    Me.SetCaption(lookup_("Uninstall.FormName", Me.Caption()));
+    fraRemovalOptions.SetCaption(lookup_("Uninstall.Frame", fraRemovalOptions.Caption()));
+    chkWillBeBack.SetCaption(lookup_("Uninitall.WillBeBack", chkWillBeBack.Caption()));
+    cmdRemove.SetCaption(lookup_("Uninstall.cmdRemove", cmdRemove.Caption()));
     const ScreenMetrics screen = platform_.Screen();
     Me.MoveWindow((screen.width - UninstallWidth) / 2, (screen.height - UninstallHeight) / 2, UninstallWidth,
                   UninstallHeight);

@@ -10,7 +10,7 @@
 #include "platform/Controls.h"
 #include "platform/Platform.h"
 #include "settings/Folders.h"
-#include "texts/Messages.h"
+#include "uninstall/MessageLookup.h"
 
 namespace tpb {
 
@@ -20,7 +20,7 @@ constexpr float UninstallHeight = 1875;
 class frmUninstall {
 public:
     // `title` is the caption of the message boxes.
-    frmUninstall(Platform& platform, const MessageTable& messages, const Folders& folders, std::string title);
+    frmUninstall(Platform& platform, MessageLookup lookup, const Folders& folders, std::string title);
 
     Form Me;
     Container fraRemovalOptions;
@@ -45,7 +45,7 @@ private:
     void Tell(const std::string& text, MsgIcon icon);
 
     Platform& platform_;
-    const MessageTable& messages_;
+    MessageLookup lookup_;
     const Folders& folders_;
     std::string title_;
 };
