@@ -10,6 +10,8 @@ packages=(
   libgtest-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth imagemagick
+  # desktop-file-validate, for the installation test
+  desktop-file-utils
 )
 missing=()
 for p in "${packages[@]}"; do
