@@ -96,7 +96,10 @@ void frmUninstall::StartSystemUninstaller() {
     }
     switch (product->kind) {
         case ProductKind::DebianPackage:
-            if (!platform_.StartProgram("pkexec", {"apt-get", "remove", product->identifier}, "/")) {
+            // Started from the desktop, the package manager has no terminal
+            // to ask "Do you want to continue?" on and would give up: the
+            // authentication that pkexec asks for is the confirmation.
+            if (!platform_.StartProgram("pkexec", {"apt-get", "remove", "--yes", product->identifier}, "/")) {
                 Tell("The package manager could not be started to remove the package " + product->identifier + ".",
                      MsgIcon::Error);
             }

@@ -76,7 +76,7 @@ TEST(Uninstall, RemoveDeletesTheUserFilesUnlessTheUserWillReinstall) {
         }
         ASSERT_EQ(d.platform.started.size(), 1u);
         EXPECT_EQ(d.platform.started[0].program, "pkexec");
-        EXPECT_EQ(d.platform.started[0].arguments, (std::vector<std::string>{"apt-get", "remove", "tpbdesigner"}));
+        EXPECT_EQ(d.platform.started[0].arguments, (std::vector<std::string>{"apt-get", "remove", "--yes", "tpbdesigner"}));
         EXPECT_EQ(d.platform.productLookups, std::vector<std::string>{Folder + "TPBDesigner"});
         EXPECT_FALSE(d.dialog.Me.Visible());
         EXPECT_TRUE(d.platform.messages.empty());
