@@ -95,7 +95,7 @@ TEST(Installation, RemovingAnEntryNeverLeavesTheFolder) {
     Write(s.root / "a" / "keep.cfg");
     Write(s.root / "b" / "x.cfg");
     const std::string folder = (s.root / "b").string();
-    for (const std::string& name : {"", ".", "..", "../a/keep.cfg", "sub/x.cfg", "/etc/passwd"}) {
+    for (const char* name : {"", ".", "..", "../a/keep.cfg", "sub/x.cfg", "/etc/passwd"}) {
         EXPECT_FALSE(RemoveEntryInFolder(folder, name)) << name;
     }
     fs::create_directory(s.root / "b" / "dir.cfg");

@@ -176,9 +176,9 @@ public:
     // --- installing and removing the program --------------------------------
     // Every start is recorded with its whole argument list; `startFails`
     // makes starting fail.
-    bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+    bool StartProgram(const std::string& program, const std::vector<std::string>& argumentList,
                       const std::string& folder) override {
-        started.push_back({program, arguments, folder});
+        started.push_back({program, argumentList, folder});
         return !startFails;
     }
     bool OpenAddress(const std::string& address) override {

@@ -69,7 +69,9 @@ TEST(About, LayoutFollowsTheTranslationLine) {
         EXPECT_EQ(b.cmdOk.Top(), SnapY(frameBottom + 5 * c.twipsPerPixel));
         EXPECT_EQ(b.Me.Height(), SnapY(b.cmdOk.Top() + b.cmdOk.Height() + 550));
         EXPECT_EQ(b.Me.Width(), SnapX(AboutWidth));
-        if (c.lines == 0) EXPECT_EQ(frameBottom, b.fraAbout.Top() + linkBottom + 120);
+        if (c.lines == 0) {
+            EXPECT_EQ(frameBottom, b.fraAbout.Top() + linkBottom + 120);
+        }
     }
     // Two lines make the box one line taller than one line does.
     About one, two;

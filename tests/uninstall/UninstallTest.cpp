@@ -124,7 +124,7 @@ TEST(Uninstall, UninstallerFollowsTheWayOfInstalling) {
 // In a folder that other programs share, no file is deleted whatever its
 // name; the settings still go and the user is told why.
 TEST(Uninstall, NothingIsDeletedFromASharedFolder) {
-    for (const std::string& shared : {"/usr/bin/", "/usr/local/bin/", "/", "/home/user/", "/home/user/.local/bin/"}) {
+    for (const std::string shared : {"/usr/bin/", "/usr/local/bin/", "/", "/home/user/", "/home/user/.local/bin/"}) {
         Dialog d;
         d.folders.ProgramFolder = shared;
         d.platform.folderEntries[shared] = {{"MyLayout.cfg", EntryKind::File}, {"UKeys.txt", EntryKind::File}};
