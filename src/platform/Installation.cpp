@@ -56,11 +56,12 @@ std::string WithSlash(std::string folder) {
     return folder;
 }
 
-// The components of an absolute path, or nothing when the path is not
-// plain: relative, or with an empty, "." or ".." component.
+// The components of an absolute path ("/" has none), or nothing when the
+// path is not plain: relative, or with an empty, "." or ".." component.
 std::optional<std::vector<std::string>> Components(const std::string& path) {
     if (path.empty() || path[0] != '/') return std::nullopt;
     std::vector<std::string> parts;
+    if (path == "/") return parts;
     std::size_t start = 1;
     while (start <= path.size()) {
         const std::size_t slash = path.find('/', start);
@@ -79,16 +80,13 @@ std::optional<std::vector<std::string>> Components(const std::string& path) {
 // `name` receives its last component.
 Fd OpenParentBelow(const std::string& prefix, const std::string& path, std::string& name) {
     const std::optional<std::vector<std::string>> whole = Components(path);
-    const std::optional<std::vector<std::string>> top = Components(prefix == "/" ? "/" : prefix.substr(0, prefix.size() - 1));
-    if (!whole) return Fd();
-    const std::size_t depth = prefix == "/" ? 0 : (top ? top->size() : 0);
-    if (prefix != "/" && !top) return Fd();
-    if (whole->size() <= depth) return Fd();
-    for (std::size_t i = 0; i < depth; ++i) {
-        if ((*whole)[i] != (*top)[i]) return Fd();
+    const std::optional<std::vector<std::string>> top =
+        Components(prefix.size() > 1 ? prefix.substr(0, prefix.size() - 1) : prefix);
+    if (!whole || !top || whole->size() <= top->size() || !std::equal(top->begin(), top->end(), whole->begin())) {
+        return Fd();
     }
     Fd folder(::open(prefix.c_str(), DirectoryFlags));
-    for (std::size_t i = depth; folder.Valid() && i + 1 < whole->size(); ++i) {
+    for (std::size_t i = top->size(); folder.Valid() && i + 1 < whole->size(); ++i) {
         folder = Fd(::openat(folder.Get(), (*whole)[i].c_str(), DirectoryFlags | O_NOFOLLOW));
     }
     name = whole->back();
@@ -150,7 +148,7 @@ std::optional<InstalledProduct> FindDebianPackage(const std::string& databaseFol
         if (entry.kind != EntryKind::File || name.size() <= 5 || name.compare(name.size() - 5, 5, ".list") != 0) continue;
         std::string text;
         if (!ReadWholeFile(info + name, 256u << 20, text)) continue;
-        if (("\n" + text).find(line) == std::string::npos && !text.ends_with("\n" + file) && text != file) continue;
+        if (("\n" + text + "\n").find(line) == std::string::npos) continue;
         owner = name.substr(0, name.size() - 5);
         // "package:architecture.list" for a package of a foreign architecture.
         owner = owner.substr(0, owner.find(':'));
