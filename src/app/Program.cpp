@@ -5,6 +5,16 @@
 
 namespace tpb {
 
+namespace {
+
+// The interface texts of the messages file, for the dialogs that look their
+// texts up when they open.
+MessageLookup LookupIn(const MessageTable& messages) {
+    return [&messages](const std::string& key, const std::string& text) { return messages.LookupMessage(key, text); };
+}
+
+}  // namespace
+
 ScreenSetup::ScreenSetup(Platform& platform) {
     const ScreenMetrics screen = platform.Screen();
     SetScreenPixel({screen.twipsPerPixelX, screen.twipsPerPixelY});
@@ -23,11 +33,10 @@ Program::Program(Platform& p)
       keyFont(doc, designer, platform, main, main, sizing),
       options(doc, designer, platform, faces, main, main, main, displayModes, sizing, keyFont),
       manualSizing(doc, designer, platform, main, displayModes, sizing, messages, main.BaseCaption()),
-      about(platform, [this](const std::string& key, const std::string& text) { return LookupMessage(key, text); },
+      about(platform, LookupIn(messages),
             {BuildInfo::ProductName, BuildInfo::CompanyName, BuildInfo::VersionMajor, BuildInfo::VersionMinor,
              BuildInfo::VersionRevision, BuildInfo::HomePage}),
-      uninstall(platform, [this](const std::string& key, const std::string& text) { return LookupMessage(key, text); },
-                folders, MainCaption) {
+      uninstall(platform, LookupIn(messages), folders, MainCaption) {
     designer.SetOwner(&main);
 }
 
