@@ -12,6 +12,8 @@ packages=(
   # the desktop's default handler that opens the help guide
   xdg-utils
   xvfb xauth imagemagick
+  # desktop-file-validate, for the installation test
+  desktop-file-utils
 )
 missing=()
 for p in "${packages[@]}"; do

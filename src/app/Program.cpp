@@ -1,8 +1,19 @@
 #include "app/Program.h"
 
+#include "app/BuildInfo.h"
 #include "platform/Numbers.h"
 
 namespace tpb {
+
+namespace {
+
+// The interface texts of the messages file, for the dialogs that look their
+// texts up when they open.
+MessageLookup LookupIn(const MessageTable& messages) {
+    return [&messages](const std::string& key, const std::string& text) { return messages.LookupMessage(key, text); };
+}
+
+}  // namespace
 
 ScreenSetup::ScreenSetup(Platform& platform) {
     const ScreenMetrics screen = platform.Screen();
@@ -22,7 +33,11 @@ Program::Program(Platform& p)
       displayModes(doc, designer, platform, faces, main, main, main, sizing, busy),
       keyFont(doc, designer, platform, main, main, sizing),
       options(doc, designer, platform, faces, main, main, main, displayModes, sizing, keyFont),
-      manualSizing(doc, designer, platform, main, displayModes, sizing, messages, prompts, main.BaseCaption()) {
+      manualSizing(doc, designer, platform, main, displayModes, sizing, messages, prompts, main.BaseCaption()),
+      about(platform, LookupIn(messages),
+            {BuildInfo::ProductName, BuildInfo::CompanyName, BuildInfo::VersionMajor, BuildInfo::VersionMinor,
+             BuildInfo::VersionRevision, BuildInfo::HomePage}),
+      uninstall(platform, LookupIn(messages), folders, MainCaption) {
     designer.SetOwner(&main);
 }
 

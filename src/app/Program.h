@@ -21,6 +21,8 @@
 #include "texts/ToolTips.h"
 #include "tools/Selection.h"
 #include "tools/SpacingOptions.h"
+#include "uninstall/frmAbout.h"
+#include "uninstall/frmUninstall.h"
 
 namespace tpb {
 
@@ -65,6 +67,8 @@ public:
     KeyFontCommand keyFont;
     KeyboardOptions options;
     ManualSizing manualSizing;
+    frmAbout about;
+    frmUninstall uninstall;
 
     // The program title used as the caption of every message box.
     std::string Title() const { return main.BaseCaption(); }

@@ -411,7 +411,8 @@ void frmSelectKeys::mnuHelpTopics_Click() {
             return;
     }
 }
-void frmSelectKeys::mnuHelpAbout_Click() {}
+// The about box does not block the main window.
+void frmSelectKeys::mnuHelpAbout_Click() { program_.about.Show(); }
 
 // --- start-up steps whose work arrives with later features --------------------
 
@@ -419,7 +420,7 @@ void frmSelectKeys::ReadMessagesFile() {
     program_.messages.LoadMessages(program_.platform, program_.folders.MessagesFile);
 }
 
-void frmSelectKeys::ShowUninstallDialog() {}
+void frmSelectKeys::ShowUninstallDialog() { program_.uninstall.ShowModal(); }
 
 void frmSelectKeys::CreateToolTipTable(int capacity) { program_.toolTips.Create(capacity); }
 

@@ -47,7 +47,7 @@ struct FontSpec {
     bool operator==(const FontSpec&) const = default;
 };
 
-enum class MousePointer { Default, Arrow, Hourglass, SizeNS, SizeWE, SizeNWSE, SizeNESW };
+enum class MousePointer { Default, Arrow, Hourglass, SizeNS, SizeWE, SizeNWSE, SizeNESW, Link };
 
 // What changed on a control, so that a view repaints only that.
 enum class Aspect {
@@ -161,6 +161,12 @@ public:
     bool wordWrap = false;
     Color backColor = 0;
     bool opaque = false;  // draws its back colour; otherwise transparent
+    bool link = false;    // shown as a link: blue and underlined
+    // Runs when the user clicks the label.
+    Handler Click;
+    void UserClick() {
+        if (Enabled() && Click) Click();
+    }
 };
 
 // A frame, a borderless container such as a tab page, or a picture box.
@@ -411,6 +417,21 @@ public:
 
 private:
     std::vector<Control*> controls_;
+};
+
+// --- pictures on windows ------------------------------------------------------
+
+// A picture on a window, such as the about box's icons; which picture it
+// shows is the skin's artwork, named by `artwork`. Click runs when the user
+// clicks it.
+class Image : public Control {
+public:
+    using Control::Control;
+    std::string artwork;
+    Handler Click;
+    void UserClick() {
+        if (Enabled() && Click) Click();
+    }
 };
 
 }  // namespace tpb

@@ -42,6 +42,28 @@ struct TextExtent {
     double height = 0;  // twips
 };
 
+// --- installing and removing the program: types ------------------------------
+
+// What a folder entry is, seen without following a symbolic link.
+enum class EntryKind { File, Link, Folder, Other };
+
+struct FolderEntry {
+    std::string name;
+    EntryKind kind = EntryKind::Other;
+};
+
+// How the program came onto the system, and so how it is removed.
+enum class ProductKind {
+    DebianPackage,  // identifier: the package's name
+    Manifest,       // identifier: the path of the install manifest
+};
+
+struct InstalledProduct {
+    ProductKind kind = ProductKind::Manifest;
+    std::string identifier;
+    std::string displayName;
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -123,6 +145,32 @@ public:
                                    const std::string& key, const std::string& defaultValue) = 0;
     virtual void SaveSetting(const std::string& application, const std::string& section,
                              const std::string& key, const std::string& value) = 0;
+
+    // --- installing and removing the program ------------------------------
+    // Starts a program with an argument list in a working folder and does not
+    // wait for it. No shell takes part: the arguments reach the program as
+    // they are. False when it could not be started.
+    virtual bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                              const std::string& folder) = 0;
+    // Opens an address (a web page) with the desktop's default handler.
+    virtual bool OpenAddress(const std::string& address) = 0;
+    // How the program file came onto the system: the Debian package that owns
+    // it, else the install manifest beside it; nothing when neither is found.
+    virtual std::optional<InstalledProduct> FindInstalledProduct(const std::string& programFile) = 0;
+    // Removes the files an install manifest lists, then the folders the
+    // installation made that are empty now; false when something listed
+    // could not be removed.
+    virtual bool RemoveManifestFiles(const std::string& manifest) = 0;
+    // Deletes a whole section of an application's settings.
+    virtual void DeleteSettingsSection(const std::string& application, const std::string& section) = 0;
+    // The entries directly in a folder, links seen as links; none when the
+    // folder cannot be read.
+    virtual std::vector<FolderEntry> ListFolder(const std::string& folder) = 0;
+    // Removes one regular file or symbolic link (never its target) directly
+    // in a folder; a name with a "/", ".", ".." or a folder is refused.
+    virtual bool RemoveFolderEntry(const std::string& folder, const std::string& name) = 0;
+    // The user's home folder, ending in "/".
+    virtual std::string HomeFolder() = 0;
 };
 
 }  // namespace tpb

@@ -33,15 +33,7 @@ void AutomaticSizing::ComputeKeyboardSizes() {
     if (automatic(1)) def = SizePreset{};
     if (automatic(3)) min = SizePreset{};
     if (automatic(2)) sw = SizePreset{};
-    CapPercentages f = MeasureCapPercentages();
-    if (!doc.AllowSmallKeyCaps) {
-        f.Sw = f.Lw;
-        f.Sh = f.Lh;
-    }
-    if (!doc.AllowLargeKeyCaps) {
-        f.Lw = f.Sw;
-        f.Lh = f.Sh;
-    }
+    const CapPercentages f = AllowedCapPercentages();
     const SizePreset earlierDef = def, earlierMin = min;
     SizePreset earlierSw = sw;
     const double dw = doc.DesignSize.width, dh = doc.DesignSize.height, nc = designer_.NonClientHeight;
@@ -145,6 +137,19 @@ AutomaticSizing::CapPercentages AutomaticSizing::MeasureCapPercentages() {
         Percentage(f.Sw, f.Sh);
     }
     doc.KeyCapSize = remembered;
+    return f;
+}
+
+AutomaticSizing::CapPercentages AutomaticSizing::AllowedCapPercentages() {
+    CapPercentages f = MeasureCapPercentages();
+    if (!doc_.AllowSmallKeyCaps) {
+        f.Sw = f.Lw;
+        f.Sh = f.Lh;
+    }
+    if (!doc_.AllowLargeKeyCaps) {
+        f.Lw = f.Sw;
+        f.Lh = f.Sh;
+    }
     return f;
 }
 

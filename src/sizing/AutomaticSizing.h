@@ -29,6 +29,9 @@ public:
     // since the last fit or no key is shown.
     bool SetRectangle();
     CapPercentages MeasureCapPercentages();
+    // The same, where a key-cap set that is not allowed takes the factors
+    // of the other.
+    CapPercentages AllowedCapPercentages();
     // The design records take the faces of the current key-cap size.
     void CheckFaces();
     // The factors by which the layout may shrink (below 1) or must grow

@@ -70,15 +70,7 @@ bool KeyFontCommand::ChangeFont() {
     // Every shown key must still hold its caption and stay on the surface;
     // otherwise the whole layout grows until the captions fit.
     if (!designer.SetMinKeySize(true)) {
-        AutomaticSizing::CapPercentages f = sizing_.MeasureCapPercentages();
-        if (!doc.AllowSmallKeyCaps) {
-            f.Sw = f.Lw;
-            f.Sh = f.Lh;
-        }
-        if (!doc.AllowLargeKeyCaps) {
-            f.Lw = f.Sw;
-            f.Lh = f.Sh;
-        }
+        const AutomaticSizing::CapPercentages f = sizing_.AllowedCapPercentages();
         if (f.Lw > 1 || f.Lh > 1) GrowLayout(f.Lw, f.Lh, chosen->size);
     }
     // The design keeps the letter keys' new font.

@@ -7,6 +7,7 @@
 // twips. So "W" in a 10-point regular font is 120 twips wide and 300 high.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -194,6 +195,71 @@ public:
                      const std::string& value) override {
         settings[{application, section, key}] = value;
     }
+
+    // --- installing and removing the program --------------------------------
+    // Every start is recorded with its whole argument list; `startFails`
+    // makes starting fail.
+    bool StartProgram(const std::string& program, const std::vector<std::string>& argumentList,
+                      const std::string& folder) override {
+        started.push_back({program, argumentList, folder});
+        return !startFails;
+    }
+    bool OpenAddress(const std::string& address) override {
+        openedAddresses.push_back(address);
+        return !openAddressFails;
+    }
+    std::optional<InstalledProduct> FindInstalledProduct(const std::string& programFile) override {
+        productLookups.push_back(programFile);
+        return installedProduct;
+    }
+    bool RemoveManifestFiles(const std::string& manifest) override {
+        removedManifests.push_back(manifest);
+        return !manifestRemovalFails;
+    }
+    // Removes every setting of the section.
+    void DeleteSettingsSection(const std::string& application, const std::string& section) override {
+        deletedSections.push_back({application, section});
+        for (auto it = settings.begin(); it != settings.end();) {
+            if (std::get<0>(it->first) == application && std::get<1>(it->first) == section) {
+                it = settings.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    // The entries of `folderEntries` for the folder.
+    std::vector<FolderEntry> ListFolder(const std::string& folder) override {
+        auto it = folderEntries.find(folder);
+        return it == folderEntries.end() ? std::vector<FolderEntry>{} : it->second;
+    }
+    // Every request is recorded; a listed file or link leaves the listing.
+    bool RemoveFolderEntry(const std::string& folder, const std::string& name) override {
+        removals.push_back(folder + name);
+        auto& entries = folderEntries[folder];
+        auto it = std::find_if(entries.begin(), entries.end(), [&](const FolderEntry& e) { return e.name == name; });
+        if (it == entries.end() || (it->kind != EntryKind::File && it->kind != EntryKind::Link)) return false;
+        entries.erase(it);
+        return true;
+    }
+    std::string HomeFolder() override { return home; }
+
+    struct StartRecord {
+        std::string program;
+        std::vector<std::string> arguments;
+        std::string folder;
+    };
+    std::vector<StartRecord> started;
+    bool startFails = false;
+    std::vector<std::string> openedAddresses;
+    bool openAddressFails = false;
+    std::optional<InstalledProduct> installedProduct;
+    std::vector<std::string> productLookups;
+    std::vector<std::string> removedManifests;
+    bool manifestRemovalFails = false;
+    std::vector<std::pair<std::string, std::string>> deletedSections;
+    std::map<std::string, std::vector<FolderEntry>> folderEntries;  // folder (ending in "/") -> entries
+    std::vector<std::string> removals;                             // folder + name of each removal asked for
+    std::string home = "/home/user/";
 
     // Makes a fake window for a form; frames are in pixels.
     FakeWindow& WindowFor(Form& form, float frameWidthPx, float frameHeightPx) {

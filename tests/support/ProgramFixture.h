@@ -30,6 +30,8 @@ struct ProgramHarness {
         designerWindow = &platform.WindowFor(program->designer.Me, DesignerFrameWidthPx, DesignerFrameHeightPx);
         platform.WindowFor(program->splash.Me, 0, 0);
         chooserWindow = &platform.WindowFor(program->selectLC.Me, DialogFrameWidthPx, DialogFrameHeightPx);
+        aboutWindow = &platform.WindowFor(program->about.Me, 0, 0);
+        uninstallWindow = &platform.WindowFor(program->uninstall.Me, 0, 0);
     }
 
     // Runs start-up; on success shows the main window as the program does.
@@ -44,6 +46,8 @@ struct ProgramHarness {
     FakeWindow* mainWindow = nullptr;
     FakeWindow* designerWindow = nullptr;
     FakeWindow* chooserWindow = nullptr;
+    FakeWindow* aboutWindow = nullptr;
+    FakeWindow* uninstallWindow = nullptr;
 };
 
 // A designer past start-up, with the helpers most tests share.

@@ -4,7 +4,7 @@
 //
 //   tpb_screenshots OUTPUT_FOLDER [--tab N] [--check KEY ...] [--show-all] [--small]
 //                   [--size WIDTH HEIGHT] [--mode N] [--shot NAME] [--open FILE]
-//                   [--splash] [--configurations]
+//                   [--splash] [--configurations] [--about] [--uninstall]
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -62,6 +62,12 @@ int main(int argc, char** argv) {
             program.main.OpenFile(args[++i].toStdString());
         } else if (args[i] == "--configurations") {
             program.main.mnuOptionsLC.UserClick();
+        } else if (args[i] == "--about") {
+            program.main.mnuHelpAbout.UserClick();
+        } else if (args[i] == "--uninstall") {
+            // The dialog as "/Uninstall" shows it, without waiting for it.
+            program.uninstall.Form_Load();
+            program.uninstall.Me.SetVisible(true);
         } else if (args[i] == "--splash") {
             program.splash.ShowCentred();
             program.splash.SetProgress(140);
@@ -72,5 +78,7 @@ int main(int argc, char** argv) {
     skin.DesignerWindow()->grab().save(out + "/designer.png");
     if (skin.SplashWindow()->isVisible()) skin.SplashWindow()->grab().save(out + "/splash.png");
     if (skin.SelectLCWindow()->isVisible()) skin.SelectLCWindow()->grab().save(out + "/configurations.png");
+    if (skin.AboutWindow()->isVisible()) skin.AboutWindow()->grab().save(out + "/about.png");
+    if (skin.UninstallWindow()->isVisible()) skin.UninstallWindow()->grab().save(out + "/uninstall.png");
     return 0;
 }

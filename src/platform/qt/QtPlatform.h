@@ -76,6 +76,17 @@ public:
     // The folder the program's own files (messages, help) are looked up in:
     // the executable's folder unless set otherwise, as a test does.
     void SetProgramFolder(std::string folder) { programFolder_ = std::move(folder); }
+    // Installing and removing the program (QtPlatformInstall.cpp).
+    bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& folder) override;
+    bool OpenAddress(const std::string& address) override;
+    std::optional<InstalledProduct> FindInstalledProduct(const std::string& programFile) override;
+    bool RemoveManifestFiles(const std::string& manifest) override;
+    void DeleteSettingsSection(const std::string& application, const std::string& section) override;
+    std::vector<FolderEntry> ListFolder(const std::string& folder) override;
+    bool RemoveFolderEntry(const std::string& folder, const std::string& name) override;
+    std::string HomeFolder() override;
+
     // The window that owns message boxes.
     void SetDialogParent(QWidget* parent) { dialogParent_ = parent; }
     bool QuitRequested() const { return quitRequested_; }

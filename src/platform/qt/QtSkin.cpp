@@ -112,15 +112,6 @@ struct QtSkin::CommandView : IControlView {
     QPointer<QAction> action;
 };
 
-template <typename View, typename... Args>
-View* QtSkin::Add(Args&&... args) {
-    auto view = std::make_unique<View>(std::forward<Args>(args)...);
-    View* raw = view.get();
-    views_.push_back(std::move(view));
-    raw->SyncAll();
-    return raw;
-}
-
 QtSkin::QtSkin(Program& program, QtPlatform& platform) : program_(program), platform_(platform) {
     // Every tooltip: black text on pale yellow.
     QPalette tips = QToolTip::palette();
@@ -133,6 +124,8 @@ QtSkin::QtSkin(Program& program, QtPlatform& platform) : program_(program), plat
     BuildDesigner();
     BuildSplash();
     BuildSelectLC();
+    BuildAbout();
+    BuildUninstall();
     platform_.SetDialogParent(mainWindow_);
 }
 
@@ -172,6 +165,8 @@ QtSkin::~QtSkin() {
     menus_.clear();
     delete selectLCWindow_;
     delete splashWindow_;
+    delete aboutWindow_;
+    delete uninstallWindow_;
     delete designerWindow_;
     delete mainWindow_;
 }

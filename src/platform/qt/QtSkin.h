@@ -29,6 +29,8 @@ public:
     FormWindow* DesignerWindow() const { return designerWindow_; }
     FormWindow* SplashWindow() const { return splashWindow_; }
     FormWindow* SelectLCWindow() const { return selectLCWindow_; }
+    FormWindow* AboutWindow() const { return aboutWindow_; }
+    FormWindow* UninstallWindow() const { return uninstallWindow_; }
     QWidget* Surface() const { return surface_; }
     QWidget* KeyWidget(int key) const;
     QWidget* CheckBoxWidget(int key) const;
@@ -47,6 +49,9 @@ private:
     void BuildDesigner();
     void BuildSplash();
     void BuildSelectLC();
+    // The about box and the uninstall dialog (QtSkinDialogs.cpp).
+    void BuildAbout();
+    void BuildUninstall();
     template <typename View, typename... Args>
     View* Add(Args&&... args);
 
@@ -58,6 +63,8 @@ private:
     FormWindow* designerWindow_ = nullptr;
     FormWindow* splashWindow_ = nullptr;
     FormWindow* selectLCWindow_ = nullptr;
+    FormWindow* aboutWindow_ = nullptr;
+    FormWindow* uninstallWindow_ = nullptr;
     QWidget* surface_ = nullptr;
     QTabBar* tabBar_ = nullptr;
     std::vector<std::unique_ptr<WidgetView>> views_;
@@ -67,5 +74,14 @@ private:
     std::vector<QWidget*> pageWidgets_;
     KeyMouseSink keySink_;
 };
+
+template <typename View, typename... Args>
+View* QtSkin::Add(Args&&... args) {
+    auto view = std::make_unique<View>(std::forward<Args>(args)...);
+    View* raw = view.get();
+    views_.push_back(std::move(view));
+    raw->SyncAll();
+    return raw;
+}
 
 }  // namespace tpb::qt

@@ -23,6 +23,7 @@ Qt::CursorShape ToCursor(MousePointer pointer) {
         case MousePointer::SizeWE: return Qt::SizeHorCursor;
         case MousePointer::SizeNWSE: return Qt::SizeFDiagCursor;
         case MousePointer::SizeNESW: return Qt::SizeBDiagCursor;
+        case MousePointer::Link: return Qt::PointingHandCursor;
         default: return Qt::ArrowCursor;
     }
 }

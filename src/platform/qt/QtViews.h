@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QWidget>
@@ -308,6 +309,39 @@ private:
     MenuItem& menu_;
     std::unique_ptr<TitleView> title_;
     std::vector<std::unique_ptr<ItemView>> items_;
+};
+
+// --- the about box and the uninstall dialog ------------------------------------
+
+// A label that reports clicks: the about box's link.
+class ClickLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> clicked;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A label that the user can click; a link shows blue and underlined.
+class LinkLabelView : public LabelView {
+public:
+    LinkLabelView(Label& label, ClickLabel* widget);
+};
+
+// An image control: a picture of the skin's artwork that the user can click.
+class ImageView : public WidgetView {
+public:
+    ImageView(Image& image, ClickLabel* widget);
+};
+
+// A push button whose caption marks its access key with "&", as "&Cancel".
+class MnemonicButtonView : public ButtonView {
+public:
+    MnemonicButtonView(CommandButton& button, QPushButton* widget);
+
+protected:
+    void Apply(Aspect aspect) override;
 };
 
 }  // namespace tpb::qt

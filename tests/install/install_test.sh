@@ -1,0 +1,47 @@
+#!/bin/bash
+# Installs the build into a scratch prefix and checks what lies there: the
+# program folder with both programs, the example messages file and the
+# manifest; the link in bin; the desktop entries (valid, when
+# desktop-file-validate is there) and the icon. The manifest must name
+# exactly the files installed.
+#
+# Usage: install_test.sh BUILD_FOLDER
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$prefix/usr" >/dev/null
+root="$prefix/usr"
+program="$root/lib/tpbdesigner"
+
+for f in TPBDesigner UnInstallTPBDesigner; do
+  [ -f "$program/$f" ] && [ -x "$program/$f" ] || fail "$program/$f is not an installed program"
+done
+[ -f "$program/Messages-TPBD.example.txt" ] || fail "no example messages file"
+[ ! -e "$program/Messages-TPBD.txt" ] || fail "an active messages file was installed"
+[ -L "$root/bin/tpbdesigner" ] || fail "bin/tpbdesigner is not a link"
+[ "$(readlink -f "$root/bin/tpbdesigner")" = "$(readlink -f "$program/TPBDesigner")" ] || fail "bin/tpbdesigner points elsewhere"
+[ -f "$root/share/icons/hicolor/48x48/apps/tpbdesigner.png" ] || fail "no icon"
+desktop="$root/share/applications/tpbdesigner.desktop"
+uninstall="$root/share/applications/tpbdesigner-uninstall.desktop"
+grep -qx "Exec=$root/bin/tpbdesigner %f" "$desktop" || fail "the program's entry does not start $root/bin/tpbdesigner with %f"
+grep -qx "Name=Uninstall TPBDesigner" "$uninstall" || fail "no uninstall entry"
+grep -qx "Exec=$program/UnInstallTPBDesigner" "$uninstall" || fail "the uninstall entry does not start the launcher"
+
+# The manifest: the prefix, and every installed file (links too) but itself.
+manifest="$program/install-manifest.txt"
+real=$(readlink -f "$root")
+grep -qx "prefix $real/" "$manifest" || fail "manifest prefix"
+listed=$(sed -n 's/^file //p' "$manifest" | sort)
+actual=$(cd "$real" && find . \( -type f -o -type l \) ! -name install-manifest.txt | sed "s|^\.|$real|" | sort)
+[ "$listed" = "$actual" ] || { diff <(echo "$listed") <(echo "$actual") >&2; fail "manifest and installed files differ"; }
+grep -qx "folder $real/lib/tpbdesigner" "$manifest" || fail "the program folder is not among the folders made"
+
+if ! command -v desktop-file-validate >/dev/null; then
+  echo "SKIP: desktop-file-validate is missing (Debian package desktop-file-utils); the entries were not validated"
+  exit 77
+fi
+desktop-file-validate "$desktop" "$uninstall" || fail "desktop-file-validate"
+echo "installed layout is complete"

@@ -1,0 +1,200 @@
+// The uninstall dialog: what "Remove" deletes and what it starts, on the
+// fake platform.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/FakePlatform.h"
+#include "support/ProgramFixture.h"
+#include "uninstall/Removal.h"
+#include "uninstall/frmUninstall.h"
+
+namespace tpb {
+namespace {
+
+using test::FakePlatform;
+
+const std::string Folder = "/opt/tpbdesigner/";
+
+struct Dialog {
+    Dialog() {
+        folders.ProgramFolder = Folder;
+        platform.WindowFor(dialog.Me, 0, 0);
+        platform.settings[{"TPBDesigner", "Settings", "Tips"}] = "False";
+        platform.settings[{"Tapboard", "Settings", "TPBPath"}] = "/opt/tapboard/";
+        platform.folderEntries[Folder] = {
+            {"TPBDesigner", EntryKind::File},     {"Messages-TPBD.txt", EntryKind::File},
+            {"STOCK1.CFG", EntryKind::File},      {"stock3.cfg", EntryKind::File},
+            {"Stock8.Cfg", EntryKind::File},      {"MyLayout.cfg", EntryKind::File},
+            {"Other.CFG", EntryKind::Link},       {"Saved.cfg", EntryKind::Folder},
+            {"K-Space.bmp", EntryKind::File},     {"K-Enter.gif", EntryKind::File},
+            {"k-tab.BMP", EntryKind::File},       {"UKeys.txt", EntryKind::File},
+            {"Stock9.cfg", EntryKind::File},      {"notes.txt", EntryKind::File},
+        };
+        platform.installedProduct = InstalledProduct{ProductKind::DebianPackage, "tpbdesigner", "TPBDesigner"};
+    }
+    std::vector<std::string> Left() const {
+        std::vector<std::string> names;
+        for (const FolderEntry& e : platform.folderEntries.at(Folder)) names.push_back(e.name);
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    FakePlatform platform;
+    Folders folders;
+    frmUninstall dialog{platform, [](const std::string&, const std::string& text) { return text; }, folders,
+                        "TPBDesigner"};
+};
+
+// Without "I intend to reinstall" the settings go, and of the program
+// folder exactly the messages file, the BMP key caps, "UKeys.txt" and the
+// layouts that are not stock ones (any letter case); a link goes as a link,
+// a folder named like a layout stays. With it, nothing is touched. Either
+// way the package manager is started to remove the package.
+TEST(Uninstall, RemoveDeletesTheUserFilesUnlessTheUserWillReinstall) {
+    for (const bool willBeBack : {false, true}) {
+        Dialog d;
+        d.dialog.Form_Load();
+        d.dialog.Me.SetVisible(true);
+        if (willBeBack) d.dialog.chkWillBeBack.UserClick();
+        d.dialog.cmdRemove.UserClick();
+        SCOPED_TRACE(willBeBack ? "will be back" : "for good");
+        if (willBeBack) {
+            EXPECT_TRUE(d.platform.removals.empty());
+            EXPECT_TRUE(d.platform.deletedSections.empty());
+            EXPECT_EQ(d.platform.settings.size(), 2u);
+        } else {
+            EXPECT_EQ(d.platform.removals,
+                      (std::vector<std::string>{Folder + "Messages-TPBD.txt", Folder + "K-Space.bmp",
+                                                Folder + "k-tab.BMP", Folder + "UKeys.txt", Folder + "MyLayout.cfg",
+                                                Folder + "Other.CFG", Folder + "Stock9.cfg"}));
+            EXPECT_EQ(d.Left(), (std::vector<std::string>{"K-Enter.gif", "STOCK1.CFG", "Saved.cfg", "Stock8.Cfg",
+                                                          "TPBDesigner", "notes.txt", "stock3.cfg"}));
+            EXPECT_EQ(d.platform.deletedSections,
+                      (std::vector<std::pair<std::string, std::string>>{{"TPBDesigner", "Settings"}}));
+            // Tapboard's own settings stay.
+            EXPECT_EQ(d.platform.settings.size(), 1u);
+        }
+        ASSERT_EQ(d.platform.started.size(), 1u);
+        EXPECT_EQ(d.platform.started[0].program, "pkexec");
+        EXPECT_EQ(d.platform.started[0].arguments, (std::vector<std::string>{"apt-get", "remove", "--yes", "tpbdesigner"}));
+        EXPECT_EQ(d.platform.productLookups, std::vector<std::string>{Folder + "TPBDesigner"});
+        EXPECT_FALSE(d.dialog.Me.Visible());
+        EXPECT_TRUE(d.platform.messages.empty());
+    }
+}
+
+// The uninstaller follows the way the program was installed; when there is
+// none, the user is told and nothing is started.
+TEST(Uninstall, UninstallerFollowsTheWayOfInstalling) {
+    {
+        Dialog d;
+        d.platform.installedProduct = InstalledProduct{ProductKind::Manifest, Folder + "install-manifest.txt", "TPBDesigner"};
+        d.dialog.cmdRemove.UserClick();
+        EXPECT_EQ(d.platform.removedManifests, std::vector<std::string>{Folder + "install-manifest.txt"});
+        EXPECT_TRUE(d.platform.started.empty());
+        EXPECT_TRUE(d.platform.messages.empty());
+    }
+    {
+        Dialog d;
+        d.platform.installedProduct = InstalledProduct{ProductKind::Manifest, Folder + "install-manifest.txt", "TPBDesigner"};
+        d.platform.manifestRemovalFails = true;
+        d.dialog.cmdRemove.UserClick();
+        ASSERT_EQ(d.platform.messages.size(), 1u);
+        EXPECT_EQ(d.platform.messages[0].icon, MsgIcon::Error);
+    }
+    {
+        Dialog d;
+        d.platform.installedProduct.reset();
+        d.dialog.cmdRemove.UserClick();
+        EXPECT_TRUE(d.platform.started.empty());
+        EXPECT_TRUE(d.platform.removedManifests.empty());
+        ASSERT_EQ(d.platform.messages.size(), 1u);
+        EXPECT_NE(d.platform.messages[0].text.find(Folder), std::string::npos);
+        EXPECT_EQ(d.platform.messages[0].title, "TPBDesigner");
+    }
+    {
+        // A package manager that cannot be started is not passed over in silence.
+        Dialog d;
+        d.platform.startFails = true;
+        d.dialog.cmdRemove.UserClick();
+        EXPECT_EQ(d.platform.messages.size(), 1u);
+    }
+}
+
+// In a folder that other programs share, no file is deleted whatever its
+// name; the settings still go and the user is told why.
+TEST(Uninstall, NothingIsDeletedFromASharedFolder) {
+    for (const std::string shared : {"/usr/bin/", "/usr/local/bin/", "/", "/home/user/", "/home/user/.local/bin/"}) {
+        Dialog d;
+        d.folders.ProgramFolder = shared;
+        d.platform.folderEntries[shared] = {{"MyLayout.cfg", EntryKind::File}, {"UKeys.txt", EntryKind::File}};
+        d.dialog.cmdRemove.UserClick();
+        EXPECT_TRUE(d.platform.removals.empty()) << shared;
+        EXPECT_EQ(d.platform.deletedSections.size(), 1u) << shared;
+        ASSERT_GE(d.platform.messages.size(), 1u) << shared;
+        EXPECT_NE(d.platform.messages[0].text.find(shared), std::string::npos) << shared;
+    }
+    EXPECT_FALSE(IsSharedFolder("/usr/lib/tpbdesigner/", "/home/user/"));
+    EXPECT_FALSE(IsSharedFolder("/home/user/apps/tpbdesigner/", "/home/user/"));
+}
+
+TEST(Uninstall, CancelTouchesNothing) {
+    Dialog d;
+    d.dialog.Form_Load();
+    d.dialog.Me.SetVisible(true);
+    d.dialog.cmdCancel.UserClick();
+    EXPECT_FALSE(d.dialog.Me.Visible());
+    EXPECT_TRUE(d.platform.removals.empty());
+    EXPECT_TRUE(d.platform.deletedSections.empty());
+    EXPECT_TRUE(d.platform.started.empty());
+    EXPECT_TRUE(d.platform.productLookups.empty());
+}
+
+TEST(Uninstall, DialogTakesItsTextsWhenItLoads) {
+    FakePlatform platform;
+    Folders folders;
+    frmUninstall dialog(
+        platform,
+        [](const std::string& key, const std::string& text) {
+            if (key == "Uninstall.FormName") return std::string("Deinstallieren");
+            if (key == "Uninitall.WillBeBack") return std::string("Ich komme wieder.");
+            return text;
+        },
+        folders, "TPBDesigner");
+    platform.WindowFor(dialog.Me, 0, 0);
+    dialog.Form_Load();
+    EXPECT_EQ(dialog.Me.Caption(), "Deinstallieren");
+    EXPECT_EQ(dialog.chkWillBeBack.Caption(), "Ich komme wieder.");
+    EXPECT_EQ(dialog.fraRemovalOptions.Caption(), "Removal Options");
+    EXPECT_EQ(dialog.cmdRemove.Caption(), "Remove TPBDesigner from my system");
+    EXPECT_FALSE(dialog.chkWillBeBack.Checked());
+    EXPECT_EQ(dialog.StockNames.size(), 8u);
+    EXPECT_EQ(dialog.StockNames[2], "STOCK3.CFG");
+    EXPECT_EQ(dialog.Me.Width(), UninstallWidth);
+    EXPECT_EQ(dialog.Me.Height(), UninstallHeight);
+}
+
+// "/Uninstall" shows the dialog modally instead of the editor, after the
+// folders are known; the program ends when it closes.
+TEST(Uninstall, SwitchShowsOnlyTheDialogAndEnds) {
+    test::ProgramHarness h(test::ScreenOf(1024, 768), {"/UnInstall"});
+    h.platform.installedProduct = InstalledProduct{ProductKind::DebianPackage, "tpbdesigner", "TPBDesigner"};
+    bool shownAlone = false;
+    h.platform.waitSteps.push_back([&] {
+        Program& p = *h.program;
+        shownAlone = p.uninstall.Me.Visible() && !p.main.Me.Visible() && !p.splash.Me.Visible();
+        EXPECT_EQ(p.folders.ProgramFolder, "/opt/tpbdesigner/");
+        p.uninstall.chkWillBeBack.UserClick();
+        p.uninstall.cmdRemove.UserClick();
+    });
+    EXPECT_EQ(h.Start(), StartResult::End);
+    EXPECT_TRUE(shownAlone);
+    EXPECT_FALSE(h.program->uninstall.Me.Visible());
+    EXPECT_FALSE(h.program->main.Me.Visible());
+    EXPECT_FALSE(h.program->designer.Loaded());
+    ASSERT_EQ(h.platform.started.size(), 1u);
+    EXPECT_EQ(h.platform.started[0].arguments.back(), "tpbdesigner");
+}
+
+}  // namespace
+}  // namespace tpb
