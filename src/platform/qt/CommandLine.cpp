@@ -224,6 +224,7 @@ int Render(const QString& file, const RawArguments& raw, const QString& output, 
         QSvgGenerator svg;
         svg.setFileName(output);
         svg.setSize(size);
+        svg.setResolution(static_cast<int>(std::lround(client->logicalDpiX())));
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setTitle(FromBytes(designer.program.doc.FileName));
         QPainter painter;
