@@ -65,17 +65,6 @@ std::string MadeLayout(const QString& path) {
     return ReadBytes(path);
 }
 
-// A version "3" file written as an older version: its first keyLines key
-// lines, then design size, options and, if wanted, a key-cap set line.
-std::string AsOlderVersion(const std::string& v3, const std::string& version, int keyLines, bool withSetLine) {
-    const std::vector<std::string> lines = test::Lines(v3);
-    std::vector<std::string> older{version};
-    older.insert(older.end(), lines.begin() + 1, lines.begin() + 10 + keyLines);
-    older.insert(older.end(), lines.begin() + 128, lines.begin() + 131);
-    if (withSetLine) older.push_back("Old Caps");
-    return test::Join(older);
-}
-
 TEST(CommandLineGui, VersionAndHelp) {
     const Outcome version = RunDesigner({"--version"});
     EXPECT_EQ(version.status, 0) << version.err.toStdString();
@@ -158,9 +147,9 @@ TEST(CommandLineGui, UpgradeWritesWhatOpenAndSaveWrite) {
         const char* name;
         std::string text;
     } inputs[] = {
-        {"v2.cfg", AsOlderVersion(v3, "2", 110, false)},
-        {"v1c.cfg", AsOlderVersion(v3, "1C", 81, true)},
-        {"v1b.cfg", AsOlderVersion(v3, "1B", 81, false)},
+        {"v2.cfg", test::AsOlderVersion(v3, "2", 110, false)},
+        {"v1c.cfg", test::AsOlderVersion(v3, "1C", 81, true)},
+        {"v1b.cfg", test::AsOlderVersion(v3, "1B", 81, false)},
     };
     QDir(dir.path()).mkdir("in");
     QDir(dir.path()).mkdir("out");
@@ -196,7 +185,7 @@ TEST(CommandLineGui, UpgradeWritesWhatOpenAndSaveWrite) {
 TEST(CommandLineGui, UpgradeRefusesToLoseOrOverwrite) {
     QTemporaryDir dir;
     const std::string v3 = MadeLayout(dir.filePath("made.cfg"));
-    const std::string v2 = AsOlderVersion(v3, "2", 110, false);
+    const std::string v2 = test::AsOlderVersion(v3, "2", 110, false);
     const QString input = dir.filePath("v2.cfg");
     WriteBytes(input, v2);
 

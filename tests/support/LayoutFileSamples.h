@@ -80,16 +80,23 @@ inline std::string Join(const std::vector<std::string>& lines, const std::string
     return text;
 }
 
-// The sample written in an older version: its first keyLines key lines, then
-// design size, options, on-screen keyboard options and, if wanted, a set line.
-inline std::string OlderFile(const std::string& version, int keyLines, bool withSetLine,
-                      const std::string& setLine = "Old Caps,Other") {
-    const std::vector<std::string> v3 = Lines(FormatLayoutFile(Sample()));
+// A version "3" file written as an older version: its first keyLines key
+// lines, then design size, options, on-screen keyboard options and, if
+// wanted, a set line.
+inline std::string AsOlderVersion(const std::string& v3Text, const std::string& version, int keyLines,
+                                  bool withSetLine, const std::string& setLine = "Old Caps,Other") {
+    const std::vector<std::string> v3 = Lines(v3Text);
     std::vector<std::string> lines{version};
     lines.insert(lines.end(), v3.begin() + 1, v3.begin() + 10 + keyLines);
     lines.insert(lines.end(), v3.begin() + 128, v3.begin() + 131);
     if (withSetLine) lines.push_back(setLine);
     return Join(lines);
+}
+
+// The sample written in an older version.
+inline std::string OlderFile(const std::string& version, int keyLines, bool withSetLine,
+                             const std::string& setLine = "Old Caps,Other") {
+    return AsOlderVersion(FormatLayoutFile(Sample()), version, keyLines, withSetLine, setLine);
 }
 
 // The sample file with line `number` (from 1) replaced.
