@@ -151,7 +151,7 @@ int Upgrade(const QStringList& files, const RawArguments& raw, const QString& ou
         const std::string shown = name.toStdString();
         std::string target = path;
         if (!inPlace) {
-            target = raw.Bytes(outputDir) + "/" + raw.Bytes(QFileInfo(name).fileName());
+            target = raw.Bytes(outputDir) + "/" + path.substr(path.rfind('/') + 1);
             // Never over the input.
             const QString from = QFileInfo(FromBytes(path)).canonicalFilePath();
             if (!from.isEmpty() && from == QFileInfo(FromBytes(target)).canonicalFilePath()) {
