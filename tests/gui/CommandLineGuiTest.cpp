@@ -215,6 +215,19 @@ TEST(CommandLineGui, UpgradeRefusesToLoseOrOverwrite) {
     EXPECT_EQ(malformed.status, 1);
     EXPECT_TRUE(malformed.out.startsWith(dir.filePath("bad.cfg") + ":6: field 2: not a number")) << malformed.out.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath("out2/bad.cfg")));
+
+    // A layout for a larger screen would be shrunk to this one: its sizes
+    // would be lost, so it is not upgraded.
+    std::vector<std::string> lines = test::Lines(v3);
+    lines[5] = "29880,8550";
+    lines[6] = "0,0,30000,9000";
+    lines[7] = "0,0,29880,8550";
+    lines[128] = "30000,9000";
+    WriteBytes(dir.filePath("large.cfg"), test::Join(lines));
+    const Outcome large = RunDesigner({"--upgrade", dir.filePath("large.cfg"), "--output-dir", dir.filePath("out2")});
+    EXPECT_EQ(large.status, 1);
+    EXPECT_TRUE(large.out.contains("larger screen")) << large.out.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("out2/large.cfg")));
 }
 
 // The picture shows the layout window's client area at the size asked for.
