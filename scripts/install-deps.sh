@@ -7,6 +7,8 @@ packages=(
   # run-time libraries of the sanitizers, for scripts/test.sh --sanitize
   libasan8 libubsan1
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # SVG pictures of a layout (TPBDesigner --render)
+  qt6-svg-dev
   libgtest-dev
   fonts-liberation fonts-dejavu-core
   # the desktop's default handler that opens the help guide

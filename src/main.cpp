@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/Program.h"
+#include "platform/qt/CommandLine.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtSkin.h"
 #include "platform/qt/TerminationSignals.h"
@@ -27,7 +28,10 @@ bool MissingDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (MissingDisplay()) {
+    // Checking, upgrading and rendering layouts need no display.
+    const bool command = tpb::qt::WantsCommand(argc, argv);
+    if (command) tpb::qt::UseOffscreenPlatform();
+    if (!command && MissingDisplay()) {
         std::fprintf(stderr,
                      "TPBDesigner needs a graphical display, and none was found (DISPLAY is not set); "
                      "to run it anyway, start it under a virtual display with \"xvfb-run TPBDesigner\", "
@@ -36,6 +40,8 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName("TPBDesigner");
+    QApplication::setApplicationVersion(TPB_VERSION);
+    if (const std::optional<int> status = tpb::qt::RunCommand(argc, argv)) return *status;
     QApplication::setQuitOnLastWindowClosed(false);
 
     tpb::qt::QtPlatform platform(argc, argv);

@@ -10,13 +10,6 @@
 
 namespace tpb {
 
-namespace {
-
-// No layout file comes near this size; a larger file is not read at all.
-constexpr std::size_t MaxLayoutFileBytes = 1 << 20;
-
-}  // namespace
-
 IoStatus frmSelectKeys::WriteLayout(const std::string& path) {
     LayoutDocument& doc = program_.doc;
     frmDesigner& designer = program_.designer;
@@ -113,16 +106,13 @@ IoStatus frmSelectKeys::ReadLayout(const std::string& path) {
 
     // The whole file, read and checked before anything changes.
     std::string bytes;
-    if (IoStatus read = platform.ReadFile(path, MaxLayoutFileBytes, bytes); !read) return fail(read);
+    if (IoStatus read = platform.ReadFile(path, LayoutFileMaxBytes, bytes); !read) return fail(read);
     if (doc.DesignSize.width == 0 || doc.DesignSize.height == 0) return fail(IoStatus::Failure("no design size"));
     const LayoutFileParse parsed = ParseLayoutFile(bytes);
     if (!parsed.ok) return fail(IoStatus::Failure(parsed.error));
     const LayoutFileData& file = parsed.data;
-    // A layout always has a window to stand in; keys cannot be scaled from
-    // an empty one.
-    if (file.clientWidth <= 0 || file.clientHeight <= 0 || file.windowWidth <= 0 || file.windowHeight <= 0 ||
-        file.designWidth <= 0 || file.designHeight <= 0) {
-        return fail(IoStatus::Failure("the window or design size is empty"));
+    if (const std::string unusable = LayoutFileUnusable(file); !unusable.empty()) {
+        return fail(IoStatus::Failure(unusable));
     }
 
     // Tab indices from the file can be handed out freely.

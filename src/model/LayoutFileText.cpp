@@ -470,4 +470,12 @@ std::string FormatLayoutFile(const LayoutFileData& d) {
     return out;
 }
 
+std::string LayoutFileUnusable(const LayoutFileData& data) {
+    if (data.clientWidth <= 0 || data.clientHeight <= 0 || data.windowWidth <= 0 || data.windowHeight <= 0 ||
+        data.designWidth <= 0 || data.designHeight <= 0) {
+        return "the window or design size is empty";
+    }
+    return {};
+}
+
 }  // namespace tpb

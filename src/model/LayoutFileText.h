@@ -37,6 +37,8 @@
 
 namespace tpb {
 
+// No layout file comes near this size; a larger file is not read at all.
+constexpr std::size_t LayoutFileMaxBytes = 1 << 20;
 // The longest line the reader accepts, without its line end.
 constexpr std::size_t LayoutFileMaxLineLength = 4096;
 // The largest magnitude of a single-precision value in a layout file, in twips.
@@ -93,6 +95,11 @@ struct LayoutFileParse {
 // lone CR as line ends. Never throws for any input; the work done is bounded
 // by the lines the version reads.
 LayoutFileParse ParseLayoutFile(std::string_view bytes);
+
+// Why a layout that reads fine still cannot be opened, or "" when it can:
+// a layout always has a window to stand in, and keys cannot be scaled from
+// an empty one.
+std::string LayoutFileUnusable(const LayoutFileData& data);
 
 // Writes version "3": 132 lines, each ending with CR LF, text converted to
 // Windows-1252. data.version and hasKeyCapSet are not used. Missing key lines

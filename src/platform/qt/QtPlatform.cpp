@@ -98,6 +98,14 @@ std::optional<FontSpec> QtPlatform::ChooseFont(const FontSpec& preset) {
 
 MsgResult QtPlatform::MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
                                  MsgIcon icon) {
+    if (unattended_) {
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+        switch (buttons) {
+            case MsgButtons::OK: return MsgResult::OK;
+            case MsgButtons::YesNo: return MsgResult::No;
+            default: return MsgResult::Cancel;
+        }
+    }
     QMessageBox box(dialogParent_);
     box.setWindowTitle(ToQString(title));
     box.setTextFormat(Qt::PlainText);

@@ -90,6 +90,10 @@ public:
     // The window that owns message boxes.
     void SetDialogParent(QWidget* parent) { dialogParent_ = parent; }
     bool QuitRequested() const { return quitRequested_; }
+    // With no one to answer them, message boxes go to standard error and
+    // take their most cautious answer (OK, No or Cancel); the command-line
+    // tools run so.
+    void SetUnattended(bool unattended) { unattended_ = unattended; }
 
 private:
     QWidget* dialogParent_ = nullptr;
@@ -98,6 +102,7 @@ private:
     Control* dragSource_ = nullptr;
     std::vector<std::string> arguments_;
     bool argumentsGiven_ = false;
+    bool unattended_ = false;
 };
 
 }  // namespace tpb::qt
