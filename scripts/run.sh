@@ -1,8 +1,8 @@
 #!/bin/bash
-# Installs what is missing, builds, and runs TPBDesigner. Arguments go to
-# the program.
+# Installs what is missing, builds the program and its launcher (not the
+# tests), and runs TPBDesigner. Arguments go to the program.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" TPBDesigner UnInstallTPBDesigner
 exec "$root/build/TPBDesigner" "$@"

@@ -414,7 +414,7 @@ void frmSelectKeys::mnuHelpTopics_Click() {
 // The about box does not block the main window.
 void frmSelectKeys::mnuHelpAbout_Click() { program_.about.Show(); }
 
-// --- start-up steps whose work arrives with later features --------------------
+// --- start-up steps ----------------------------------------------------------------
 
 void frmSelectKeys::ReadMessagesFile() {
     program_.messages.LoadMessages(program_.platform, program_.folders.MessagesFile);
