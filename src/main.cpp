@@ -6,6 +6,7 @@
 
 #include "app/Program.h"
 #include "platform/qt/CommandLine.h"
+#include "platform/qt/Desktop.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtSkin.h"
 #include "platform/qt/TerminationSignals.h"
@@ -39,8 +40,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName("TPBDesigner");
-    QApplication::setApplicationVersion(TPB_VERSION);
+    tpb::qt::SetApplicationIdentity();
     if (const std::optional<int> status = tpb::qt::RunCommand(argc, argv)) return *status;
     QApplication::setQuitOnLastWindowClosed(false);
 

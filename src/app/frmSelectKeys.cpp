@@ -55,7 +55,7 @@ void frmSelectKeys::BuildMenus() {
         MenuBar.push_back(&menu);
     };
     using F = frmSelectKeys;
-    fill(mnuFile, "mnuFile", "File",
+    fill(mnuFile, "mnuFile", "&File",
          {{&mnuFileNew, "mnuFileNew", "New", &F::mnuFileNew_Click},
           {&mnuFileOpen, "mnuFileOpen", "Open ...", &F::mnuFileOpen_Click},
           {&mnuFileSep1, "mnuFileSep1", nullptr, nullptr},
@@ -68,19 +68,19 @@ void frmSelectKeys::BuildMenus() {
           {&mnuFileKeyToolTips, "mnuFileKeyToolTips", "Show Key ToolTips", &F::mnuFileKeyToolTips_Click},
           {&mnuFileSep4, "mnuFileSep4", nullptr, nullptr},
           {&mnuFileExit, "mnuFileExit", "Exit", &F::mnuFileExit_Click}});
-    fill(mnuOptions, "mnuOptions", "Key Caps",
+    fill(mnuOptions, "mnuOptions", "&Key Caps",
          {{&mnuOptionsNoKaps, "mnuOptionsNoKaps", "Ignore User Defined Key Caps", &F::mnuOptionsNoKaps_Click},
           {&mnuOptionsLC, "mnuOptionsLC", "Configurations...", &F::mnuOptionsLC_Click},
           {&mnuOptionsSep1, "mnuOptionsSep1", nullptr, nullptr},
           {&mnuOptionsFont, "mnuOptionsFont", "Change Font...", &F::mnuOptionsFont_Click}});
-    fill(mnuOptionsTPB, "mnuOptionsTPB", "Tapboard",
+    fill(mnuOptionsTPB, "mnuOptionsTPB", "&Tapboard",
          {{&mnuOptionsAllowResize, "mnuOptionsAllowResize", "Allow Tapboard to Shrink The Keyboard",
            &F::mnuOptionsAllowResize_Click},
           {&mnuOptionsAllowSmall, "mnuOptionsAllowSmall", "Allow Tapboard To Use Small Key Caps",
            &F::mnuOptionsAllowSmall_Click},
           {&mnuOptionsAllowLarge, "mnuOptionsAllowLarge", "Allow Tapboard To Use Large Key Caps",
            &F::mnuOptionsAllowLarge_Click}});
-    fill(mnuHelp, "mnuHelp", "Help",
+    fill(mnuHelp, "mnuHelp", "&Help",
          {{&mnuHelpToolTips, "mnuHelpToolTips", "Show ToolTips", &F::mnuFileToolTips_Click},
           {&mnuHelpKeyToolTips, "mnuHelpKeyToolTips", "Show Key ToolTips", &F::mnuFileKeyToolTips_Click},
           {&mnuHelpSep1, "mnuHelpSep1", nullptr, nullptr},

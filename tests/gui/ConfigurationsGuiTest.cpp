@@ -52,7 +52,7 @@ TEST(ConfigurationsGui, ChooseAnotherConfiguration) {
 
     test::Gui gui;
     ASSERT_TRUE(gui.started);
-    QAction* configurations = MenuAction(gui.skin.MainWindow()->MenuBar(), "Key Caps", "Configurations...");
+    QAction* configurations = MenuAction(gui.skin.MainWindow()->MenuBar(), "&Key Caps", "Configurations...");
     ASSERT_NE(configurations, nullptr);
     ASSERT_TRUE(configurations->isVisible());
     configurations->trigger();
@@ -94,7 +94,7 @@ TEST(ConfigurationsGui, ChooseAnotherConfiguration) {
 TEST(ConfigurationsGui, HiddenWithoutConfigurations) {
     test::Gui gui;
     ASSERT_TRUE(gui.started);
-    QAction* configurations = MenuAction(gui.skin.MainWindow()->MenuBar(), "Key Caps", "Configurations...");
+    QAction* configurations = MenuAction(gui.skin.MainWindow()->MenuBar(), "&Key Caps", "Configurations...");
     ASSERT_NE(configurations, nullptr);
     EXPECT_FALSE(configurations->isVisible());
 }

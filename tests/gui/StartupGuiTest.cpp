@@ -77,7 +77,7 @@ TEST(StartupGui, BothWindowsShowTheEmptyLayout) {
     // The menus as designed.
     QStringList menus;
     for (QAction* a : main->MenuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"File", "Key Caps", "Tapboard", "Help"}));
+    EXPECT_EQ(menus, (QStringList{"&File", "&Key Caps", "&Tapboard", "&Help"}));
 }
 
 TEST(StartupGui, ClickingTabsShowsOnlyTheirPage) {

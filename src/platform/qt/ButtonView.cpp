@@ -10,7 +10,7 @@ ButtonView::ButtonView(CommandButton& button, QPushButton* widget) : WidgetView(
 
 void ButtonView::Apply(Aspect aspect) {
     if (aspect == Aspect::Caption) {
-        static_cast<QPushButton*>(widget_.data())->setText(PlainMnemonic(control_.Caption()));
+        static_cast<QPushButton*>(widget_.data())->setText(MnemonicText(control_.Caption()));
         return;
     }
     WidgetView::Apply(aspect);

@@ -9,8 +9,9 @@
 
 namespace tpb::qt {
 
-CheckBoxView::CheckBoxView(CheckBox& box, QAbstractButton* button)
+CheckBoxView::CheckBoxView(CheckBox& box, QAbstractButton* button, CaptionKind caption)
     : CheckableView(box, button, [&box] { return box.Checked(); }, [&box] { box.UserClick(); }), box_(box) {
+    literalCaption_ = caption == CaptionKind::Literal;
     button->setFocusPolicy(Qt::TabFocus);
 }
 

@@ -18,7 +18,7 @@ CheckableView::CheckableView(Control& control, QAbstractButton* button, std::fun
 void CheckableView::Apply(Aspect aspect) {
     auto* button = static_cast<QAbstractButton*>(widget_.data());
     switch (aspect) {
-        case Aspect::Caption: button->setText(PlainMnemonic(control_.Caption())); break;
+        case Aspect::Caption: button->setText(literalCaption_ ? LiteralText(control_.Caption()) : MnemonicText(control_.Caption())); break;
         case Aspect::Value: {
             const QSignalBlocker block(button);
             button->setChecked(checked_());

@@ -10,7 +10,7 @@ ContainerView::ContainerView(Container& container, QWidget* widget) : WidgetView
 
 void ContainerView::Apply(Aspect aspect) {
     if (aspect == Aspect::Caption) {
-        if (auto* group = qobject_cast<QGroupBox*>(widget_.data())) group->setTitle(PlainMnemonic(control_.Caption()));
+        if (auto* group = qobject_cast<QGroupBox*>(widget_.data())) group->setTitle(MnemonicText(control_.Caption()));
         return;
     }
     WidgetView::Apply(aspect);

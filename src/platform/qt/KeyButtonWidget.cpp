@@ -116,30 +116,47 @@ void KeyButtonWidget::Drop(const QPoint& globalPos) {
     sink_->dropOnSurface(index_, TwipsX(local.x()), TwipsY(local.y()));
 }
 
+// A key is drawn on whole device pixels whatever the scale of the screen:
+// its edges are the device pixels nearest to its logical edges, rounded the
+// way Qt rounds a widget's place, so neighbouring keys meet without a gap or
+// an overlap; the bevel's lines are a whole number of device pixels wide.
+// Captions are text and sharp at any scale; a picture is scaled by a whole
+// factor only, pixel for pixel.
 void KeyButtonWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
-    p.fillRect(r, ToQColor(key_.BackColor()));
+    const QTransform toDevice = p.deviceTransform();
+    const QRect d = DeviceRect(toDevice, r);
+    const int scale = WholeScale(toDevice);
+    p.save();
+    p.setWorldTransform(toDevice.inverted());
+    p.fillRect(d, ToQColor(key_.BackColor()));
     // A raised button edge: light above and left, dark below and right.
-    p.setPen(QColor(255, 255, 255));
-    p.drawLine(r.topLeft(), QPoint(r.right() - 1, r.top()));
-    p.drawLine(r.topLeft(), QPoint(r.left(), r.bottom() - 1));
-    p.setPen(QColor(64, 64, 64));
-    p.drawLine(QPoint(r.left(), r.bottom()), r.bottomRight());
-    p.drawLine(QPoint(r.right(), r.top()), r.bottomRight());
-    p.setPen(QColor(128, 128, 128));
-    p.drawLine(QPoint(r.left() + 1, r.bottom() - 1), QPoint(r.right() - 1, r.bottom() - 1));
-    p.drawLine(QPoint(r.right() - 1, r.top() + 1), QPoint(r.right() - 1, r.bottom() - 1));
+    const QColor light(255, 255, 255), dark(64, 64, 64), shadow(128, 128, 128);
+    p.fillRect(QRect(d.left(), d.top(), d.width() - scale, scale), light);
+    p.fillRect(QRect(d.left(), d.top(), scale, d.height() - scale), light);
+    p.fillRect(QRect(d.left(), d.bottom() - scale + 1, d.width(), scale), dark);
+    p.fillRect(QRect(d.right() - scale + 1, d.top(), scale, d.height()), dark);
+    p.fillRect(QRect(d.left() + scale, d.bottom() - 2 * scale + 1, d.width() - 3 * scale, scale), shadow);
+    p.fillRect(QRect(d.right() - 2 * scale + 1, d.top() + scale, scale, d.height() - 3 * scale), shadow);
 
-    const QRect inner = r.adjusted(2, 2, -2, -2);
+    const QRect inner = d.adjusted(2 * scale, 2 * scale, -2 * scale, -2 * scale);
     if (const auto* picture = dynamic_cast<const QtPicture*>(key_.Image().get())) {
         const QImage& image = picture->Image();
-        const QPoint at(inner.left() + (inner.width() - image.width()) / 2,
-                        inner.top() + (inner.height() - image.height()) / 2);
+        const QSize size = image.size() * scale;
+        const QPoint at(inner.left() + (inner.width() - size.width()) / 2,
+                        inner.top() + (inner.height() - size.height()) / 2);
         p.setClipRect(inner);
-        p.drawImage(at, image);
+        p.drawImage(QRect(at, size), image);
         p.setClipping(false);
     }
+    if (hasFocus()) {
+        p.setPen(QPen(QColor(0, 0, 0), scale, Qt::DotLine));
+        const QRectF focus = QRectF(d).adjusted(3 * scale + scale / 2.0, 3 * scale + scale / 2.0,
+                                                -(3 * scale + scale / 2.0), -(3 * scale + scale / 2.0));
+        p.drawRect(focus);
+    }
+    p.restore();
     // A key is never narrower than its caption, so the caption is drawn over
     // the whole key, bevel included, and a caption exactly as wide as the
     // key shows whole.
@@ -147,10 +164,6 @@ void KeyButtonWidget::paintEvent(QPaintEvent*) {
         p.setPen(QColor(0, 0, 0));
         p.setFont(ToQFont(key_.Font()));
         p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextDontClip, ToQString(key_.Caption()));
-    }
-    if (hasFocus()) {
-        p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
-        p.drawRect(r.adjusted(3, 3, -4, -4));
     }
 }
 

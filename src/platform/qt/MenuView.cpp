@@ -6,11 +6,11 @@
 namespace tpb::qt {
 
 MenuView::MenuView(MenuItem& menu, QMenuBar* bar) : menu_(menu) {
-    QMenu* qmenu = bar->addMenu(PlainMnemonic(menu.Caption()));
+    QMenu* qmenu = bar->addMenu(MnemonicText(menu.Caption()));
     title_ = std::make_unique<TitleView>(menu, qmenu);
     menu.AttachView(title_.get());
     for (MenuItem* item : menu.items) {
-        QAction* action = item->separator ? qmenu->addSeparator() : qmenu->addAction(PlainMnemonic(item->Caption()));
+        QAction* action = item->separator ? qmenu->addSeparator() : qmenu->addAction(MnemonicText(item->Caption()));
         action->setCheckable(item->checkable);
         action->setChecked(item->Checked());
         action->setEnabled(item->Enabled());
@@ -36,7 +36,7 @@ MenuView::~MenuView() {
 void MenuView::ItemView::OnChanged(Aspect aspect) {
     if (action == nullptr) return;
     switch (aspect) {
-        case Aspect::Caption: action->setText(PlainMnemonic(item.Caption())); break;
+        case Aspect::Caption: action->setText(MnemonicText(item.Caption())); break;
         case Aspect::Value: action->setChecked(item.Checked()); break;
         case Aspect::Enabled: action->setEnabled(item.Enabled()); break;
         case Aspect::Visible: action->setVisible(item.Visible()); break;
@@ -47,7 +47,7 @@ void MenuView::ItemView::OnChanged(Aspect aspect) {
 void MenuView::TitleView::OnChanged(Aspect aspect) {
     if (qmenu == nullptr) return;
     switch (aspect) {
-        case Aspect::Caption: qmenu->setTitle(PlainMnemonic(menu.Caption())); break;
+        case Aspect::Caption: qmenu->setTitle(MnemonicText(menu.Caption())); break;
         case Aspect::Enabled: qmenu->setEnabled(menu.Enabled()); break;
         case Aspect::Visible: qmenu->menuAction()->setVisible(menu.Visible()); break;
         default: break;

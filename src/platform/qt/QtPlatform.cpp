@@ -196,15 +196,16 @@ QString FileNameText(const std::string& bytes) {
 }
 
 std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogOptions& options, bool save) {
+    // The desktop's own dialog where it has one; Qt's own where the
+    // application asks for it (Qt::AA_DontUseNativeDialogs, as the tests do).
     QFileDialog dialog(parent);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // The dialog cannot tell whether a name it shows with replacement
     // characters exists: the program checks the file it stands for itself,
     // and asks before it overwrites one.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    dialog.setNameFilter(ToQString(options.filterText));
+    dialog.setNameFilters({ToQString(options.filterText), QFileDialog::tr("All Files (*)")});
     if (!options.folder.empty()) dialog.setDirectory(FileNameText(options.folder));
     dialog.selectFile(FileNameText(options.fileName));
     // A name typed without an extension is used as it is.

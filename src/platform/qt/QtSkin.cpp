@@ -106,7 +106,7 @@ struct QtSkin::CommandView : IControlView {
     void OnChanged(Aspect aspect) override {
         if (action == nullptr) return;
         if (aspect == Aspect::Enabled) action->setEnabled(item.Enabled());
-        if (aspect == Aspect::Caption) action->setText(PlainMnemonic(item.Caption()));
+        if (aspect == Aspect::Caption) action->setText(MnemonicText(item.Caption()));
     }
     MenuItem& item;
     QPointer<QAction> action;
@@ -231,7 +231,7 @@ void QtSkin::BuildMainWindow() {
         auto* button = new QPushButton(parent);
         button->setObjectName(QString("chkKey%1").arg(k));
         checkBoxWidgets_[static_cast<std::size_t>(k)] = button;
-        Add<CheckBoxView>(main.chkKey[static_cast<std::size_t>(k)], button);
+        Add<CheckBoxView>(main.chkKey[static_cast<std::size_t>(k)], button, CheckBoxView::CaptionKind::Literal);
     }
 
     // "Select and Modify Keys".
@@ -322,7 +322,7 @@ void QtSkin::BuildDesigner() {
         if (spontaneous) return true;
         return mainWindow_->isVisible() && !mainWindow_->close();
     };
-    QAction* undoAction = designerWindow_->MenuBar()->addAction(PlainMnemonic(designer.mnuUndo.Caption()));
+    QAction* undoAction = designerWindow_->MenuBar()->addAction(MnemonicText(designer.mnuUndo.Caption()));
     undoView_ = std::make_unique<CommandView>(designer.mnuUndo, undoAction);
     designer.mnuUndo.AttachView(undoView_.get());
     undoAction->setEnabled(designer.mnuUndo.Enabled());

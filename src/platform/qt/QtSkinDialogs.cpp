@@ -64,7 +64,7 @@ void QtSkin::BuildAbout() {
     Add<ImageView>(about.imgCompanyIcon, static_cast<ClickLabel*>(named(new ClickLabel(frame), about.imgCompanyIcon)));
     Add<LinkLabelView>(about.lblWebLink, static_cast<ClickLabel*>(named(new ClickLabel(frame), about.lblWebLink)));
     Add<LabelView>(about.lblTranslation, static_cast<QLabel*>(named(new QLabel(frame), about.lblTranslation)));
-    Add<MnemonicButtonView>(about.cmdOk, static_cast<QPushButton*>(named(new QPushButton(client), about.cmdOk)));
+    Add<ButtonView>(about.cmdOk, static_cast<QPushButton*>(named(new QPushButton(client), about.cmdOk)));
 }
 
 void QtSkin::BuildUninstall() {
@@ -88,10 +88,10 @@ void QtSkin::BuildUninstall() {
     Add<CheckBoxView>(uninstall.chkWillBeBack, willBeBack);
     auto* remove = new QPushButton(client);
     remove->setObjectName("cmdRemove");
-    Add<MnemonicButtonView>(uninstall.cmdRemove, remove);
+    Add<ButtonView>(uninstall.cmdRemove, remove);
     auto* cancel = new QPushButton(client);
     cancel->setObjectName("cmdCancel");
-    Add<MnemonicButtonView>(uninstall.cmdCancel, cancel);
+    Add<ButtonView>(uninstall.cmdCancel, cancel);
     cancel->setDefault(true);
 }
 

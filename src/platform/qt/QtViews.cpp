@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QString>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "platform/Keys.h"
@@ -110,7 +113,20 @@ int ButtonsOf(Qt::MouseButtons buttons) {
 float TwipsX(double pixels) { return static_cast<float>(PixelsToTwipsX(pixels)); }
 float TwipsY(double pixels) { return static_cast<float>(PixelsToTwipsY(pixels)); }
 
-QString PlainMnemonic(const std::string& text) { return ToQString(text).replace('&', "&&"); }
+QString MnemonicText(const std::string& text) { return ToQString(text); }
+
+QString LiteralText(const std::string& text) { return ToQString(text).replace('&', "&&"); }
+
+QRect DeviceRect(const QTransform& toDevice, const QRect& logical) {
+    const QRectF mapped = toDevice.mapRect(QRectF(logical));
+    const auto edge = [](qreal v) { return static_cast<int>(std::floor(v + 0.5)); };
+    return QRect(QPoint(edge(mapped.left()), edge(mapped.top())),
+                 QPoint(edge(mapped.right()) - 1, edge(mapped.bottom()) - 1));
+}
+
+int WholeScale(const QTransform& toDevice) {
+    return std::max(1, static_cast<int>(std::floor(std::abs(toDevice.m11()) + 1e-6)));
+}
 
 // Qt guesses whether a tooltip is rich text, so a plain text that looks like
 // markup would render: the text is made into rich text that shows every

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QTransform>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -50,8 +51,19 @@ int ShiftOfRelease(const QKeyEvent* event);
 // a menu, is open belongs to that dialog or menu: it does nothing to the
 // windows under it.
 bool KeyReleaseBlocked(const QWidget* receiver);
-// A caption as a button or menu shows it: "&" is a plain character.
-QString PlainMnemonic(const std::string& text);
+// A caption of a menu, a button, a check box, a frame or a tab: "&" marks the
+// letter after it as the access key (underlined; Alt and the letter chooses
+// it) and "&&" shows one "&". Qt reads captions the same way.
+QString MnemonicText(const std::string& text);
+// A caption shown exactly as it is written, "&" included: the name of a key.
+QString LiteralText(const std::string& text);
+// The device pixels a widget's logical rectangle covers when painted with
+// toDevice: each edge goes to the nearest device pixel edge, halves upward,
+// as Qt places widgets at a fractional scale.
+QRect DeviceRect(const QTransform& toDevice, const QRect& logical);
+// The whole number of device pixels a logical pixel covers at least (1 at
+// 100 % and 150 %, 2 at 200 %): the width of a sharp line.
+int WholeScale(const QTransform& toDevice);
 // A tooltip that shows the text's characters as they are, markup included,
 // with exactly the text's line breaks; empty text, no tooltip.
 QString PlainToolTip(const std::string& text);
@@ -130,6 +142,8 @@ public:
 
 protected:
     void Apply(Aspect aspect) override;
+    // A key's check box shows the key's name as it is written.
+    bool literalCaption_ = false;
 
 private:
     std::function<bool()> checked_;
@@ -138,7 +152,8 @@ private:
 // A check box, or a check box drawn as a toggle button.
 class CheckBoxView : public CheckableView {
 public:
-    CheckBoxView(CheckBox& box, QAbstractButton* button);
+    enum class CaptionKind { Mnemonic, Literal };
+    CheckBoxView(CheckBox& box, QAbstractButton* button, CaptionKind caption = CaptionKind::Mnemonic);
 
 protected:
     void Apply(Aspect aspect) override;
@@ -335,13 +350,5 @@ public:
     ImageView(Image& image, ClickLabel* widget);
 };
 
-// A push button whose caption marks its access key with "&", as "&Cancel".
-class MnemonicButtonView : public ButtonView {
-public:
-    MnemonicButtonView(CommandButton& button, QPushButton* widget);
-
-protected:
-    void Apply(Aspect aspect) override;
-};
 
 }  // namespace tpb::qt

@@ -20,7 +20,7 @@ void TabStripView::Apply(Aspect aspect) {
             const QSignalBlocker block(bar);
             while (bar->count() > static_cast<int>(strip_.tabs.size())) bar->removeTab(bar->count() - 1);
             for (int i = 0; i < static_cast<int>(strip_.tabs.size()); ++i) {
-                const QString text = PlainMnemonic(strip_.tabs[static_cast<std::size_t>(i)]);
+                const QString text = MnemonicText(strip_.tabs[static_cast<std::size_t>(i)]);
                 if (i < bar->count()) {
                     bar->setTabText(i, text);
                 } else {

@@ -1,0 +1,129 @@
+// The program as a desktop program: its name and icon, the access keys of
+// its menus and buttons, and its file dialogs.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "gui/Dialogs.h"
+#include "gui/GuiFixture.h"
+#include "platform/qt/Desktop.h"
+#include "platform/qt/QtViews.h"
+
+namespace tpb {
+namespace {
+
+// The designer with a messages file beside it.
+struct GuiWithMessages {
+    explicit GuiWithMessages(const QByteArray& messages) {
+        QFile file(dir.filePath("Messages-TPBD.txt"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(messages);
+        file.close();
+        gui = std::make_unique<test::Gui>(std::vector<std::string>{}, dir.path().toStdString() + "/");
+    }
+    QTemporaryDir dir;
+    std::unique_ptr<test::Gui> gui;
+};
+
+// The menu of the main window's menu bar that is open now, if any.
+QString OpenMenu(QMenuBar* bar) {
+    for (QAction* a : bar->actions()) {
+        if (a->menu() != nullptr && a->menu()->isVisible()) return a->text();
+    }
+    return {};
+}
+
+// Presses Alt and a letter on the main window, as the user does, and tells
+// which menu opened.
+QString MenuOpenedBy(test::Gui& gui, Qt::Key letter) {
+    QWidget* main = gui.skin.MainWindow();
+    main->activateWindow();
+    QApplication::setActiveWindow(main);
+    QTest::keyClick(main, letter, Qt::AltModifier);
+    QApplication::processEvents();
+    const QString opened = OpenMenu(gui.skin.MainWindow()->MenuBar());
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    QApplication::processEvents();
+    return opened;
+}
+
+TEST(DesktopGui, ApplicationNameVersionAndIcon) {
+    qt::SetApplicationIdentity();
+    EXPECT_EQ(QApplication::applicationName(), "TPBDesigner");
+    EXPECT_EQ(QApplication::applicationVersion(), "2.2.1");
+    EXPECT_FALSE(QApplication::organizationName().isEmpty());
+    const QIcon icon = QApplication::windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.availableSizes().size(), 8);
+    EXPECT_EQ(icon.pixmap(QSize(48, 48)).size(), QSize(48, 48));
+
+    test::Gui gui;
+    EXPECT_EQ(gui.skin.MainWindow()->windowIcon().cacheKey(), icon.cacheKey());
+}
+
+TEST(DesktopGui, AltAndTheUnderlinedLetterOpensEachMenu) {
+    test::Gui gui;
+    ASSERT_TRUE(gui.started);
+    EXPECT_EQ(MenuOpenedBy(gui, Qt::Key_F), "&File");
+    EXPECT_EQ(MenuOpenedBy(gui, Qt::Key_K), "&Key Caps");
+    EXPECT_EQ(MenuOpenedBy(gui, Qt::Key_T), "&Tapboard");
+    EXPECT_EQ(MenuOpenedBy(gui, Qt::Key_H), "&Help");
+}
+
+TEST(DesktopGui, AMessagesFileChoosesTheAccessKeys) {
+    GuiWithMessages t(":mnuFile\r\n&Datei\r\n:mnuHelp\r\nHi&lfe\r\n:mnuKeycaps\r\nTasten\r\n"
+                      ":Advanced.Restore\r\n&Zur\xC3\xBC" "cksetzen\r\n:Auto.Critical\r\nL && S\r\n");
+    test::Gui& gui = *t.gui;
+    ASSERT_TRUE(gui.started);
+    EXPECT_EQ(MenuOpenedBy(gui, Qt::Key_D), "&Datei");
+    EXPECT_EQ(MenuOpenedBy(gui, Qt::Key_L), "Hi&lfe");
+    // A caption without "&" has no access key: Alt+F and Alt+K open nothing.
+    EXPECT_EQ(MenuOpenedBy(gui, Qt::Key_F), "");
+    EXPECT_EQ(MenuOpenedBy(gui, Qt::Key_K), "");
+
+    // "&" underlines the next letter of a button, "&&" is one "&".
+    auto* reset = qobject_cast<QPushButton*>(gui.skin.WidgetOf(gui.program.main.cmdReset));
+    ASSERT_NE(reset, nullptr);
+    EXPECT_EQ(reset->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Z));
+    auto* critical = qobject_cast<QPushButton*>(gui.skin.WidgetOf(gui.program.main.cmdCritical));
+    ASSERT_NE(critical, nullptr);
+    EXPECT_EQ(critical->text(), "L && S");
+    EXPECT_TRUE(critical->shortcut().isEmpty());
+}
+
+TEST(DesktopGui, KeyNamesShowTheirAmpersand) {
+    test::Gui gui;
+    ASSERT_TRUE(gui.started);
+    gui.program.main.chkKey[20].SetCaption("R&D");
+    auto* box = qobject_cast<QAbstractButton*>(gui.skin.CheckBoxWidget(20));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), "R&&D");
+    EXPECT_TRUE(box->shortcut().isEmpty());
+}
+
+TEST(DesktopGui, FileDialogsOfferAllFiles) {
+    test::Gui gui;
+    ASSERT_TRUE(gui.started);
+    QStringList filters;
+    test::WhenModal([&filters](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (dialog == nullptr) return false;
+        filters = dialog->nameFilters();
+        dialog->reject();
+        return true;
+    });
+    gui.program.main.mnuFileOpen.UserClick();
+    ASSERT_EQ(filters.size(), 2);
+    EXPECT_TRUE(filters[0].contains("*.cfg")) << filters[0].toStdString();
+    EXPECT_EQ(filters[1], "All Files (*)");
+}
+
+}  // namespace
+}  // namespace tpb
