@@ -1,0 +1,66 @@
+// A designer on the fake platform with a layout of a chosen number of keys,
+// put on the layout window through their check boxes as a user does, then
+// arranged in rows so that keys do not cover one another.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "support/ProgramFixture.h"
+
+namespace tpb::bench {
+
+// The keys of a layout of `count` keys: the first `count` slots. Slot 117,
+// the Buffer display box, has no check box: it comes with the Buffer key, so
+// 118 keys are all 117 check boxes.
+inline void CheckFirstKeys(Program& program, int count) {
+    const int boxes = std::min(count, CheckBoxCount);
+    for (KeyIndex k = 0; k < boxes; ++k) program.main.chkKey[static_cast<std::size_t>(k)].SetValue(1);
+}
+
+inline int VisibleKeys(const Program& program) {
+    int n = 0;
+    for (const LayoutKey& key : program.doc.keys) n += key.Visible() ? 1 : 0;
+    return n;
+}
+
+// Rows of keys of three widths (540, 600, 660 twips) and two heights (390,
+// 420), as many to a row as the layout window is wide, each in a cell of the
+// widest and highest key plus the document's spacing; so rows and columns
+// are uneven, as in a real layout, and the group tools have work to do.
+// Each key's design is recorded.
+inline void ArrangeInRows(Program& program) {
+    LayoutDocument& doc = program.doc;
+    const float stepX = 660 + doc.SpaceX, stepY = 420 + doc.SpaceY;
+    const int perRow = std::max(1, static_cast<int>((program.designer.Me.ClientWidth() - doc.SpaceX) / stepX));
+    int placed = 0;
+    for (KeyIndex k = 0; k < KeyCount; ++k) {
+        LayoutKey& key = doc.keys[static_cast<std::size_t>(k)];
+        if (!key.Visible()) continue;
+        key.Move(doc.SpaceX + static_cast<float>(placed % perRow) * stepX,
+                 doc.SpaceY + static_cast<float>(placed / perRow) * stepY, static_cast<float>(540 + 60 * (k % 3)),
+                 static_cast<float>(k % 2 == 0 ? 420 : 390));
+        program.designer.RecordKeyDesign(k);
+        ++placed;
+    }
+}
+
+// A started designer with `count` keys on its layout, arranged in rows.
+struct LaidOutProgram : test::ProgramHarness {
+    explicit LaidOutProgram(int count, ScreenMetrics screen = test::ScreenOf(1280, 1024))
+        : test::ProgramHarness(screen) {
+        if (Start() != StartResult::Run) throw std::runtime_error("the designer did not start");
+        CheckFirstKeys(*program, count);
+        ArrangeInRows(*program);
+        if (VisibleKeys(*program) != count) {
+            throw std::runtime_error("the layout has " + std::to_string(VisibleKeys(*program)) + " keys, not " +
+                                     std::to_string(count));
+        }
+        program->doc.Changed = false;
+    }
+};
+
+}  // namespace tpb::bench
