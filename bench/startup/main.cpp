@@ -38,7 +38,7 @@ struct Run {
 
 struct Options {
     int runs = 15;
-    double timeoutSeconds = 60;
+    double timeoutSeconds = 30;
     std::string program = TPB_DESIGNER_EXE;
     std::string floor = TPB_FLOOR_EXE;
     std::string layout;
@@ -80,8 +80,8 @@ Run RunOnce(const std::vector<std::string>& command, const std::string& log, dou
         if (waited.count() > timeoutSeconds) {
             kill(pid, SIGKILL);
             wait4(pid, &status, 0, &usage);
-            Fail(command[0] + " did not end within " + std::to_string(timeoutSeconds) +
-                 " s (does it end after painting with TPB_QUIT_AFTER_PAINT=1?); its output is in " + log);
+            Fail(command[0] + " did not end within " + std::to_string(static_cast<int>(timeoutSeconds)) +
+                 " s (a dialog waiting for an answer, or a window never painted?); its output is in " + log);
         }
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
@@ -134,8 +134,8 @@ std::string Cell(const Summary& v, int decimals) {
 
 void PrintRow(const char* scenario, const char* who, const Summary& cpu, const Summary& mem, const Summary& wall,
               int decimals) {
-    std::printf("%-8s %-8s %-26s %-22s %s\n", scenario, who, Cell(cpu, decimals).c_str(),
-                Cell(mem, decimals).c_str(), Cell(wall, decimals).c_str());
+    std::printf("%-8s %-8s %-26s %-22s %s\n", scenario, who, Cell(cpu, decimals).c_str(), Cell(mem, decimals).c_str(),
+                Cell(wall, decimals).c_str());
 }
 
 void Series(const Options& o, const char* scenario, const std::string& file, const std::string& scratch) {

@@ -48,9 +48,12 @@ inline void ArrangeInRows(Program& program) {
     }
 }
 
-// A started designer with `count` keys on its layout, arranged in rows.
+// A started designer with `count` keys on its layout, arranged in rows, on
+// a screen of 1024 x 768 pixels: a layout written there opens on the start-up
+// benchmark's larger screen as it is, without the warning and rescaling of a
+// layout made for a larger screen.
 struct LaidOutProgram : test::ProgramHarness {
-    explicit LaidOutProgram(int count, ScreenMetrics screen = test::ScreenOf(1280, 1024))
+    explicit LaidOutProgram(int count, ScreenMetrics screen = test::ScreenOf(1024, 768))
         : test::ProgramHarness(screen) {
         if (Start() != StartResult::Run) throw std::runtime_error("the designer did not start");
         CheckFirstKeys(*program, count);
