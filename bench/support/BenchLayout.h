@@ -13,18 +13,20 @@
 
 namespace tpb::bench {
 
-// The keys of a layout of `count` keys: the first `count` slots. Slot 117,
-// the Buffer display box, has no check box: it comes with the Buffer key, so
-// 118 keys are all 117 check boxes.
-inline void CheckFirstKeys(Program& program, int count) {
-    const int boxes = std::min(count, CheckBoxCount);
-    for (KeyIndex k = 0; k < boxes; ++k) program.main.chkKey[static_cast<std::size_t>(k)].SetValue(1);
-}
-
 inline int VisibleKeys(const Program& program) {
     int n = 0;
     for (const LayoutKey& key : program.doc.keys) n += key.Visible() ? 1 : 0;
     return n;
+}
+
+// The keys of a layout of `count` keys: the first slots, through their
+// check boxes. Slot 117, the Buffer display box, has no check box: it comes
+// with the Buffer key, which is left out when there is no room for both.
+inline void CheckFirstKeys(Program& program, int count) {
+    for (KeyIndex k = 0; k < CheckBoxCount && VisibleKeys(program) < count; ++k) {
+        if (k == BufferKey && VisibleKeys(program) + 2 > count) continue;
+        program.main.chkKey[static_cast<std::size_t>(k)].SetValue(1);
+    }
 }
 
 // Rows of keys of three widths (540, 600, 660 twips) and two heights (390,
