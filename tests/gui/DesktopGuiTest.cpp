@@ -19,19 +19,6 @@
 namespace tpb {
 namespace {
 
-// The designer with a messages file beside it.
-struct GuiWithMessages {
-    explicit GuiWithMessages(const QByteArray& messages) {
-        QFile file(dir.filePath("Messages-TPBD.txt"));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(messages);
-        file.close();
-        gui = std::make_unique<test::Gui>(std::vector<std::string>{}, dir.path().toStdString() + "/");
-    }
-    QTemporaryDir dir;
-    std::unique_ptr<test::Gui> gui;
-};
-
 // The menu of the main window's menu bar that is open now, if any.
 QString OpenMenu(QMenuBar* bar) {
     for (QAction* a : bar->actions()) {
@@ -78,7 +65,7 @@ TEST(DesktopGui, AltAndTheUnderlinedLetterOpensEachMenu) {
 }
 
 TEST(DesktopGui, AMessagesFileChoosesTheAccessKeys) {
-    GuiWithMessages t(":mnuFile\r\n&Datei\r\n:mnuHelp\r\nHi&lfe\r\n:mnuKeycaps\r\nTasten\r\n"
+    test::GuiWithMessages t(":mnuFile\r\n&Datei\r\n:mnuHelp\r\nHi&lfe\r\n:mnuKeycaps\r\nTasten\r\n"
                       ":Advanced.Restore\r\n&Zur\xC3\xBC" "cksetzen\r\n:Auto.Critical\r\nL && S\r\n");
     test::Gui& gui = *t.gui;
     ASSERT_TRUE(gui.started);

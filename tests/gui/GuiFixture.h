@@ -1,7 +1,12 @@
 // The real designer on Qt's offscreen platform, started as the program does.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +52,19 @@ struct Gui {
     Program program;
     qt::QtSkin skin;
     bool started = false;
+};
+
+// The designer with a messages file in its program folder.
+struct GuiWithMessages {
+    explicit GuiWithMessages(const QByteArray& messages) {
+        QFile file(dir.filePath("Messages-TPBD.txt"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(messages);
+        file.close();
+        gui = std::make_unique<Gui>(std::vector<std::string>{}, dir.path().toStdString() + "/");
+    }
+    QTemporaryDir dir;
+    std::unique_ptr<Gui> gui;
 };
 
 }  // namespace tpb::test

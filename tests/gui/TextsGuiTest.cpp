@@ -39,17 +39,7 @@ std::string Wrapped(const QString& text) {
     return QString::fromStdString(Wrap(text.toStdString())).replace("\r\n", "\n").toStdString();
 }
 
-struct TranslatedGui {
-    TranslatedGui(const QByteArray& messages) {
-        QFile file(dir.filePath("Messages-TPBD.txt"));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(messages);
-        file.close();
-        gui = std::make_unique<test::Gui>(std::vector<std::string>{}, dir.path().toStdString() + "/");
-    }
-    QTemporaryDir dir;
-    std::unique_ptr<test::Gui> gui;
-};
+using TranslatedGui = test::GuiWithMessages;
 
 TEST(TextsGui, TranslatedTooltipAndMessageBox) {
     TranslatedGui t(":ToolTip.SelectKeys\r\nTasten w\xC3\xA4hlen\r\n"
