@@ -12,8 +12,8 @@ void ProgressBarView::Apply(Aspect aspect) {
     if (aspect == Aspect::Value) {
         auto* widget = static_cast<QProgressBar*>(widget_.data());
         widget->setRange(bar_.Min(), bar_.Max());
+        // The bar repaints itself, and only when its filled part changes.
         widget->setValue(bar_.Value());
-        widget->repaint();
         return;
     }
     WidgetView::Apply(aspect);
