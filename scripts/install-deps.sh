@@ -1,6 +1,7 @@
 #!/bin/bash
 # Installs the Debian 12 packages that building, running and testing
-# TPBDesigner need, skipping what is already there.
+# TPBDesigner need, skipping what is already there. Packages named on the
+# command line are installed too (scripts/bench.sh adds libbenchmark-dev).
 set -euo pipefail
 packages=(
   build-essential cmake
@@ -17,6 +18,7 @@ packages=(
   # desktop-file-validate, for the installation test
   desktop-file-utils
 )
+packages+=("$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

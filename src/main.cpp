@@ -3,11 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "app/Program.h"
 #include "platform/qt/CommandLine.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtSkin.h"
+#include "platform/qt/QuitAfterPaint.h"
 #include "platform/qt/TerminationSignals.h"
 
 namespace {
@@ -48,11 +51,18 @@ int main(int argc, char** argv) {
     tpb::Program program(platform);
     tpb::qt::QtSkin skin(program, platform);
     const tpb::qt::TerminationSignals termination([&skin] { skin.EndFromOutside(); });
+    // Timing start-up: end once both windows have been painted.
+    std::unique_ptr<tpb::qt::QuitAfterPaint> quitAfterPaint;
+    if (tpb::qt::QuitAfterPaint::Wanted()) {
+        quitAfterPaint =
+            std::make_unique<tpb::qt::QuitAfterPaint>(std::vector<QWidget*>{skin.MainWindow(), skin.DesignerWindow()});
+    }
 
     if (program.main.Form_Load() == tpb::StartResult::End) return 0;
     program.main.Show();
     // A layout named on the command line opens as Open opens it.
     if (const std::optional<std::string> file = program.main.FileArgument()) program.main.OpenFile(*file);
     if (platform.QuitRequested()) return 0;
+    if (quitAfterPaint) quitAfterPaint->Arm();
     return QApplication::exec();
 }

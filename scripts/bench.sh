@@ -1,0 +1,42 @@
+#!/bin/bash
+# Installs what is missing, builds the benchmarks in ./build-bench (a
+# Release build) and runs them: the core steps on the fake platform with
+# 30, 60 and 118 keys, then the start-up of TPBDesigner against the floor
+# program, with no file and with a 118-key layout, on a virtual X display.
+#
+# Usage: scripts/bench.sh [--runs N] [--filter REGEX] [--core-only | --startup-only]
+#   --runs N        start-up runs of each program and case (default 15)
+#   --filter REGEX  only the core benchmarks whose names match
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+runs=15
+filter=""
+core=1
+startup=1
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --runs) runs="$2"; shift 2 ;;
+    --filter) filter="$2"; shift 2 ;;
+    --core-only) startup=0; shift ;;
+    --startup-only) core=0; shift ;;
+    *) echo "usage: scripts/bench.sh [--runs N] [--filter REGEX] [--core-only | --startup-only]" >&2; exit 2 ;;
+  esac
+done
+"$root/scripts/install-deps.sh" libbenchmark-dev
+build="$root/build-bench"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTPB_BUILD_TESTS=OFF -DTPB_BUILD_BENCH=ON >/dev/null
+cmake --build "$build" -j"$(nproc)" --target tpb_core_bench tpb_startup_bench tpb_bench_layout
+
+if [ "$core" -eq 1 ]; then
+  echo "== Core steps (Google Benchmark; time per step, BigO: fit against the number of keys)"
+  "$build/tpb_core_bench" ${filter:+--benchmark_filter="$filter"}
+  echo
+fi
+if [ "$startup" -eq 1 ]; then
+  echo "== Start-up"
+  layout="$build/bench-118-keys.cfg"
+  "$build/tpb_bench_layout" "$layout" 118
+  # Always the same virtual screen, whatever display the caller has.
+  env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$build/tpb_startup_bench" --runs "$runs" --layout "$layout"
+fi
