@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     if (program.main.Form_Load() == tpb::StartResult::End) return 0;
     program.main.Show();
     // A layout named on the command line opens as Open opens it.
-    if (const std::optional<std::string> file = program.main.FileArgument()) program.main.OpenFile(*file);
+    program.main.OpenFileArgument();
     if (platform.QuitRequested()) return 0;
     if (quitAfterPaint) quitAfterPaint->Arm();
     return QApplication::exec();

@@ -1,6 +1,7 @@
 // The commands of the File menu: New, Open, Save, Save As, Cancel All
 // Changes and Exit, with the guard for unsaved changes.
 #include "app/Program.h"
+#include "platform/ScopedFlag.h"
 #include "platform/Text.h"
 
 namespace tpb {
@@ -85,6 +86,13 @@ std::optional<std::string> frmSelectKeys::FileArgument() const {
         return argument;
     }
     return std::nullopt;
+}
+
+void frmSelectKeys::OpenFileArgument() {
+    const std::optional<std::string> file = FileArgument();
+    if (!file) return;
+    const ScopedFlag startFile(openingFileArgument_);
+    OpenFile(*file);
 }
 
 void frmSelectKeys::OpenFile(const std::string& path) {

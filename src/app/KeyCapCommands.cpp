@@ -38,11 +38,17 @@ void frmSelectKeys::LoadUserFaces(bool first) {
         SetBusyPointer(true);
     }
     if (first) program_.splash.SetProgress(265);
-    tpb::LoadUserFaces(program_.platform, program_.folders, program_.doc, program_.faces, *this, [&](KeyIndex k) {
-        if (!first) return;
-        const int step = ProgressAfter(k);
-        if (step > 0) program_.splash.SetProgress(step);
-    });
+    // The file named on the command line takes the key caps that start-up
+    // has just looked up, when it looks in the same places.
+    const UserKeyCapPlaces places = UserKeyCapPlacesOf(program_.folders, program_.doc);
+    if (!openingFileArgument_ || userKeyCapPlaces_ != places) {
+        tpb::LoadUserFaces(program_.platform, program_.folders, program_.doc, program_.faces, *this, [&](KeyIndex k) {
+            if (!first) return;
+            const int step = ProgressAfter(k);
+            if (step > 0) program_.splash.SetProgress(step);
+        });
+        userKeyCapPlaces_ = places;
+    }
     if (!first) {
         SetBusyPointer(false);
         program_.DoEvents();

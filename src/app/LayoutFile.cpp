@@ -81,7 +81,9 @@ IoStatus frmSelectKeys::ReadLayout(const std::string& path) {
     LastReadRescaled = false;
 
     SetBusyPointer(true);
-    frmDesigner::PaintLock lock(designer);
+    // Neither window paints while the file is applied: each shows the
+    // layout once, when it is complete.
+    frmDesigner::PaintLock lock(designer, &Me);
     if (Selection.Checked()) designer.ClearSelect();
     program_.sizing.ClearCriticalMarks();
     designer.Frame.SetVisible(false);

@@ -11,6 +11,7 @@
 
 #include "designer/frmDesigner.h"
 #include "keycaps/KeyCheckBoxes.h"
+#include "keycaps/UserKeyCaps.h"
 #include "model/KeyCatalogue.h"
 #include "platform/Controls.h"
 #include "platform/Keys.h"
@@ -162,6 +163,9 @@ public:
     std::string EndWithoutAsking(const std::string& name);
     // Opens a file as Open does after its dialog.
     void OpenFile(const std::string& path);
+    // Opens the layout named on the command line, if any, as Open opens it:
+    // the last step of the start, which looks no user key cap up again.
+    void OpenFileArgument();
     // New's reset of the layout, without asking.
     void NewLayout();
 
@@ -212,6 +216,10 @@ public:
 private:
     Program& program_;
     std::string baseCaption_ = MainCaption;
+    // Where the user key caps were last looked up, and whether the file of
+    // the command line is being opened.
+    std::optional<UserKeyCapPlaces> userKeyCapPlaces_;
+    bool openingFileArgument_ = false;
 
     void BuildMenus();
     void BuildPages();

@@ -8,9 +8,11 @@
 
 namespace tpb {
 
-frmDesigner::PaintLock::PaintLock(frmDesigner& designer) : designer_(designer) {
+frmDesigner::PaintLock::PaintLock(frmDesigner& designer, Form* alsoFrozen) : designer_(designer) {
     if (designer_.UpdateLockHeld) return;
     designer_.Me.SetUpdatesEnabled(false);
+    alsoFrozen_ = alsoFrozen;
+    if (alsoFrozen_ != nullptr) alsoFrozen_->SetUpdatesEnabled(false);
     designer_.UpdateLockHeld = true;
     owns_ = true;
 }
@@ -18,6 +20,7 @@ frmDesigner::PaintLock::PaintLock(frmDesigner& designer) : designer_(designer) {
 frmDesigner::PaintLock::~PaintLock() {
     if (!owns_) return;
     designer_.UpdateLockHeld = false;
+    if (alsoFrozen_ != nullptr) alsoFrozen_->SetUpdatesEnabled(true);
     designer_.Me.SetUpdatesEnabled(true);
 }
 

@@ -226,16 +226,18 @@ public:
     void RestoreResizeCopy();
 
     // Freezes the window's painting for its lifetime, unless an outer
-    // operation already holds the lock.
+    // operation already holds the lock; a second window given with it (the
+    // main window while a layout file is read) is frozen and let go with it.
     class PaintLock {
     public:
-        explicit PaintLock(frmDesigner& designer);
+        explicit PaintLock(frmDesigner& designer, Form* alsoFrozen = nullptr);
         ~PaintLock();
         PaintLock(const PaintLock&) = delete;
         PaintLock& operator=(const PaintLock&) = delete;
 
     private:
         frmDesigner& designer_;
+        Form* alsoFrozen_ = nullptr;
         bool owns_ = false;
     };
 

@@ -12,6 +12,10 @@ std::string KeyCapSetPrefix(const std::string& keyCapSet) {
     return prefix;
 }
 
+UserKeyCapPlaces UserKeyCapPlacesOf(const Folders& folders, const LayoutDocument& doc) {
+    return {doc.IgnoreUserKeyCaps, folders.LookupFolder, folders.ProgramFolder, KeyCapSetPrefix(doc.ConfigKeyCapSet)};
+}
+
 void StoreBuiltinFaces(Platform& platform, FaceTable& faces) {
     for (KeyIndex k = 0; k < CheckBoxCount; ++k) {
         faces.builtinLarge[k] = platform.BuiltinPicture(k, true);

@@ -25,6 +25,17 @@ inline std::string SmallCapName(const std::string& capName) { return capName + "
 // into "/".
 std::string KeyCapSetPrefix(const std::string& keyCapSet);
 
+// The places the user key caps are looked up in: looking again in the same
+// places finds the same files, unless the files changed in between.
+struct UserKeyCapPlaces {
+    bool ignored = false;
+    std::string lookupFolder;
+    std::string programFolder;
+    std::string keyCapSet;
+    bool operator==(const UserKeyCapPlaces&) const = default;
+};
+UserKeyCapPlaces UserKeyCapPlacesOf(const Folders& folders, const LayoutDocument& doc);
+
 // Takes the built-in pictures of every slot, large and small.
 void StoreBuiltinFaces(Platform& platform, FaceTable& faces);
 // The user key cap with the given name, or an empty picture; none while user

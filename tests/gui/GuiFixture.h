@@ -44,7 +44,7 @@ struct Gui {
     }
     // Opens the layout named on the command line, as the program does.
     void OpenFileArgument() {
-        if (const std::optional<std::string> file = program.main.FileArgument()) program.main.OpenFile(*file);
+        program.main.OpenFileArgument();
         QApplication::processEvents();
     }
     Arguments arguments;

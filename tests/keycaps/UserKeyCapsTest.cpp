@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "keycaps/BuiltinPictureSizes.h"
 #include "support/ProgramFixture.h"
@@ -143,6 +144,90 @@ TEST(UserKeyCaps, StartUpStepsTheSplash) {
     h.program->splash.ProgressBar1.AttachView(nullptr);
     const std::vector<int> expected{265, 266, 267, 268, 269, 278, 275, 278};
     EXPECT_TRUE(std::search(steps.begin(), steps.end(), expected.begin(), expected.end()) != steps.end());
+}
+
+
+// A designer that opens `layout` from its command line as the program does,
+// with Tapboard's folder as the lookup folder; platform.opened holds every
+// key-cap file name looked up.
+struct StartWithFile : ProgramHarness {
+    explicit StartWithFile(const std::string& layout) : ProgramHarness(test::ScreenOf(1024, 768), {"/layouts/s.cfg"}) {
+        platform.files["/layouts/s.cfg"] = layout;
+        platform.pictureFiles = {{"/opt/tapboard/K-A.gif", {60, 39}}, {"/opt/tapboard/Set2/K-B.gif", {45, 45}}};
+        platform.settings[{"Tapboard", "Settings", "TPBPath"}] = KeyboardDir;
+        EXPECT_EQ(Start(), StartResult::Run);
+        program->main.OpenFileArgument();
+        EXPECT_TRUE(platform.messages.empty());
+        EXPECT_EQ(program->doc.FileName, "/layouts/s.cfg");
+    }
+    long Lookups(const std::string& path) const { return std::count(platform.opened.begin(), platform.opened.end(), path); }
+    // How often the name looked up most often was looked up.
+    long MostLookups() const {
+        std::map<std::string, long> counts;
+        for (const std::string& path : platform.opened) ++counts[path];
+        long most = 0;
+        for (const auto& [path, n] : counts) most = std::max(most, n);
+        return most;
+    }
+    Picture ImageOf(KeyIndex k) const { return program->doc.keys[static_cast<std::size_t>(k)].Image(); }
+};
+
+// A version "3" layout with key A on it, and the same as version "1C" naming
+// the key-cap set "Set2/".
+std::pair<std::string, std::string> LayoutFiles() {
+    test::StartedProgram maker;
+    maker.p().main.chkKey[14].SetValue(1);
+    maker.p().main.chkKey[15].SetValue(1);
+    EXPECT_TRUE(maker.p().main.WriteLayout("/layouts/a.cfg"));
+    const std::string v3 = maker.platform.files["/layouts/a.cfg"];
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < v3.size();) {
+        const std::size_t end = v3.find("\r\n", start);
+        lines.push_back(v3.substr(start, end - start));
+        start = end + 2;
+    }
+    std::string v1c = "1C\r\n";
+    for (std::size_t i = 1; i < 10 + 81; ++i) v1c += lines[i] + "\r\n";
+    for (std::size_t i = 128; i < 131; ++i) v1c += lines[i] + "\r\n";
+    v1c += "Set2/,Set3/\r\n";
+    return {v3, v1c};
+}
+
+TEST(UserKeyCaps, TheFileOfTheCommandLineLooksNoKeyCapUpAgain) {
+    StartWithFile h(LayoutFiles().first);
+    // Every name once in each of its four places, up to the place it is found.
+    EXPECT_EQ(h.Lookups("/opt/tapboard/K-A.gif"), 1);
+    EXPECT_EQ(h.Lookups("/opt/tpbdesigner/K-A-s.bmp"), 1);
+    EXPECT_EQ(h.Lookups("/opt/tpbdesigner/K-B.bmp"), 1);
+    EXPECT_EQ(h.MostLookups(), 1);
+    // The layout shows the key caps that start-up found.
+    ASSERT_TRUE(h.ImageOf(14));
+    EXPECT_EQ(h.ImageOf(14)->Source(), "/opt/tapboard/K-A.gif");
+    EXPECT_TRUE(h.program->faces.UserFace[14]);
+}
+
+TEST(UserKeyCaps, AFileNamingAnotherSetLooksTheKeyCapsUpInIt) {
+    StartWithFile h(LayoutFiles().second);
+    EXPECT_EQ(h.program->doc.KeyCapSet, "Set2/");
+    EXPECT_EQ(h.Lookups("/opt/tapboard/K-B.gif"), 1);
+    EXPECT_EQ(h.Lookups("/opt/tapboard/Set2/K-B.gif"), 1);
+    EXPECT_EQ(h.Lookups("/opt/tapboard/Set2/K-C-s.bmp"), 1);
+    // The program folder has no set: its names are looked up for each set.
+    EXPECT_EQ(h.Lookups("/opt/tpbdesigner/K-C.gif"), 2);
+    ASSERT_TRUE(h.ImageOf(15));
+    EXPECT_EQ(h.ImageOf(15)->Source(), "/opt/tapboard/Set2/K-B.gif");
+    EXPECT_FALSE(h.program->faces.UserFace[14]);
+}
+
+// Once the program runs, the files may change: Open looks every key cap up.
+TEST(UserKeyCaps, OpenAfterTheStartLooksTheKeyCapsUpAgain) {
+    StartWithFile h(LayoutFiles().first);
+    h.platform.pictureFiles.erase("/opt/tapboard/K-A.gif");
+    h.platform.dialogAnswers.push_back("/layouts/s.cfg");
+    h.program->main.mnuFileOpen.UserClick();
+    EXPECT_EQ(h.Lookups("/opt/tapboard/K-A.gif"), 2);
+    EXPECT_EQ(h.Lookups("/opt/tpbdesigner/K-B-s.bmp"), 2);
+    EXPECT_FALSE(h.program->faces.UserFace[14]);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QFontInfo>
-#include <QFontMetricsF>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPalette>
@@ -152,10 +151,9 @@ Color QtPlatform::ButtonFaceColor() {
 }
 
 TextExtent QtPlatform::MeasureText(const FontSpec& font, std::string_view text) {
-    const QFontMetricsF metrics(ToQFont(font));
     const ScreenMetrics screen = Screen();
-    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    return {metrics.horizontalAdvance(s) * screen.twipsPerPixelX, metrics.height() * screen.twipsPerPixelY};
+    const QSizeF size = textMeasure_.Measure(font, text, 1440.0 / screen.twipsPerPixelX, 1440.0 / screen.twipsPerPixelY);
+    return {size.width() * screen.twipsPerPixelX, size.height() * screen.twipsPerPixelY};
 }
 
 namespace {
@@ -312,6 +310,10 @@ bool GifIsWhole(const QString& file) {
 }  // namespace
 
 Picture QtPlatform::LoadPicture(const std::string& path) {
+    // Most of the names the program looks up are not there: the system
+    // answers that more cheaply than Qt's file information.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return nullptr;
     const QString file = ToQString(path);
     const QFileInfo info(file);
     // Key caps are small pictures: a file of many megabytes is not one.

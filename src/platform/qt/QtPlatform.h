@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "platform/Platform.h"
+#include "platform/qt/TextMeasureCache.h"
 
 class QWidget;
 
@@ -103,6 +104,7 @@ private:
     std::vector<std::string> arguments_;
     bool argumentsGiven_ = false;
     bool unattended_ = false;
+    TextMeasureCache textMeasure_;
 };
 
 }  // namespace tpb::qt

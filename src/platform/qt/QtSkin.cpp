@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -53,29 +54,47 @@ private:
     frmSelectKeys& main_;
 };
 
-// The splash's background: a soft blue gradient with a keyboard's rows.
+// The splash's background: a soft blue gradient with a keyboard's rows. It
+// is drawn once into a picture; a repaint under the progress bar, on every
+// step of start-up, copies its part of that picture.
 class SplashBackground : public QWidget {
 public:
-    using QWidget::QWidget;
+    explicit SplashBackground(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        const qreal ratio = devicePixelRatioF();
+        if (picture_.isNull() || picture_.deviceIndependentSize() != QSizeF(size()) ||
+            picture_.devicePixelRatio() != ratio) {
+            picture_ = Draw(ratio);
+        }
         QPainter p(this);
+        p.drawPixmap(0, 0, picture_);
+    }
+
+private:
+    QPixmap Draw(qreal ratio) const {
+        QPixmap picture(size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        QPainter p(&picture);
         QLinearGradient g(rect().topLeft(), rect().bottomRight());
         g.setColorAt(0, QColor(214, 226, 244));
         g.setColorAt(1, QColor(150, 176, 218));
         p.fillRect(rect(), g);
         p.setPen(QColor(255, 255, 255, 90));
         p.setBrush(QColor(255, 255, 255, 40));
-        const int size = std::max(8, width() / 22);
+        const int side = std::max(8, width() / 22);
         for (int row = 0; row < 3; ++row) {
             for (int col = 0; col < 18; ++col) {
-                p.drawRoundedRect(QRect(col * (size + 4) + row * size / 2 + 6, height() - (row + 1) * (size + 4) - 4,
-                                        size, size),
+                p.drawRoundedRect(QRect(col * (side + 4) + row * side / 2 + 6, height() - (row + 1) * (side + 4) - 4,
+                                        side, side),
                                   2, 2);
             }
         }
+        return picture;
     }
+
+    QPixmap picture_;
 };
 
 // An option button whose caption wraps onto more lines, as the narrow

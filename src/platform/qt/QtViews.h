@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
 #include <QTransform>
 #include <QWidget>
 #include <functional>
@@ -186,7 +188,10 @@ protected:
     void Apply(Aspect aspect) override;
 
 private:
+    void ShowValue();
     ProgressBar& bar_;
+    QElapsedTimer shown_;  // since the bar last showed a value
+    QTimer frame_;         // shows the latest value at the end of a frame
 };
 
 class TabStripView : public WidgetView {
