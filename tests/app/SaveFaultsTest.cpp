@@ -71,6 +71,9 @@ struct SaveFault {
     const char* target;  // the name Save As writes to; null: Save over the open file
 };
 
+// Names the case in test messages.
+void PrintTo(const SaveFault& fault, std::ostream* out) { *out << fault.name; }
+
 std::string FillDisk(Place& place, std::string&) {
     place.disk->Fill();
     return "No space left on device";
