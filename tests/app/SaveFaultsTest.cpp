@@ -10,12 +10,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <optional>
 #include <random>
-#include <thread>
 
 #include "support/FullDisk.h"
 #include "support/ProgramFixture.h"
@@ -246,18 +246,19 @@ TEST(SaveFaults, SavingOntoALinkReplacesItsTarget) {
 // A save killed at any moment leaves the file whole: the old layout or the
 // new one, never a mix, a part or nothing, and with its permissions. Each
 // round a child process saves the changed layout over the old file and is
-// killed after a random delay, spread over the time a whole save takes.
-// The delays are seeded; TPB_KILL_SEED=<seed> repeats a run.
+// killed after a random delay from the moment the file's writing begins,
+// spread over the time the rest of a whole save takes. The delays are
+// seeded; TPB_KILL_SEED=<seed> repeats a run.
 class KilledSave {
 public:
     explicit KilledSave(OnDisk& program) : program_(program) {}
 
     struct Outcome {
-        std::chrono::microseconds ran;  // from the start of the save to its end or the kill
+        std::chrono::microseconds ran;  // from the start of the writing to the save's end or the kill
         bool finished = false;          // the save ended before the kill
     };
 
-    // Starts the child's save and kills it `delay` after the save begins;
+    // Starts the child's save and kills it `delay` after the writing begins;
     // with no delay, waits for the save to end.
     Outcome Run(std::optional<std::chrono::microseconds> delay) {
         int ready[2];
@@ -265,8 +266,10 @@ public:
         const pid_t child = ::fork();
         if (child == 0) {
             ::close(ready[0]);
-            const char go = 'g';
-            if (::write(ready[1], &go, 1) != 1) ::_exit(2);
+            program_.platform.beforeWrite = [&ready] {
+                const char go = 'g';
+                if (::write(ready[1], &go, 1) != 1) ::_exit(2);
+            };
             program_.m().mnuFileSave.UserClick();
             ::_exit(program_.p().doc.Changed ? 1 : 0);
         }
@@ -276,7 +279,9 @@ public:
         ::close(ready[0]);
         const auto start = std::chrono::steady_clock::now();
         if (started && delay) {
-            std::this_thread::sleep_for(*delay);
+            // A sleep would round short delays up to the timer's slack.
+            while (std::chrono::steady_clock::now() - start < *delay) {
+            }
             ::kill(child, SIGKILL);
         }
         int status = 0;
@@ -298,7 +303,11 @@ TEST(SaveFaults, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
     RecordProperty("seed", std::to_string(seed));
     SCOPED_TRACE("TPB_KILL_SEED=" + std::to_string(seed));
 
-    TempFolder dir;
+    // A kill ends the process, not the machine: what the file system holds
+    // afterwards is what the process had handed it, on any file system. A
+    // folder in memory gives the same answer without waiting for a disk.
+    struct stat shm {};
+    TempFolder dir(::stat("/dev/shm", &shm) == 0 && S_ISDIR(shm.st_mode) ? "/dev/shm" : "/tmp");
     const std::string path = dir / "l.cfg";
     OnDisk c;
     c.SaveAs(path);
@@ -320,13 +329,15 @@ TEST(SaveFaults, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
     ASSERT_NE(fresh, old);
     std::cout << "a whole save takes up to " << span.count() << " us\n";
 
+    // Short delays as often as long ones, from a microsecond to twice a
+    // whole save: the writing itself is over in a small part of the save.
     std::mt19937 random(seed);
-    std::uniform_int_distribution<long> delays(0, 2 * span.count());
+    std::uniform_real_distribution<double> delays(0, std::log(2.0 * static_cast<double>(span.count())));
     const std::string tempPrefix = ".l.cfg.";
     int olds = 0, news = 0, finished = 0, leftBehind = 0;
     for (int round = 0; round < 200; ++round) {
         Put(path, old);
-        const std::chrono::microseconds delay{delays(random)};
+        const std::chrono::microseconds delay{std::lround(std::exp(delays(random)))};
         const KilledSave::Outcome outcome = save.Run(delay);
         finished += outcome.finished ? 1 : 0;
         const std::string now = Contents(path);

@@ -138,6 +138,7 @@ public:
     // A path in `unwritable` fails with `writeFailure` as its reason, as a
     // full disk does: the old file stays as it was.
     IoStatus WriteFile(const std::string& path, const std::string& bytes) override {
+        if (beforeWrite) beforeWrite();
         if (realFiles) return ReplaceFile(path, bytes);
         if (unwritable.count(path) != 0) return IoStatus::Failure(writeFailure);
         files[path] = bytes;
@@ -294,6 +295,7 @@ public:
     std::map<std::string, std::pair<int, int>> pictureFiles;
     std::map<std::string, std::string> files;
     bool realFiles = false;
+    std::function<void()> beforeWrite;  // runs as each write begins
     std::set<std::string> unwritable;
     std::set<std::string> folders;  // made by MakeFolders
     std::string writeFailure = "No space left on device";

@@ -15,9 +15,10 @@ namespace tpb::test {
 
 class TempFolder {
 public:
-    TempFolder() {
-        char folder[] = "/tmp/tpb-files-XXXXXX";
-        path_ = ::mkdtemp(folder) != nullptr ? folder : "";
+    // A new folder in `base`.
+    explicit TempFolder(const std::string& base = "/tmp") {
+        std::string folder = base + "/tpb-files-XXXXXX";
+        path_ = ::mkdtemp(folder.data()) != nullptr ? folder : "";
     }
     ~TempFolder() {
         if (!path_.empty()) std::system(("chmod -R u+rwx '" + path_ + "'; rm -rf '" + path_ + "'").c_str());
