@@ -274,8 +274,12 @@ public:
             ::_exit(program_.p().doc.Changed ? 1 : 0);
         }
         ::close(ready[1]);
+        if (child < 0) {
+            ::close(ready[0]);
+            return {};
+        }
         char go = 0;
-        const bool started = child > 0 && ::read(ready[0], &go, 1) == 1;
+        const bool started = ::read(ready[0], &go, 1) == 1;
         ::close(ready[0]);
         const auto start = std::chrono::steady_clock::now();
         if (started && delay) {
@@ -285,7 +289,7 @@ public:
             ::kill(child, SIGKILL);
         }
         int status = 0;
-        if (child > 0) ::waitpid(child, &status, 0);
+        ::waitpid(child, &status, 0);
         Outcome outcome;
         outcome.ran = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
         outcome.finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
