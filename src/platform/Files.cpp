@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -51,19 +50,27 @@ std::string BaseName(const std::string& path) {
 
 IoStatus Errno() { return IoStatus::Failure(SystemErrorText(errno)); }
 
-// The file a save really replaces: the target of a symbolic link, or the
-// path itself.
+// The file a save really replaces: the end of a chain of symbolic links, or
+// the path itself. A link may name a file that does not exist yet: the save
+// makes it there, as it would beside a plain name.
 IoStatus ResolveTarget(const std::string& path, std::string& target) {
-    struct stat link {};
-    if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
-        target = path;
-        return IoStatus::Success();
+    std::string current = path;
+    // The system's own limit on the links of one path.
+    for (int hops = 0; hops <= 40; ++hops) {
+        struct stat link {};
+        if (::lstat(current.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
+            target = current;
+            return IoStatus::Success();
+        }
+        std::vector<char> text(PATH_MAX);
+        const ssize_t n = ::readlink(current.c_str(), text.data(), text.size());
+        if (n < 0) return Errno();
+        if (static_cast<std::size_t>(n) >= text.size()) return IoStatus::Failure(SystemErrorText(ENAMETOOLONG));
+        const std::string next(text.data(), static_cast<std::size_t>(n));
+        // A relative link starts from the folder that holds it.
+        current = !next.empty() && next[0] == '/' ? next : Folder(current) + "/" + next;
     }
-    char* resolved = ::realpath(path.c_str(), nullptr);
-    if (resolved == nullptr) return Errno();
-    target = resolved;
-    std::free(resolved);
-    return IoStatus::Success();
+    return IoStatus::Failure(SystemErrorText(ELOOP));
 }
 
 IoStatus WriteAll(int fd, const std::string& bytes) {

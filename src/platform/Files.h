@@ -36,9 +36,9 @@ std::vector<std::string> ListFilesEnding(const std::string& folder, const std::s
 // it, which is synced and then renamed over the old one. When anything fails
 // (a full disk, no permission) the temporary file is removed and the old file
 // is left as it was. A symbolic link keeps being a link: its target is
-// replaced. Only regular files are replaced; a folder, device or FIFO is
-// refused. A new file gets the usual permissions; a replaced file keeps its
-// own.
+// replaced, or made when it is missing. Only regular files are replaced; a
+// folder, device or FIFO is refused. A new file gets the usual permissions;
+// a replaced file keeps its own.
 IoStatus ReplaceFile(const std::string& path, const std::string& bytes);
 
 // Creates a folder and the folders above it that are missing, readable by

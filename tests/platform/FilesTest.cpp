@@ -1,54 +1,23 @@
 // Reading and replacing real files, including the cases users hit: a full
 // disk, links, FIFOs, folders and names that are not UTF-8.
-#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <set>
 #include <string>
 
 #include "platform/Files.h"
 #include "support/FullDisk.h"
+#include "support/TempFolder.h"
 
 namespace tpb {
 namespace {
 
-class TempFolder {
-public:
-    TempFolder() {
-        char folder[] = "/tmp/tpb-files-XXXXXX";
-        path_ = ::mkdtemp(folder) != nullptr ? folder : "";
-    }
-    ~TempFolder() {
-        if (!path_.empty()) std::system(("rm -rf '" + path_ + "'").c_str());
-    }
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Put(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-std::set<std::string> Names(const std::string& folder) {
-    std::set<std::string> names;
-    if (DIR* dir = ::opendir(folder.c_str())) {
-        while (const dirent* e = ::readdir(dir)) {
-            const std::string name = e->d_name;
-            if (name != "." && name != "..") names.insert(name);
-        }
-        ::closedir(dir);
-    }
-    return names;
-}
+using test::Contents;
+using test::Names;
+using test::Put;
+using test::TempFolder;
 
 TEST(Files, ReplaceWritesAndKeepsTheFilesPermissions) {
     TempFolder dir;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "keycaps/BuiltinPictureSizes.h"
+#include "platform/Files.h"
 #include "platform/Numbers.h"
 #include "platform/Platform.h"
 
@@ -123,8 +124,11 @@ public:
         dialogs.push_back(options);
         return NextDialogAnswer();
     }
-    // Files live in `files`; a path in `unwritable` cannot be written.
+    // Files live in `files`; a path in `unwritable` cannot be written. With
+    // `realFiles` they live on the disk instead and go through the file code
+    // of the real platform.
     IoStatus ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes) override {
+        if (realFiles) return ReadWholeFile(path, maxBytes, bytes);
         auto it = files.find(path);
         if (it == files.end()) return IoStatus::Failure("No such file or directory");
         if (it->second.size() > maxBytes) return IoStatus::Failure("too large");
@@ -134,6 +138,8 @@ public:
     // A path in `unwritable` fails with `writeFailure` as its reason, as a
     // full disk does: the old file stays as it was.
     IoStatus WriteFile(const std::string& path, const std::string& bytes) override {
+        if (beforeWrite) beforeWrite();
+        if (realFiles) return ReplaceFile(path, bytes);
         if (unwritable.count(path) != 0) return IoStatus::Failure(writeFailure);
         files[path] = bytes;
         return IoStatus::Success();
@@ -288,6 +294,8 @@ public:
     std::vector<std::unique_ptr<FakeWindow>> windows;
     std::map<std::string, std::pair<int, int>> pictureFiles;
     std::map<std::string, std::string> files;
+    bool realFiles = false;
+    std::function<void()> beforeWrite;  // runs as each write begins
     std::set<std::string> unwritable;
     std::set<std::string> folders;  // made by MakeFolders
     std::string writeFailure = "No space left on device";

@@ -45,6 +45,13 @@ public:
     // The folder on the small disk, without a trailing "/".
     const std::string& Path() const { return path_; }
 
+    // Mounts the disk again, read-only, as a write-protected medium is: even
+    // root cannot write to it then.
+    bool MakeReadOnly() {
+        return mounted_ && ::mount("tmpfs", path_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV,
+                                   "size=64k,mode=0755") == 0;
+    }
+
     // Fills every free block with a file of its own.
     void Fill() {
         const std::string filler = path_ + "/filler";
