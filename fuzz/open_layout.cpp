@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "FuzzCheck.h"
 #include "model/LayoutFileText.h"
@@ -38,11 +39,28 @@ struct Designer {
     test::ProgramHarness harness;
 };
 
+// A value in the report of a difference.
+std::string Describe(const KeyGeometry& r) {
+    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.width) + " x " +
+           std::to_string(r.height) + ")";
+}
+std::string Describe(const SizePreset& s) { return std::to_string(s.width) + " x " + std::to_string(s.height); }
+std::string Describe(const SizeF& s) { return std::to_string(s.width) + " x " + std::to_string(s.height); }
+std::string Describe(const std::string& s) { return "\"" + s + "\""; }
+template <typename T>
+std::string Describe(const T& value) {
+    if constexpr (std::is_arithmetic_v<T>) {
+        return std::to_string(value);
+    } else {
+        return "?";
+    }
+}
+
 // Compares one field of two designers, naming it when they differ.
 template <typename T>
 void Same(const char* field, int index, const T& a, const T& b) {
     if (a == b) return;
-    std::fprintf(stderr, "differs: %s [%d]\n", field, index);
+    std::fprintf(stderr, "differs: %s [%d]: %s and %s\n", field, index, Describe(a).c_str(), Describe(b).c_str());
     FUZZ_CHECK(a == b);
 }
 #define SAME(field) Same(#field, -1, a.field, b.field)
@@ -153,24 +171,11 @@ void ExpectSoundLayout(Program& p) {
     FUZZ_CHECK(p.designer.Frame.Visible());
 }
 
-// The same keys, boxes and sizes, to the last twip.
-void ExpectSameKeys(Program& a, Program& b) {
-    for (KeyIndex k = 0; k < KeyCount; ++k) {
-        SameGeometry("key", k, a.doc.keys[k], b.doc.keys[k]);
-        SAME_AT(doc.keys[k].Visible(), k);
-        SAME_AT(doc.keys[k].TabIndex(), k);
-        SAME_AT(doc.keys[k].TabStop(), k);
-        Same("design record", k, static_cast<const KeyGeometry&>(a.doc.KeyDesignRecords[k]),
-             static_cast<const KeyGeometry&>(b.doc.KeyDesignRecords[k]));
-    }
-    for (KeyIndex k = 0; k < CheckBoxCount; ++k) SAME_AT(main.chkKey[k].Value(), k);
-    SameGeometry("layout window", -1, a.designer.Me, b.designer.Me);
-    SameGeometry("layout surface", -1, a.designer.Frame, b.designer.Frame);
-    SAME(doc.DesignSize);
-    SAME(doc.DefaultKeyboardSize);
-    SAME(doc.SwitchSize);
-    SAME(doc.MinimumKeyboardSize);
-    SAME(doc.TabCounter);
+void WithinAPixel(const ScreenMetrics& screen, const SizePreset& a, const SizePreset& b) {
+    if (std::abs(a.width - b.width) <= screen.twipsPerPixelX && std::abs(a.height - b.height) <= screen.twipsPerPixelY)
+        return;
+    std::fprintf(stderr, "sizes differ: %s and %s\n", Describe(a).c_str(), Describe(b).c_str());
+    FUZZ_CHECK(!"sizes differ by more than a pixel");
 }
 
 // The layout read back from the saved file: the same keys, boxes, options
@@ -184,6 +189,13 @@ void ExpectSameLayout(Program& a, Program& b, const LayoutFileData& saved) {
         saved.windowHeight > 0 ? std::max(1.0, a.doc.DesignSize.height / double(saved.windowHeight)) : 1;
     const double slackX = 2 * screen.twipsPerPixelX * (scaleX + 1);
     const double slackY = 2 * screen.twipsPerPixelY * (scaleY + 1);
+    // A key that reaches past the client area (the window could not grow
+    // that far on this screen) is cut at its edge when the keys are scaled
+    // back to the design size.
+    auto end = [](double start, double length, double client) {
+        return start < client && start + length > client ? client : start + length;
+    };
+    const double cw = b.designer.Me.ClientWidth(), ch = b.designer.Me.ClientHeight();
     for (KeyIndex k = 0; k < KeyCount; ++k) {
         const LayoutKey& ka = a.doc.keys[k];
         const LayoutKey& kb = b.doc.keys[k];
@@ -192,8 +204,9 @@ void ExpectSameLayout(Program& a, Program& b, const LayoutFileData& saved) {
         SAME_AT(doc.keys[k].TabIndex(), k);
         SAME_AT(doc.keys[k].Caption(), k);
         SAME_AT(doc.keys[k].Font(), k);
-        if (std::fabs(ka.Left() - kb.Left()) > slackX || std::fabs(ka.Width() - kb.Width()) > slackX ||
-            std::fabs(ka.Top() - kb.Top()) > slackY || std::fabs(ka.Height() - kb.Height()) > slackY) {
+        const double rightA = end(ka.Left(), ka.Width(), cw), bottomA = end(ka.Top(), ka.Height(), ch);
+        if (std::fabs(ka.Left() - kb.Left()) > slackX || std::fabs(rightA - (kb.Left() + kb.Width())) > slackX ||
+            std::fabs(ka.Top() - kb.Top()) > slackY || std::fabs(bottomA - (kb.Top() + kb.Height())) > slackY) {
             std::fprintf(stderr, "key %d: (%g, %g, %g x %g) read back as (%g, %g, %g x %g), slack %g x %g\n", k,
                          ka.Left(), ka.Top(), ka.Width(), ka.Height(), kb.Left(), kb.Top(), kb.Width(), kb.Height(),
                          slackX, slackY);
@@ -209,11 +222,13 @@ void ExpectSameLayout(Program& a, Program& b, const LayoutFileData& saved) {
     SAME(doc.AllowSmallKeyCaps);
     SAME(doc.AllowLargeKeyCaps);
     SAME(doc.KeyCapSize);
-    SAME(doc.MinimumKeyboardSize);
-    SAME(doc.SwitchSize);
     SAME(doc.KeyCapSet);
-    FUZZ_CHECK(std::abs(a.doc.DesignSize.width - b.doc.DesignSize.width) <= screen.twipsPerPixelX);
-    FUZZ_CHECK(std::abs(a.doc.DesignSize.height - b.doc.DesignSize.height) <= screen.twipsPerPixelY);
+    // Automatic sizes are computed afresh when shown; the default size is
+    // the window of the file.
+    if (!a.doc.AutoMinimumSize) SAME(doc.MinimumKeyboardSize);
+    if (!a.doc.AutoSwitchSize) SAME(doc.SwitchSize);
+    if (!a.doc.AutoDefaultSize) WithinAPixel(screen, a.doc.DefaultKeyboardSize, b.doc.DefaultKeyboardSize);
+    WithinAPixel(screen, a.doc.DesignSize, b.doc.DesignSize);
 }
 
 // The layout that New leaves on a started designer; the same every time.
@@ -236,6 +251,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Designer d;
     Program& p = d.p();
     d.platform().files[OpenedPath] = std::string(reinterpret_cast<const char*>(data), size);
+    const std::size_t errorsBefore = d.platform().errors.size();
     d.Open(OpenedPath);
     const std::vector<test::RecordedMessage>& messages = d.platform().messages;
 
@@ -243,7 +259,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Not read: the error, and the layout of New.
         FUZZ_CHECK(messages.size() == 1);
         FUZZ_CHECK(messages[0].text == p.prompts[Prompt::Read] && messages[0].icon == MsgIcon::Error);
-        FUZZ_CHECK(d.platform().errors.size() == 1);
+        FUZZ_CHECK(d.platform().errors.size() == errorsBefore + 1);
         ExpectSameState(fresh, p);
         return 0;
     }
@@ -255,21 +271,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(p.doc.Changed == !messages.empty());
     ExpectSoundLayout(p);
 
-    // Saving shows the default size while it writes, and changes nothing.
-    Designer unsaved;
-    unsaved.platform().files[OpenedPath] = d.platform().files.at(OpenedPath);
-    unsaved.Open(OpenedPath);
+    // Saving shows the default size while it writes; computing the
+    // automatic sizes may fit the design window around the keys.
     d.platform().dialogAnswers.push_back(SavedPath);
     p.main.mnuFileSaveAs.UserClick();
     FUZZ_CHECK(messages.size() <= 1);
     FUZZ_CHECK(p.doc.FileName == SavedPath && !p.doc.Changed);
     ExpectSoundLayout(p);
-    ExpectSameKeys(unsaved.p(), p);
     const LayoutFileParse saved = ParseLayoutFile(d.platform().files.at(SavedPath));
     FUZZ_CHECK(saved.ok && LayoutFileUnusable(saved.data).empty());
 
     // The saved file opens to the same layout in another designer.
+    // The key-cap set comes from the configuration, unless the file was of
+    // version "1C": the other designer has the one that this file left.
     Designer other;
+    other.p().doc.ConfigKeyCapSet = p.doc.ConfigKeyCapSet;
     other.platform().files[SavedPath] = d.platform().files.at(SavedPath);
     other.Open(SavedPath);
     FUZZ_CHECK(other.platform().messages.empty());
