@@ -72,6 +72,19 @@ void SameGeometry(const char* what, int index, const Control& a, const Control& 
     Same(what, index, KeyGeometry::Of(a), KeyGeometry::Of(b));
 }
 
+// The key font, the options of sizing and the key caps.
+void SameOptions(Program& a, Program& b) {
+    SAME(doc.KeyFont);
+    SAME(doc.AutoDefaultSize);
+    SAME(doc.AutoSwitchSize);
+    SAME(doc.AutoMinimumSize);
+    SAME(doc.AllowShrink);
+    SAME(doc.AllowSmallKeyCaps);
+    SAME(doc.AllowLargeKeyCaps);
+    SAME(doc.KeyCapSize);
+    SAME(doc.KeyCapSet);
+}
+
 // Everything of the document, the check boxes, the menus and the flags.
 void ExpectSameState(Program& a, Program& b) {
     for (KeyIndex k = 0; k < KeyCount; ++k) {
@@ -92,19 +105,11 @@ void ExpectSameState(Program& a, Program& b) {
         SAME_AT(main.chkKey[k].Font(), k);
         SAME_AT(main.chkKey[k].Enabled(), k);
     }
-    SAME(doc.KeyFont);
+    SameOptions(a, b);
     SAME(doc.DesignSize);
     SAME(doc.DefaultKeyboardSize);
     SAME(doc.SwitchSize);
     SAME(doc.MinimumKeyboardSize);
-    SAME(doc.KeyCapSize);
-    SAME(doc.AutoDefaultSize);
-    SAME(doc.AutoSwitchSize);
-    SAME(doc.AutoMinimumSize);
-    SAME(doc.AllowShrink);
-    SAME(doc.AllowSmallKeyCaps);
-    SAME(doc.AllowLargeKeyCaps);
-    SAME(doc.KeyCapSet);
     SAME(doc.FileName);
     SAME(doc.Changed);
     SAME(doc.DisplayMode);
@@ -214,15 +219,7 @@ void ExpectSameLayout(Program& a, Program& b, const LayoutFileData& saved) {
         }
     }
     for (KeyIndex k = 0; k < CheckBoxCount; ++k) SAME_AT(main.chkKey[k].Value(), k);
-    SAME(doc.KeyFont);
-    SAME(doc.AutoDefaultSize);
-    SAME(doc.AutoSwitchSize);
-    SAME(doc.AutoMinimumSize);
-    SAME(doc.AllowShrink);
-    SAME(doc.AllowSmallKeyCaps);
-    SAME(doc.AllowLargeKeyCaps);
-    SAME(doc.KeyCapSize);
-    SAME(doc.KeyCapSet);
+    SameOptions(a, b);
     // Automatic sizes are computed afresh when shown; the default size is
     // the window of the file.
     if (!a.doc.AutoMinimumSize) SAME(doc.MinimumKeyboardSize);
