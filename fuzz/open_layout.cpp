@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "FuzzCheck.h"
 #include "model/LayoutFileText.h"
@@ -185,8 +186,9 @@ void WithinAPixel(const ScreenMetrics& screen, const SizePreset& a, const SizePr
 
 // The layout read back from the saved file: the same keys, boxes, options
 // and sizes. Rectangles were written at the default keyboard size and are
-// scaled back to the design size: each side may move by a pixel of either
-// size, times the scale between them.
+// scaled back to the design size: each edge may move by two pixels of
+// either size, times the scale between them, for the pixel grid at both
+// sizes and for a key that its face keeps from shrinking at the smaller.
 void ExpectSameLayout(Program& a, Program& b, const LayoutFileData& saved) {
     const ScreenMetrics screen = a.platform.Screen();
     const double scaleX = saved.windowWidth > 0 ? std::max(1.0, a.doc.DesignSize.width / double(saved.windowWidth)) : 1;
