@@ -16,6 +16,7 @@
 
 #include "FuzzCheck.h"
 #include "model/LayoutFileText.h"
+#include "platform/Numbers.h"
 #include "support/ProgramHarness.h"
 
 namespace tpb {
@@ -73,9 +74,8 @@ void SameGeometry(const char* what, int index, const Control& a, const Control& 
     Same(what, index, KeyGeometry::Of(a), KeyGeometry::Of(b));
 }
 
-// The key font, the options of sizing and the key caps.
+// The options of sizing and the key caps.
 void SameOptions(Program& a, Program& b) {
-    SAME(doc.KeyFont);
     SAME(doc.AutoDefaultSize);
     SAME(doc.AutoSwitchSize);
     SAME(doc.AutoMinimumSize);
@@ -106,6 +106,7 @@ void ExpectSameState(Program& a, Program& b) {
         SAME_AT(main.chkKey[k].Font(), k);
         SAME_AT(main.chkKey[k].Enabled(), k);
     }
+    SAME(doc.KeyFont);
     SameOptions(a, b);
     SAME(doc.DesignSize);
     SAME(doc.DefaultKeyboardSize);
@@ -222,6 +223,14 @@ void ExpectSameLayout(Program& a, Program& b, const LayoutFileData& saved) {
     }
     for (KeyIndex k = 0; k < CheckBoxCount; ++k) SAME_AT(main.chkKey[k].Value(), k);
     SameOptions(a, b);
+    // The file holds the font of the first letter key as the window shows
+    // it (size 8, not bold, on small key caps or a picture face), and the
+    // reader makes that the key font.
+    const FontSpec& shown = a.doc.keys[FirstLetterKey].Font();
+    const KeyFontSpec written{saved.fontName, saved.fontBold, saved.fontItalic, saved.fontSize};
+    FUZZ_CHECK(shown.name == written.name && shown.bold == written.bold && shown.italic == written.italic);
+    FUZZ_CHECK(static_cast<std::int16_t>(RoundHalfEven(shown.size)) == written.size);
+    FUZZ_CHECK(b.doc.KeyFont == written);
     // Automatic sizes are computed afresh when shown; the default size is
     // the window of the file.
     if (!a.doc.AutoMinimumSize) SAME(doc.MinimumKeyboardSize);
