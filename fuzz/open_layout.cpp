@@ -199,9 +199,10 @@ void ExpectSameLayout(Program& a, Program& b, const LayoutFileData& saved) {
     const double slackY = 2 * screen.twipsPerPixelY * (scaleY + 1);
     // A key that reaches past the client area (the window could not grow
     // that far on this screen) is cut at its edge when the keys are scaled
-    // back to the design size.
-    auto end = [](double start, double length, double client) {
-        return start < client && start + length > client ? client : start + length;
+    // back to the design size, and kept whole when no scaling was needed.
+    auto endNear = [](double start, double length, double client, double end, double slack) {
+        const bool cut = start < client && start + length > client;
+        return std::fabs(start + length - end) <= slack || (cut && std::fabs(client - end) <= slack);
     };
     const double cw = b.designer.Me.ClientWidth(), ch = b.designer.Me.ClientHeight();
     for (KeyIndex k = 0; k < KeyCount; ++k) {
@@ -212,9 +213,9 @@ void ExpectSameLayout(Program& a, Program& b, const LayoutFileData& saved) {
         SAME_AT(doc.keys[k].TabIndex(), k);
         SAME_AT(doc.keys[k].Caption(), k);
         SAME_AT(doc.keys[k].Font(), k);
-        const double rightA = end(ka.Left(), ka.Width(), cw), bottomA = end(ka.Top(), ka.Height(), ch);
-        if (std::fabs(ka.Left() - kb.Left()) > slackX || std::fabs(rightA - (kb.Left() + kb.Width())) > slackX ||
-            std::fabs(ka.Top() - kb.Top()) > slackY || std::fabs(bottomA - (kb.Top() + kb.Height())) > slackY) {
+        if (std::fabs(ka.Left() - kb.Left()) > slackX || std::fabs(ka.Top() - kb.Top()) > slackY ||
+            !endNear(ka.Left(), ka.Width(), cw, kb.Left() + kb.Width(), slackX) ||
+            !endNear(ka.Top(), ka.Height(), ch, kb.Top() + kb.Height(), slackY)) {
             std::fprintf(stderr, "key %d: (%g, %g, %g x %g) read back as (%g, %g, %g x %g), slack %g x %g\n", k,
                          ka.Left(), ka.Top(), ka.Width(), ka.Height(), kb.Left(), kb.Top(), kb.Width(), kb.Height(),
                          slackX, slackY);
