@@ -197,12 +197,12 @@ void ExpectSameLayout(Program& a, Program& b, const LayoutFileData& saved) {
         saved.windowHeight > 0 ? std::max(1.0, a.doc.DesignSize.height / double(saved.windowHeight)) : 1;
     const double slackX = 2 * screen.twipsPerPixelX * (scaleX + 1);
     const double slackY = 2 * screen.twipsPerPixelY * (scaleY + 1);
-    // A key that reaches past the client area (the window could not grow
-    // that far on this screen) is cut at its edge when the keys are scaled
-    // back to the design size, and kept whole when no scaling was needed.
+    // A key that reaches the edge of the client area (the window could not
+    // grow that far on this screen) is cut there when the keys are scaled,
+    // and then grown back to the smallest size its face allows: only where
+    // it starts is compared.
     auto endNear = [](double start, double length, double client, double end, double slack) {
-        const bool cut = start < client && start + length > client;
-        return std::fabs(start + length - end) <= slack || (cut && std::fabs(client - end) <= slack);
+        return start + length >= client - slack || std::fabs(start + length - end) <= slack;
     };
     const double cw = b.designer.Me.ClientWidth(), ch = b.designer.Me.ClientHeight();
     for (KeyIndex k = 0; k < KeyCount; ++k) {
