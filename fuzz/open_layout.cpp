@@ -199,12 +199,14 @@ void ExpectSameLayout(Program& a, Program& b, const LayoutFileData& saved) {
     const double slackY = 2 * screen.twipsPerPixelY * (scaleY + 1);
     // A key that reaches the edge of the client area (the window could not
     // grow that far on this screen) is cut there when the keys are scaled,
-    // and then grown back to the smallest size its face allows: only where
-    // it starts is compared.
-    auto endNear = [](double start, double length, double client, double end, double slack) {
-        return start + length >= client - slack || std::fabs(start + length - end) <= slack;
+    // even below the smallest size its face allows, and the next scaling
+    // grows it back to that size: for such a key only where it starts is
+    // compared.
+    auto endNear = [](double start, double length, double client, double end, double smallest, double slack) {
+        return start + length >= client - slack || length < smallest || std::fabs(start + length - end) <= slack;
     };
-    const double cw = b.designer.Me.ClientWidth(), ch = b.designer.Me.ClientHeight();
+    const double cw = std::min(a.designer.Me.ClientWidth(), b.designer.Me.ClientWidth());
+    const double ch = std::min(a.designer.Me.ClientHeight(), b.designer.Me.ClientHeight());
     for (KeyIndex k = 0; k < KeyCount; ++k) {
         const LayoutKey& ka = a.doc.keys[k];
         const LayoutKey& kb = b.doc.keys[k];
@@ -217,8 +219,8 @@ void ExpectSameLayout(Program& a, Program& b, const LayoutFileData& saved) {
         // layout needed no scaling.
         if (!ka.Caption().empty()) SAME_AT(doc.keys[k].Font(), k);
         if (std::fabs(ka.Left() - kb.Left()) > slackX || std::fabs(ka.Top() - kb.Top()) > slackY ||
-            !endNear(ka.Left(), ka.Width(), cw, kb.Left() + kb.Width(), slackX) ||
-            !endNear(ka.Top(), ka.Height(), ch, kb.Top() + kb.Height(), slackY)) {
+            !endNear(ka.Left(), ka.Width(), cw, kb.Left() + kb.Width(), a.designer.GetKeyMinWidth(k), slackX) ||
+            !endNear(ka.Top(), ka.Height(), ch, kb.Top() + kb.Height(), a.designer.GetKeyMinHeight(k), slackY)) {
             std::fprintf(stderr, "key %d: (%g, %g, %g x %g) read back as (%g, %g, %g x %g), slack %g x %g\n", k,
                          ka.Left(), ka.Top(), ka.Width(), ka.Height(), kb.Left(), kb.Top(), kb.Width(), kb.Height(),
                          slackX, slackY);
