@@ -7,6 +7,8 @@ packages=(
   build-essential cmake
   # run-time libraries of the sanitizers, for scripts/test.sh --sanitize
   libasan8 libubsan1
+  # clang and its libFuzzer, for the fuzz targets (scripts/fuzz.sh)
+  clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   # SVG pictures of a layout (TPBDesigner --render)
   qt6-svg-dev

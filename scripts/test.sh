@@ -4,7 +4,8 @@
 # Usage: scripts/test.sh [--sanitize]
 #   --sanitize  build in ./build-san with AddressSanitizer and
 #               UndefinedBehaviorSanitizer and run the suite there; any
-#               report fails the test that made it.
+#               report fails the test that made it. Then run each fuzz
+#               target for 60 seconds (scripts/fuzz.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 sanitize=0
@@ -32,3 +33,6 @@ export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" XDG_RUNTI
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 cd "$build"
 ctest --output-on-failure -j"$(nproc)"
+if [ "$sanitize" -eq 1 ]; then
+  "$root/scripts/fuzz.sh" 60
+fi

@@ -252,6 +252,38 @@ TEST(LayoutFile, FailedOpenReadsThePreviousFileAgain) {
     EXPECT_EQ(f.p().main.Me.Caption(), "TPBDesigner (/layouts/prev.cfg)");
 }
 
+// A file whose line for the Buffer display box disagrees with the Buffer
+// key's line still opens to a layout that shows the box exactly with the
+// Buffer key.
+TEST(LayoutFile, TheBufferDisplayBoxFollowsTheBufferKey) {
+    Files f;
+    ASSERT_TRUE(f.p().main.WriteLayout("/layouts/buffer.cfg"));
+    const std::vector<std::string> lines = SplitLines(f.platform.files["/layouts/buffer.cfg"]);
+    // Lines 67 and 68: the Buffer key and its display box, both shown.
+    ASSERT_NE(lines[66].find(",True,"), std::string::npos);
+    ASSERT_NE(lines[67].find(",True,"), std::string::npos);
+    auto hidden = [](std::string line) { return line.replace(line.find(",True,"), 6, ",False,"); };
+    const struct {
+        const char* name;
+        std::size_t hiddenLine;
+        bool buffer;
+    } cases[] = {
+        {"box line hidden", 67, true},
+        {"Buffer key line hidden", 66, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> l = lines;
+        l[c.hiddenLine] = hidden(l[c.hiddenLine]);
+        f.platform.files["/layouts/odd-buffer.cfg"] = JoinLines(l);
+        f.p().main.OpenFile("/layouts/odd-buffer.cfg");
+        ASSERT_EQ(f.p().doc.FileName, "/layouts/odd-buffer.cfg") << c.name;
+        EXPECT_EQ(f.p().main.chkKey[BufferKey].Checked(), c.buffer) << c.name;
+        EXPECT_EQ(f.p().doc.keys[BufferKey].Visible(), c.buffer) << c.name;
+        EXPECT_EQ(f.p().doc.keys[BufferBoxKey].Visible(), c.buffer) << c.name;
+        EXPECT_EQ(f.p().doc.keys[BufferBoxKey].TabStop(), c.buffer) << c.name;
+    }
+}
+
 TEST(LayoutFile, TooLargeForTheScreenIsScaledAndMarkedChanged) {
     Files f;
     ASSERT_TRUE(f.p().main.WriteLayout("/layouts/big.cfg"));
