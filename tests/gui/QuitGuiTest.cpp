@@ -65,8 +65,10 @@ struct Child {
         env.insert("XDG_DATA_HOME", home.filePath("data"));
         process.setProcessEnvironment(env);
     }
-    // Starts the program and waits until it has handled its arguments far
-    // enough to have written its settings, which it does before any window.
+    // Starts the program and waits until it has written its settings, which
+    // it does before any window, and has then come to rest: its CPU time
+    // stays the same for a while, as it does once it waits for the user
+    // (with a slow machine, a fixed pause may end before the file is read).
     bool Start(const QStringList& arguments) {
         process.start(TPB_DESIGNER_EXE, arguments);
         if (!process.waitForStarted(10000)) return false;
@@ -74,8 +76,23 @@ struct Child {
         QElapsedTimer waited;
         waited.start();
         while (!QFile::exists(settings) && waited.elapsed() < 20000) QTest::qWait(50);
-        QTest::qWait(300);
+        long long before = -1;
+        for (int still = 0; still < 3 && waited.elapsed() < 40000;) {
+            QTest::qWait(150);
+            const long long now = CpuTicks();
+            still = now == before ? still + 1 : 0;
+            before = now;
+        }
         return QFile::exists(settings);
+    }
+    // The child's user and system time so far, in clock ticks.
+    long long CpuTicks() const {
+        QFile stat(QString("/proc/%1/stat").arg(process.processId()));
+        if (!stat.open(QIODevice::ReadOnly)) return -1;
+        const QByteArray text = stat.readAll();
+        // The fields after the command name, which ends with the last ')'.
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        return fields.size() > 12 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
     }
     QStringList Recovered() const {
         return QDir(home.filePath("data/TPBDesigner/recovery")).entryList(QDir::Files);
