@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "designer/frmDesigner.h"
-#include "designer/frmDesigner.h"
 #include "platform/Numbers.h"
 #include "platform/ScopedFlag.h"
 
