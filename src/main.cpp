@@ -59,10 +59,11 @@ int main(int argc, char** argv) {
     }
 
     if (program.main.Form_Load() == tpb::StartResult::End) return 0;
-    program.main.Show();
-    // A layout named on the command line opens as Open opens it.
+    // A layout named on the command line opens as Open opens it, before the
+    // windows show, so that they show once, with the layout in place.
     program.main.OpenFileArgument();
     if (platform.QuitRequested()) return 0;
+    program.main.Show();
     if (quitAfterPaint) quitAfterPaint->Arm();
     return QApplication::exec();
 }

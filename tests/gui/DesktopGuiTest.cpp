@@ -48,11 +48,15 @@ TEST(DesktopGui, ApplicationNameVersionAndIcon) {
     EXPECT_FALSE(QApplication::organizationName().isEmpty());
     const QIcon icon = QApplication::windowIcon();
     ASSERT_FALSE(icon.isNull());
-    EXPECT_EQ(icon.availableSizes().size(), 8);
+    QList<QSize> sizes;
+    for (int size : qt::WindowIconSizes) sizes.append(QSize(size, size));
+    EXPECT_EQ(icon.availableSizes(), sizes);
     EXPECT_EQ(icon.pixmap(QSize(48, 48)).size(), QSize(48, 48));
+    EXPECT_FALSE(icon.pixmap(QSize(64, 64)).toImage().allGray());
 
     test::Gui gui;
     EXPECT_EQ(gui.skin.MainWindow()->windowIcon().cacheKey(), icon.cacheKey());
+    EXPECT_EQ(gui.skin.DesignerWindow()->windowIcon().cacheKey(), icon.cacheKey());
 }
 
 TEST(DesktopGui, AltAndTheUnderlinedLetterOpensEachMenu) {

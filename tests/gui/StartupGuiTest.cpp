@@ -80,6 +80,32 @@ TEST(StartupGui, BothWindowsShowTheEmptyLayout) {
     EXPECT_EQ(menus, (QStringList{"&File", "&Key Caps", "&Tapboard", "&Help"}));
 }
 
+// An hourglass set on a window nobody sees loads no pointer; the window
+// takes the form's pointer when it shows.
+TEST(StartupGui, AHiddenWindowTakesItsPointerWhenItShows) {
+    Gui gui;
+    Form& form = gui.program.selectLC.Me;
+    qt::FormWindow* window = gui.skin.SelectLCWindow();
+    ASSERT_FALSE(window->isVisible());
+    form.SetPointer(MousePointer::Hourglass);
+    EXPECT_FALSE(window->testAttribute(Qt::WA_SetCursor));
+    form.SetVisible(true);
+    QApplication::processEvents();
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(window->cursor().shape(), Qt::WaitCursor);
+    // On the screen, a change shows at once.
+    form.SetPointer(MousePointer::Default);
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+    form.SetVisible(false);
+    // Set and taken back while hidden: the window shows the last one.
+    form.SetPointer(MousePointer::Hourglass);
+    form.SetPointer(MousePointer::Default);
+    form.SetVisible(true);
+    QApplication::processEvents();
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+    form.SetVisible(false);
+}
+
 TEST(StartupGui, ClickingTabsShowsOnlyTheirPage) {
     Gui gui;
     QTabBar* tabs = gui.skin.TabBar();

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QString>
 
 #include "app/BuildInfo.h"
+#include "platform/qt/QtPlatform.h"
 
 static void InitIconResources() { Q_INIT_RESOURCE(icons); }
 
@@ -21,8 +23,14 @@ void SetApplicationIdentity() {
     // The installed desktop entry, so that a Wayland desktop finds the icon
     // and the name of the windows' program.
     QGuiApplication::setDesktopFileName("tpbdesigner");
+    // X11 copies every size of a window's icon into each window it makes, so
+    // the windows carry the sizes a task bar, a title bar and a window
+    // switcher draw; the desktop takes larger ones from the installed theme
+    // through the desktop entry.
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) icon.addFile(QString(":/icons/%1.png").arg(size));
+    for (int size : WindowIconSizes) {
+        icon.addPixmap(QPixmap::fromImage(ReadResourcePng(QString(":/icons/%1.png").arg(size))));
+    }
     QApplication::setWindowIcon(icon);
 }
 

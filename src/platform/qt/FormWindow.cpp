@@ -120,7 +120,16 @@ void FormWindow::OnChanged(Aspect aspect) {
             }
             break;
         case Aspect::Enabled: setEnabled(form_.Enabled()); break;
-        case Aspect::Pointer: setCursor(ToCursor(form_.Pointer())); break;
+        case Aspect::Pointer:
+            // A pointer shows only over a window on the screen. A hidden
+            // window takes its pointer when it shows, so that an hourglass
+            // over a window nobody sees costs no pointer from the theme.
+            if (isVisible()) {
+                setCursor(ToCursor(form_.Pointer()));
+            } else {
+                pointerPending_ = true;
+            }
+            break;
         case Aspect::Focus:
             if (isVisible()) {
                 activateWindow();
@@ -150,6 +159,14 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     LayOutClient();
     ReportToForm();
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (pointerPending_) {
+        pointerPending_ = false;
+        setCursor(ToCursor(form_.Pointer()));
+    }
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {

@@ -263,10 +263,16 @@ std::vector<std::string> QtPlatform::ListFiles(const std::string& folder, const 
 
 void QtPlatform::LogError(const std::string& text) { std::fprintf(stderr, "TPBDesigner: %s\n", text.c_str()); }
 
+QImage ReadResourcePng(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 Picture QtPlatform::BuiltinPicture(int key, bool large) {
     if (tpb::BuiltinPicture(key, large).width == 0) return nullptr;
     const QString name = QString(":/keycaps/%1/%2.png").arg(large ? "large" : "small").arg(key);
-    QImage image(name);
+    QImage image = ReadResourcePng(name);
     if (image.isNull()) return nullptr;
     return std::make_shared<QtPicture>(std::move(image), FromQString(name));
 }
@@ -430,7 +436,13 @@ std::string QtPlatform::GetSetting(const std::string& application, const std::st
 void QtPlatform::SaveSetting(const std::string& application, const std::string& section, const std::string& key,
                              const std::string& value) {
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, ToQString(application), ToQString(application));
-    settings.setValue(ToQString(section + "/" + key), ToQString(value));
+    const QString name = ToQString(section + "/" + key);
+    const QString text = ToQString(value);
+    // A value the file already holds leaves the file as it is: start-up
+    // saves the folders every time, and each save rewrites the whole file.
+    const QVariant stored = settings.value(name);
+    if (stored.isValid() && stored.toString() == text) return;
+    settings.setValue(name, text);
 }
 
 }  // namespace tpb::qt

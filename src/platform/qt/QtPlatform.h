@@ -29,6 +29,10 @@ std::string FromQString(const QString& text);
 QString ToQLines(const std::string& text);
 // The Qt font of a font spec; "MS Sans Serif" becomes a sans-serif face.
 QFont ToQFont(const FontSpec& font);
+
+// A PNG picture of the program's own resources. The format is given, so no
+// image plugin is loaded to guess it.
+QImage ReadResourcePng(const QString& path);
 QColor ToQColor(Color color);
 
 class QtPlatform : public Platform {

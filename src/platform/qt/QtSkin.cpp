@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QListWidget>
@@ -397,6 +398,8 @@ void QtSkin::BuildSplash() {
     frmSplash& splash = program_.splash;
     splashWindow_ = new FormWindow(splash.Me, false, mainWindow_, Qt::SplashScreen | Qt::FramelessWindowHint);
     splashWindow_->setObjectName("frmSplash");
+    // A splash has no title bar and no task-bar entry to show an icon in.
+    splashWindow_->setWindowIcon(QIcon());
     auto* background = new SplashBackground(splashWindow_->Client());
     background->setGeometry(0, 0, PxX(SplashClientWidth), PxY(SplashClientHeight));
     Add<LabelView>(splash.lblTitle, new QLabel(background));

@@ -117,6 +117,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -133,6 +134,8 @@ private:
     QWidget* client_ = nullptr;
     bool applying_ = false;
     bool fixedBorder_ = false;
+    // The form's pointer waits until the window shows.
+    bool pointerPending_ = false;
 };
 
 // A button with a checked state that the program owns: a click asks the

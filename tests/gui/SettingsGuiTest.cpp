@@ -1,0 +1,58 @@
+// The settings file on the disk, through the Qt platform.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QSettings>
+#include <string>
+
+#include "platform/qt/QtPlatform.h"
+
+namespace tpb {
+namespace {
+
+struct FileStamp {
+    ino_t inode;
+    timespec modified;
+};
+
+FileStamp Stamp(const std::string& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return {info.st_ino, info.st_mtim};
+}
+
+bool Same(const FileStamp& a, const FileStamp& b) {
+    return a.inode == b.inode && a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec;
+}
+
+// Start-up saves the folders each time; a value the file already holds must
+// not rewrite the file, and every other value must.
+TEST(SettingsGui, SavingTheValueTheFileHoldsLeavesTheFileAlone) {
+    const std::string app = "TPBDesignerSettingsTest";
+    const std::string file = QSettings(QSettings::IniFormat, QSettings::UserScope, "TPBDesignerSettingsTest",
+                                       "TPBDesignerSettingsTest")
+                                 .fileName()
+                                 .toStdString();
+    QFile::remove(QString::fromStdString(file));
+    qt::QtPlatform platform;
+
+    platform.SaveSetting(app, "Folders", "Program", "/opt/tpb/");
+    const FileStamp written = Stamp(file);
+    platform.SaveSetting(app, "Folders", "Program", "/opt/tpb/");
+    EXPECT_TRUE(Same(written, Stamp(file)));
+
+    platform.SaveSetting(app, "Folders", "Program", "/opt/other/");
+    EXPECT_FALSE(Same(written, Stamp(file)));
+    EXPECT_EQ(platform.GetSetting(app, "Folders", "Program", ""), "/opt/other/");
+
+    // An empty value is a value too: a missing key is written.
+    const FileStamp before = Stamp(file);
+    platform.SaveSetting(app, "Folders", "Empty", "");
+    EXPECT_FALSE(Same(before, Stamp(file)));
+    EXPECT_EQ(platform.GetSetting(app, "Folders", "Empty", "missing"), "");
+    QFile::remove(QString::fromStdString(file));
+}
+
+}  // namespace
+}  // namespace tpb
