@@ -44,6 +44,8 @@ void Write(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
+// The pictures the program carries are those of the PNG files, pixel for
+// pixel, at the sizes the core knows.
 TEST(PicturesGui, BuiltinPicturesHaveTheSizesTheCoreKnows) {
     qt::QtPlatform platform;
     int pictures = 0;
@@ -58,6 +60,12 @@ TEST(PicturesGui, BuiltinPicturesHaveTheSizesTheCoreKnows) {
             ASSERT_TRUE(p) << k;
             EXPECT_EQ(p->WidthPixels(), size.width) << k;
             EXPECT_EQ(p->HeightPixels(), size.height) << k;
+            const QString file = QString(TPB_KEYCAP_FOLDER "/%1/%2.png").arg(large ? "large" : "small").arg(k);
+            const QImage png = QImage(file).convertToFormat(QImage::Format_ARGB32);
+            ASSERT_FALSE(png.isNull()) << file.toStdString();
+            const auto* carried = dynamic_cast<const qt::QtPicture*>(p.get());
+            ASSERT_NE(carried, nullptr) << k;
+            EXPECT_EQ(carried->Image().convertToFormat(QImage::Format_ARGB32), png) << file.toStdString();
             ++pictures;
         }
     }

@@ -24,9 +24,7 @@
 
 #include "keycaps/BuiltinPictureSizes.h"
 #include "keycaps/UserKeyCaps.h"
-
-// The built-in key-cap pictures are compiled into the skin's library.
-static void InitKeyCapResources() { Q_INIT_RESOURCE(keycaps); }
+#include "platform/qt/EmbeddedKeyCaps.h"
 
 namespace tpb::qt {
 
@@ -56,7 +54,6 @@ QtPlatform::QtPlatform(int argc, char** argv) {
     for (int i = 1; argv != nullptr && i < argc; ++i) {
         if (argv[i] != nullptr) arguments_.emplace_back(argv[i]);
     }
-    InitKeyCapResources();
     // No picture the program reads needs more memory than this to decode.
     QImageReader::setAllocationLimit(64);
     // The fonts named in layout files are Windows fonts; let the desktop's
@@ -271,10 +268,14 @@ QImage ReadResourcePng(const QString& path) {
 
 Picture QtPlatform::BuiltinPicture(int key, bool large) {
     if (tpb::BuiltinPicture(key, large).width == 0) return nullptr;
-    const QString name = QString(":/keycaps/%1/%2.png").arg(large ? "large" : "small").arg(key);
-    QImage image = ReadResourcePng(name);
-    if (image.isNull()) return nullptr;
-    return std::make_shared<QtPicture>(std::move(image), FromQString(name));
+    const EmbeddedPicture* embedded = EmbeddedKeyCap(key, large);
+    if (embedded == nullptr) return nullptr;
+    // The picture reads the program's own pixels where they lie.
+    QImage image(reinterpret_cast<const uchar*>(embedded->pixels), embedded->width, embedded->height,
+                 embedded->width * 4,
+                 embedded->premultiplied ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32);
+    return std::make_shared<QtPicture>(std::move(image), std::string(":/keycaps/") + (large ? "large/" : "small/") +
+                                                              std::to_string(key) + ".png");
 }
 
 namespace {
