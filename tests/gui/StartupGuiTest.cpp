@@ -148,6 +148,26 @@ TEST(StartupGui, ToggleButtonFollowsItsCheckBox) {
     EXPECT_FALSE(box->isChecked());
 }
 
+// Check boxes in the usual colour keep the window's palette, so the style
+// draws one button picture for all of them; a coloured one shows its colour
+// and goes back to the window's palette.
+TEST(StartupGui, CheckBoxesShareTheWindowsPaletteUntilColoured) {
+    Gui gui;
+    auto* box = qobject_cast<QPushButton*>(gui.skin.CheckBoxWidget(14));
+    ASSERT_NE(box, nullptr);
+    for (KeyIndex k = 0; k < CheckBoxCount; ++k) {
+        EXPECT_FALSE(gui.skin.CheckBoxWidget(k)->testAttribute(Qt::WA_SetPalette)) << k;
+    }
+    const QColor usual = box->palette().color(QPalette::Button);
+    gui.program.main.chkKey[14].SetBackColor(Colors::Template);
+    EXPECT_TRUE(box->testAttribute(Qt::WA_SetPalette));
+    EXPECT_EQ(box->palette().color(QPalette::Button), QColor(255, 255, 0));
+    gui.program.main.chkKey[14].SetBackColor(0);
+    EXPECT_FALSE(box->testAttribute(Qt::WA_SetPalette));
+    EXPECT_EQ(box->palette().color(QPalette::Button), usual);
+    EXPECT_EQ(box->palette().cacheKey(), box->parentWidget()->palette().cacheKey());
+}
+
 }  // namespace
 }  // namespace tpb
 

@@ -1,7 +1,6 @@
 #include "platform/qt/QtViews.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QIcon>
 #include <QPixmap>
 
@@ -19,9 +18,15 @@ void CheckBoxView::Apply(Aspect aspect) {
     auto* button = static_cast<QAbstractButton*>(widget_.data());
     switch (aspect) {
         case Aspect::BackColor: {
+            // The usual colour is the window's own palette: buttons that share
+            // it share the style's cached pictures of a button, where each own
+            // palette would have every button drawn from scratch.
+            if (box_.BackColor() == 0) {
+                if (button->testAttribute(Qt::WA_SetPalette)) button->setPalette(QPalette());
+                break;
+            }
             QPalette palette = button->palette();
-            palette.setColor(QPalette::Button, box_.BackColor() == 0 ? QApplication::palette().color(QPalette::Button)
-                                                                     : ToQColor(box_.BackColor()));
+            palette.setColor(QPalette::Button, ToQColor(box_.BackColor()));
             button->setPalette(palette);
             break;
         }
