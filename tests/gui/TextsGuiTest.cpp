@@ -17,6 +17,7 @@
 
 #include "gui/Dialogs.h"
 #include "gui/GuiFixture.h"
+#include "platform/qt/QtViews.h"
 #include "texts/ToolTips.h"
 
 namespace tpb {
@@ -138,6 +139,26 @@ TEST(TextsGui, MarkupInTextsShowsAsPlainCharacters) {
     gui.program.main.mnuFileNew.UserClick();
     EXPECT_EQ(text, markup);
     EXPECT_EQ(format, Qt::PlainText);
+}
+
+// A tooltip shows its text as it is: its characters, its spaces and its
+// lines, whatever ends them.
+TEST(TextsGui, TooltipsShowTheirTextAsItIs) {
+    const struct {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"plain", "plain"},
+        {"two\r\nlines", "two\nlines"},
+        {"lone\rCR", "lone\nCR"},
+        {"line\nfeed\r\n\r\nand a blank line", "line\nfeed\n\nand a blank line"},
+        {"  spaces  kept  ", "  spaces  kept  "},
+        {"a<b>&\"c\"&amp;'", "a<b>&\"c\"&amp;'"},
+        {"\xc3\x9cml\xc3\xa4ut \xe2\x9c\x93", "\xc3\x9cml\xc3\xa4ut \xe2\x9c\x93"},
+        {"ends with CR\r", "ends with CR\n"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Shown(qt::PlainToolTip(c.text)), c.shown) << c.text;
+    EXPECT_TRUE(qt::PlainToolTip("").isEmpty());
 }
 
 }  // namespace

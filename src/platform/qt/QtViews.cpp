@@ -131,11 +131,33 @@ int WholeScale(const QTransform& toDevice) {
 // Qt guesses whether a tooltip is rich text, so a plain text that looks like
 // markup would render: the text is made into rich text that shows every
 // character, and kept on its own lines (the program breaks them itself).
+// One pass over the text: start-up gives about two hundred controls their
+// tooltips.
 QString PlainToolTip(const std::string& text) {
     if (text.empty()) return {};
-    QString html = ToQLines(text).toHtmlEscaped();
-    html.replace('\n', "<br>");
-    return "<p style=\"white-space:pre\">" + html + "</p>";
+    const QString plain = ToQString(text);
+    static const QString start = QStringLiteral("<p style=\"white-space:pre\">");
+    QString html;
+    html.reserve(start.size() + plain.size() + plain.size() / 8 + 8);
+    html += start;
+    for (qsizetype i = 0; i < plain.size(); ++i) {
+        const QChar c = plain[i];
+        switch (c.unicode()) {
+            case '<': html += QLatin1String("&lt;"); break;
+            case '>': html += QLatin1String("&gt;"); break;
+            case '&': html += QLatin1String("&amp;"); break;
+            case '"': html += QLatin1String("&quot;"); break;
+            case '\r':
+                // CR LF and a lone CR end a line as LF does.
+                if (i + 1 < plain.size() && plain[i + 1] == u'\n') ++i;
+                html += QLatin1String("<br>");
+                break;
+            case '\n': html += QLatin1String("<br>"); break;
+            default: html += c;
+        }
+    }
+    html += QLatin1String("</p>");
+    return html;
 }
 
 }  // namespace tpb::qt
