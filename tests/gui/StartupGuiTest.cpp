@@ -148,6 +148,25 @@ TEST(StartupGui, ToggleButtonFollowsItsCheckBox) {
     EXPECT_FALSE(box->isChecked());
 }
 
+// The client area lies right below the menu bar, whatever its height
+// becomes.
+TEST(StartupGui, TheClientAreaFollowsTheMenuBarsHeight) {
+    Gui gui;
+    qt::FormWindow* main = gui.skin.MainWindow();
+    QMenuBar* bar = main->MenuBar();
+    const int before = bar->sizeHint().height();
+    EXPECT_EQ(main->Client()->y(), before);
+    QFont big = bar->font();
+    big.setPointSizeF(big.pointSizeF() * 2);
+    bar->setFont(big);
+    Form& form = gui.program.main.Me;
+    form.SetClientSize(form.ClientWidth(), form.ClientHeight());
+    QApplication::processEvents();
+    ASSERT_GT(bar->sizeHint().height(), before);
+    EXPECT_EQ(main->Client()->y(), bar->sizeHint().height());
+    EXPECT_EQ(main->Client()->height(), TwipsToPixelsY(3285));
+}
+
 // Check boxes in the usual colour keep the window's palette, so the style
 // draws one button picture for all of them; a coloured one shows its colour
 // and goes back to the window's palette.

@@ -26,6 +26,7 @@ FormWindow::FormWindow(Form& form, bool withMenuBar, QWidget* parent, Qt::Window
         QFont menuFont = QApplication::font(menuBar_);
         menuFont.setResolveMask(QFont::AllPropertiesResolved);
         menuBar_->setFont(menuFont);
+        menuBar_->installEventFilter(this);
     }
     client_ = new QWidget(this);
     form_.AttachWindow(this);
@@ -38,10 +39,35 @@ FormWindow::~FormWindow() {
 
 int FormWindow::MenuHeight() const {
     if (menuBar_ == nullptr) return 0;
-    // The bar's height depends on its style, which it takes only when
-    // polished; a window not yet shown has not been.
-    menuBar_->ensurePolished();
-    return menuBar_->sizeHint().height();
+    // Measuring lays out every menu title again, and a window asks for its
+    // frame often; the height is kept until the bar changes.
+    if (menuHeight_ < 0) {
+        // The bar's height depends on its style, which it takes only when
+        // polished; a window not yet shown has not been.
+        menuBar_->ensurePolished();
+        menuHeight_ = menuBar_->sizeHint().height();
+    }
+    return menuHeight_;
+}
+
+// Whatever may change the menu bar's height: its menus and their titles,
+// its font and style, the screen it is on.
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == menuBar_) {
+        switch (event->type()) {
+            case QEvent::ActionAdded:
+            case QEvent::ActionChanged:
+            case QEvent::ActionRemoved:
+            case QEvent::FontChange:
+            case QEvent::StyleChange:
+            case QEvent::Polish:
+            case QEvent::LanguageChange:
+            case QEvent::LayoutDirectionChange:
+            case QEvent::ScreenChangeInternal: menuHeight_ = -1; break;
+            default: break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // The window manager's frame is not counted in a window's outer size: it is

@@ -117,6 +117,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -131,6 +132,8 @@ private:
 
     Form& form_;
     QMenuBar* menuBar_ = nullptr;
+    // The menu bar's height as last measured; -1 when it must be measured.
+    mutable int menuHeight_ = -1;
     QWidget* client_ = nullptr;
     bool applying_ = false;
     bool fixedBorder_ = false;
