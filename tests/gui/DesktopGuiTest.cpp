@@ -52,7 +52,13 @@ TEST(DesktopGui, ApplicationNameVersionAndIcon) {
     for (int size : qt::WindowIconSizes) sizes.append(QSize(size, size));
     EXPECT_EQ(icon.availableSizes(), sizes);
     EXPECT_EQ(icon.pixmap(QSize(48, 48)).size(), QSize(48, 48));
-    EXPECT_FALSE(icon.pixmap(QSize(64, 64)).toImage().allGray());
+    // The pictures are those of the installed icon theme, pixel for pixel.
+    for (int size : qt::WindowIconSizes) {
+        const QImage png = QImage(QString(TPB_ICON_FOLDER "/%1x%1/apps/tpbdesigner.png").arg(size))
+                               .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(png.isNull()) << size;
+        EXPECT_EQ(icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32), png) << size;
+    }
 
     test::Gui gui;
     EXPECT_EQ(gui.skin.MainWindow()->windowIcon().cacheKey(), icon.cacheKey());

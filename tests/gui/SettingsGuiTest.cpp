@@ -30,10 +30,10 @@ bool Same(const FileStamp& a, const FileStamp& b) {
 // not rewrite the file, and every other value must.
 TEST(SettingsGui, SavingTheValueTheFileHoldsLeavesTheFileAlone) {
     const std::string app = "TPBDesignerSettingsTest";
-    const std::string file = QSettings(QSettings::IniFormat, QSettings::UserScope, "TPBDesignerSettingsTest",
-                                       "TPBDesignerSettingsTest")
-                                 .fileName()
-                                 .toStdString();
+    const std::string file =
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "TPBDesignerSettingsTest", "TPBDesignerSettingsTest")
+            .fileName()
+            .toStdString();
     QFile::remove(QString::fromStdString(file));
     qt::QtPlatform platform;
 

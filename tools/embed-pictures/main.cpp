@@ -1,10 +1,12 @@
-// tpb_embed_pictures: turns the built-in key-cap pictures into pixels the
-// program carries in its code, so that start-up needs no PNG decoding.
+// tpb_embed_pictures: turns the built-in key-cap pictures and the window
+// icon into pixels the program carries in its code, so that start-up needs
+// no PNG decoding.
 //
-// Usage: tpb_embed_pictures OUTPUT.cpp KEYCAPS-FOLDER
-// Reads KEYCAPS-FOLDER/large/<slot>.png and KEYCAPS-FOLDER/small/<slot>.png
-// and writes the tables that platform/qt/EmbeddedKeyCaps.h declares. Each
-// picture is kept premultiplied when that loses nothing, else as plain ARGB.
+// Usage: tpb_embed_pictures OUTPUT.cpp KEYCAPS-FOLDER [ICON.png ...]
+// Reads KEYCAPS-FOLDER/large/<slot>.png and KEYCAPS-FOLDER/small/<slot>.png,
+// and the square icon pictures named, and writes the tables that
+// platform/qt/EmbeddedPictures.h declares. Each picture is kept
+// premultiplied when that loses nothing, else as plain ARGB.
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -20,6 +22,23 @@ struct Entry {
     bool premultiplied;
 };
 
+// A PNG file's pixels; false when it cannot be read.
+bool Read(const QString& path, Entry& entry) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        std::fprintf(stderr, "tpb_embed_pictures: cannot read %s: %s\n", qPrintable(path),
+                     qPrintable(reader.errorString()));
+        return false;
+    }
+    const QImage plain = image.convertToFormat(QImage::Format_ARGB32);
+    const QImage pre = plain.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const bool lossless = pre.convertToFormat(QImage::Format_ARGB32) == plain;
+    entry = {lossless ? pre : plain, lossless};
+    return true;
+}
+
 // The pictures of one folder by slot number.
 std::map<int, Entry> ReadFolder(const QString& folder, bool& ok) {
     std::map<int, Entry> entries;
@@ -28,24 +47,31 @@ std::map<int, Entry> ReadFolder(const QString& folder, bool& ok) {
         bool number = false;
         const int slot = file.chopped(4).toInt(&number);
         if (!number || slot < 0) continue;
-        QImageReader reader(folder + '/' + file, "png");
-        reader.setAutoDetectImageFormat(false);
-        QImage image = reader.read();
-        if (image.isNull()) {
-            std::fprintf(stderr, "tpb_embed_pictures: cannot read %s: %s\n", qPrintable(folder + '/' + file),
-                         qPrintable(reader.errorString()));
+        if (!Read(folder + '/' + file, entries[slot])) {
+            entries.erase(slot);
             ok = false;
-            continue;
         }
-        const QImage plain = image.convertToFormat(QImage::Format_ARGB32);
-        const QImage pre = plain.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const bool lossless = pre.convertToFormat(QImage::Format_ARGB32) == plain;
-        entries[slot] = {lossless ? pre : plain, lossless};
     }
     return entries;
 }
 
-void WriteFolder(QTextStream& out, const char* name, const std::map<int, Entry>& entries) {
+// The icon pictures by their width.
+std::map<int, Entry> ReadIcons(int count, char** files, bool& ok) {
+    std::map<int, Entry> entries;
+    for (int i = 0; i < count; ++i) {
+        Entry entry;
+        if (!Read(QString::fromLocal8Bit(files[i]), entry)) {
+            ok = false;
+            continue;
+        }
+        entries[entry.image.width()] = entry;
+    }
+    return entries;
+}
+
+// One array of pixels for each picture, then a table from slot (or width)
+// to picture, with empty rows where there is none.
+void WriteTable(QTextStream& out, const char* name, const std::map<int, Entry>& entries) {
     for (const auto& [slot, entry] : entries) {
         out << "alignas(4) const unsigned int " << name << slot << "[] = {";
         const QImage& image = entry.image;
@@ -77,8 +103,8 @@ void WriteFolder(QTextStream& out, const char* name, const std::map<int, Entry>&
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: tpb_embed_pictures OUTPUT.cpp KEYCAPS-FOLDER\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: tpb_embed_pictures OUTPUT.cpp KEYCAPS-FOLDER [ICON.png ...]\n");
         return 2;
     }
     const QString output = QString::fromLocal8Bit(argv[1]);
@@ -86,6 +112,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     const std::map<int, Entry> large = ReadFolder(folder + QStringLiteral("/large"), ok);
     const std::map<int, Entry> small = ReadFolder(folder + QStringLiteral("/small"), ok);
+    const std::map<int, Entry> icons = ReadIcons(argc - 3, argv + 3, ok);
     if (!ok) return 1;
 
     QFile file(output);
@@ -94,17 +121,22 @@ int main(int argc, char** argv) {
         return 1;
     }
     QTextStream out(&file);
-    out << "// Made by tpb_embed_pictures from the key-cap pictures; not to be edited.\n"
-           "#include \"platform/qt/EmbeddedKeyCaps.h\"\n\n"
+    out << "// Made by tpb_embed_pictures from the key-cap and icon pictures; not to be edited.\n"
+           "#include \"platform/qt/EmbeddedPictures.h\"\n\n"
            "namespace tpb::qt {\nnamespace {\n\n";
-    WriteFolder(out, "Large", large);
-    WriteFolder(out, "Small", small);
+    WriteTable(out, "Large", large);
+    WriteTable(out, "Small", small);
+    WriteTable(out, "Icon", icons);
     out << "}  // namespace\n\n"
            "const EmbeddedPicture* EmbeddedKeyCap(int slot, bool large) {\n"
            "    const EmbeddedPicture* table = large ? LargePictures : SmallPictures;\n"
            "    const int count = large ? LargeCount : SmallCount;\n"
            "    if (slot < 0 || slot >= count || table[slot].pixels == nullptr) return nullptr;\n"
            "    return &table[slot];\n"
+           "}\n\n"
+           "const EmbeddedPicture* EmbeddedIcon(int size) {\n"
+           "    if (size < 0 || size >= IconCount || IconPictures[size].pixels == nullptr) return nullptr;\n"
+           "    return &IconPictures[size];\n"
            "}\n\n"
            "}  // namespace tpb::qt\n";
     out.flush();

@@ -6,14 +6,12 @@
 #include <QString>
 
 #include "app/BuildInfo.h"
+#include "platform/qt/EmbeddedPictures.h"
 #include "platform/qt/QtPlatform.h"
-
-static void InitIconResources() { Q_INIT_RESOURCE(icons); }
 
 namespace tpb::qt {
 
 void SetApplicationIdentity() {
-    InitIconResources();
     QApplication::setApplicationName(BuildInfo::ProductName);
     QApplication::setOrganizationName(BuildInfo::CompanyName);
     QApplication::setApplicationVersion(QString("%1.%2.%3")
@@ -29,7 +27,7 @@ void SetApplicationIdentity() {
     // through the desktop entry.
     QIcon icon;
     for (int size : WindowIconSizes) {
-        icon.addPixmap(QPixmap::fromImage(ReadResourcePng(QString(":/icons/%1.png").arg(size))));
+        if (const EmbeddedPicture* picture = EmbeddedIcon(size)) icon.addPixmap(QPixmap::fromImage(ToQImage(*picture)));
     }
     QApplication::setWindowIcon(icon);
 }

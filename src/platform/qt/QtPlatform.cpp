@@ -24,7 +24,7 @@
 
 #include "keycaps/BuiltinPictureSizes.h"
 #include "keycaps/UserKeyCaps.h"
-#include "platform/qt/EmbeddedKeyCaps.h"
+#include "platform/qt/EmbeddedPictures.h"
 
 namespace tpb::qt {
 
@@ -266,16 +266,17 @@ QImage ReadResourcePng(const QString& path) {
     return reader.read();
 }
 
+QImage ToQImage(const EmbeddedPicture& picture) {
+    return QImage(reinterpret_cast<const uchar*>(picture.pixels), picture.width, picture.height, picture.width * 4,
+                  picture.premultiplied ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32);
+}
+
 Picture QtPlatform::BuiltinPicture(int key, bool large) {
     if (tpb::BuiltinPicture(key, large).width == 0) return nullptr;
     const EmbeddedPicture* embedded = EmbeddedKeyCap(key, large);
     if (embedded == nullptr) return nullptr;
-    // The picture reads the program's own pixels where they lie.
-    QImage image(reinterpret_cast<const uchar*>(embedded->pixels), embedded->width, embedded->height,
-                 embedded->width * 4,
-                 embedded->premultiplied ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32);
-    return std::make_shared<QtPicture>(std::move(image), std::string(":/keycaps/") + (large ? "large/" : "small/") +
-                                                              std::to_string(key) + ".png");
+    return std::make_shared<QtPicture>(ToQImage(*embedded), std::string(":/keycaps/") + (large ? "large/" : "small/") +
+                                                                std::to_string(key) + ".png");
 }
 
 namespace {

@@ -33,6 +33,9 @@ QFont ToQFont(const FontSpec& font);
 // A PNG picture of the program's own resources. The format is given, so no
 // image plugin is loaded to guess it.
 QImage ReadResourcePng(const QString& path);
+struct EmbeddedPicture;
+// A picture the program carries in its code, read where it lies.
+QImage ToQImage(const EmbeddedPicture& picture);
 QColor ToQColor(Color color);
 
 class QtPlatform : public Platform {

@@ -1,5 +1,6 @@
-// The built-in key-cap pictures as pixels in the program's code; the build
-// makes them from resources/keycaps with tools/embed-pictures.
+// The built-in key-cap pictures and the window icon as pixels in the
+// program's code; the build makes them from resources/keycaps and
+// resources/icons with tools/embed-pictures.
 #pragma once
 
 namespace tpb::qt {
@@ -16,5 +17,9 @@ struct EmbeddedPicture {
 // The picture of a check-box slot, large or small; nullptr where the build
 // has none.
 const EmbeddedPicture* EmbeddedKeyCap(int slot, bool large);
+
+// The window icon's picture of the given size in pixels; nullptr where the
+// build has none.
+const EmbeddedPicture* EmbeddedIcon(int size);
 
 }  // namespace tpb::qt
