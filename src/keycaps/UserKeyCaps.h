@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 
 #include "keycaps/Faces.h"
@@ -38,9 +40,30 @@ UserKeyCapPlaces UserKeyCapPlacesOf(const Folders& folders, const LayoutDocument
 
 // Takes the built-in pictures of every slot, large and small.
 void StoreBuiltinFaces(Platform& platform, FaceTable& faces);
+// The key-cap files of the folders key caps are looked up in, each folder
+// listed once: most of the names looked up for all slots are not there, and
+// one listing costs less than asking for each of them.
+class KeyCapListings {
+public:
+    explicit KeyCapListings(Platform& platform) : platform_(platform) {}
+    // False when the file's folder was listed and holds no such file; true
+    // when it does, or when the folder could not be listed.
+    bool MayHold(const std::string& path);
+
+private:
+    struct Listing {
+        bool listed = false;
+        std::set<std::string> names;
+    };
+    Platform& platform_;
+    std::map<std::string, Listing> folders_;
+};
+
 // The user key cap with the given name, or an empty picture; none while user
-// key caps are ignored.
-Picture FindUserCap(Platform& platform, const Folders& folders, const LayoutDocument& doc, const std::string& name);
+// key caps are ignored. With listings, a file its folder's listing lacks is
+// not asked for.
+Picture FindUserCap(Platform& platform, const Folders& folders, const LayoutDocument& doc, const std::string& name,
+                    KeyCapListings* listings = nullptr);
 // A copy of a large key cap at two thirds of each side.
 Picture MakeSmallCap(Platform& platform, const Picture& large);
 // Loads the user key caps of every slot; afterKey runs after each slot.

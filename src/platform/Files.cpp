@@ -129,8 +129,13 @@ IoStatus ReadWholeFile(const std::string& path, std::size_t maxBytes, std::strin
     return IoStatus::Success();
 }
 
-std::vector<std::string> ListFilesEnding(const std::string& folder, const std::string& ending) {
+namespace {
+
+// The names, as far as the folder could be listed; `whole` tells whether it
+// could be listed to its end.
+std::vector<std::string> ListFolder(const std::string& folder, const std::string& ending, bool& whole) {
     std::vector<std::string> names;
+    whole = false;
     if (folder.empty()) return names;
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) return names;
@@ -138,7 +143,10 @@ std::vector<std::string> ListFilesEnding(const std::string& folder, const std::s
     for (;;) {
         errno = 0;
         const dirent* entry = ::readdir(dir);
-        if (entry == nullptr) break;
+        if (entry == nullptr) {
+            whole = errno == 0;
+            break;
+        }
         const std::string name = entry->d_name;
         if (name.empty() || name[0] == '.' || name.size() < ending.size() ||
             name.compare(name.size() - ending.size(), ending.size(), ending) != 0) {
@@ -149,6 +157,20 @@ std::vector<std::string> ListFilesEnding(const std::string& folder, const std::s
         if (::stat((prefix + name).c_str(), &info) == 0 && S_ISREG(info.st_mode)) names.push_back(name);
     }
     ::closedir(dir);
+    return names;
+}
+
+}  // namespace
+
+std::vector<std::string> ListFilesEnding(const std::string& folder, const std::string& ending) {
+    bool whole = false;
+    return ListFolder(folder, ending, whole);
+}
+
+std::optional<std::vector<std::string>> ListWholeFolder(const std::string& folder, const std::string& ending) {
+    bool whole = false;
+    std::vector<std::string> names = ListFolder(folder, ending, whole);
+    if (!whole) return std::nullopt;
     return names;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ IoStatus ReadWholeFile(const std::string& path, std::size_t maxBytes, std::strin
 // and other kinds of entries are left out; a folder that cannot be listed
 // gives no names, and an error while listing ends the list.
 std::vector<std::string> ListFilesEnding(const std::string& folder, const std::string& ending);
+// The same names, or nothing when the folder cannot be listed whole.
+std::optional<std::vector<std::string>> ListWholeFolder(const std::string& folder, const std::string& ending);
 
 // Replaces a file with new contents so that the old file stays whole until
 // the new one is completely on disk: the bytes go to a temporary file beside

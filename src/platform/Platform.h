@@ -129,6 +129,13 @@ public:
     // The names of the regular files of a folder that end with `ending`, in
     // the folder's own order; none when the folder cannot be listed.
     virtual std::vector<std::string> ListFiles(const std::string& folder, const std::string& ending) = 0;
+    // The same names, or nothing when the folder cannot be listed whole; a
+    // platform that cannot tell gives nothing, and callers then ask for each
+    // file by its name.
+    virtual std::optional<std::vector<std::string>> ListWholeFolder(const std::string& /*folder*/,
+                                                                    const std::string& /*ending*/) {
+        return std::nullopt;
+    }
 
     // --- pictures ---------------------------------------------------------
     // The built-in key-cap picture of a key, large (24 pixels high) or small

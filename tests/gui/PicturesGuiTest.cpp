@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <limits>
 
+#include "gui/GuiFixture.h"
 #include "keycaps/BuiltinPictureSizes.h"
 #include "model/KeyCatalogue.h"
 #include "platform/qt/QtPlatform.h"
@@ -95,6 +96,31 @@ TEST(PicturesGui, GifAndBmpFilesLoadAndScale) {
     ASSERT_TRUE(small);
     EXPECT_EQ(small->WidthPixels(), 40);
     EXPECT_EQ(static_cast<const qt::QtPicture*>(small.get())->Image().size(), QSize(40, 26));
+}
+
+// Start-up finds the key caps in the program folder, a link as what it
+// points to, and no other file.
+TEST(PicturesGui, StartUpFindsTheUserKeyCapsOfTheProgramFolder) {
+    QTemporaryDir dir;
+    Write(dir.filePath("K-A.gif"), RedGif);
+    ASSERT_TRUE(QFile::link(dir.filePath("K-A.gif"), dir.filePath("K-B-s.gif")));
+    Write(dir.filePath("K-C.GIF"), RedGif);
+    QDir(dir.path()).mkdir("K-D.gif");
+    const std::string folder = dir.path().toStdString() + "/";
+    test::Gui gui({}, folder);
+    ASSERT_TRUE(gui.started);
+    const FaceTable& faces = gui.program.faces;
+    ASSERT_TRUE(faces.userLarge[14]);
+    EXPECT_EQ(faces.userLarge[14]->Source(), folder + "K-A.gif");
+    EXPECT_TRUE(faces.userSmallFound[14]);  // made from the large one
+    EXPECT_FALSE(faces.userLargeFound[15]);
+    ASSERT_TRUE(faces.userSmall[15]);
+    EXPECT_EQ(faces.userSmall[15]->Source(), folder + "K-B-s.gif");
+    EXPECT_FALSE(faces.userLargeFound[16]);
+    EXPECT_FALSE(faces.userLargeFound[17]);
+    int found = 0;
+    for (KeyIndex k = 0; k < CheckBoxCount; ++k) found += faces.userLargeFound[k] + faces.userSmallFound[k];
+    EXPECT_EQ(found, 3);
 }
 
 TEST(PicturesGui, BadFilesCountAsNotFound) {

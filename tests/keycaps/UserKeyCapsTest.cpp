@@ -16,8 +16,9 @@ constexpr const char* KeyboardDir = "/opt/tapboard/";
 // Runs start-up with the given key-cap files (path -> size) and Tapboard folder.
 struct KeyCapsHarness : ProgramHarness {
     explicit KeyCapsHarness(std::map<std::string, std::pair<int, int>> files, std::string keyboardFolder = KeyboardDir,
-                            std::string keyCapSet = "Set1/") {
+                            std::string keyCapSet = "Set1/", bool listsFolders = false) {
         platform.pictureFiles = std::move(files);
+        platform.listsFolders = listsFolders;
         if (!keyboardFolder.empty()) platform.settings[{"Tapboard", "Settings", "TPBPath"}] = keyboardFolder;
         EXPECT_EQ(Start(), StartResult::Run);
         // The configuration's key-cap set comes with configurations; set it
@@ -88,6 +89,37 @@ TEST(UserKeyCaps, WhichFileWins) {
     EXPECT_FALSE(f.userLargeFound[18]);
     EXPECT_EQ(size(f.userSmall[90]), std::make_pair(40, 26));  // 61 x 40 also gives 40 x 26
     EXPECT_FALSE(f.userLargeFound[19]);
+}
+
+// Folders that can be listed give the same key caps, and only the files
+// that are there are opened.
+TEST(UserKeyCaps, ListedFoldersGiveTheSameKeyCapsAndOpenOnlyTheFilesThatAreThere) {
+    const std::map<std::string, std::pair<int, int>> files = {
+        {"/opt/tapboard/Set1/K-A.gif", {60, 39}},    {"/opt/tapboard/Set1/K-B.gif", {30, 30}},
+        {"/opt/tapboard/Set1/K-B.bmp", {31, 31}},    {"/opt/tapboard/Set1/K-C.bmp", {48, 36}},
+        {"/opt/tapboard/Set1/K-C-s.bmp", {20, 20}},  {"/opt/tpbdesigner/K-D.bmp", {45, 45}},
+        {"/opt/tpbdesigner/Set1/K-E.gif", {45, 45}}, {"/opt/tapboard/Set1/K-64-On.gif", {61, 40}},
+        {"/opt/tapboard/K-F.gif", {45, 45}},
+    };
+    for (const std::string& keyboard : {std::string(KeyboardDir), std::string()}) {
+        KeyCapsHarness asked(files, keyboard);
+        KeyCapsHarness listed(files, keyboard, "Set1/", true);
+        for (KeyIndex k = 0; k < CheckBoxCount; ++k) {
+            for (bool large : {true, false}) {
+                const Picture& a = large ? asked.Faces().userLarge[k] : asked.Faces().userSmall[k];
+                const Picture& b = large ? listed.Faces().userLarge[k] : listed.Faces().userSmall[k];
+                ASSERT_EQ(a == nullptr, b == nullptr) << k;
+                if (a) {
+                    EXPECT_EQ(a->Source(), b->Source()) << k;
+                }
+            }
+        }
+        EXPECT_EQ(asked.Faces().userLargeFound, listed.Faces().userLargeFound);
+        EXPECT_EQ(asked.Faces().userSmallFound, listed.Faces().userSmallFound);
+        ASSERT_FALSE(listed.platform.opened.empty());
+        for (const std::string& path : listed.platform.opened) EXPECT_EQ(files.count(path), 1u) << path;
+        EXPECT_GT(asked.platform.opened.size(), 117u * 2);
+    }
 }
 
 TEST(UserKeyCaps, IgnoringUserKeyCapsOpensNoFileAndBringsBuiltinFacesBack) {

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/Files.h"
 #include "support/FullDisk.h"
@@ -18,6 +20,30 @@ using test::Contents;
 using test::Names;
 using test::Put;
 using test::TempFolder;
+
+// A folder listed whole gives its regular files with the ending, links
+// counting as what they point to; one that cannot be listed gives nothing,
+// which differs from an empty folder.
+TEST(Files, AWholeListingOfAFolder) {
+    TempFolder dir;
+    Put(dir / "K-A.gif", "x");
+    Put(dir / "K-B.GIF", "x");
+    Put(dir / "K-C.bmp", "x");
+    Put(dir / ".K-D.gif", "x");
+    ASSERT_EQ(::mkdir((dir / "K-E.gif").c_str(), 0700), 0);
+    ASSERT_EQ(::symlink("K-A.gif", (dir / "K-F.gif").c_str()), 0);
+    ASSERT_EQ(::symlink("missing.gif", (dir / "K-G.gif").c_str()), 0);
+    const std::optional<std::vector<std::string>> gifs = ListWholeFolder(dir.Path(), ".gif");
+    ASSERT_TRUE(gifs);
+    EXPECT_EQ(std::set<std::string>(gifs->begin(), gifs->end()), (std::set<std::string>{"K-A.gif", "K-F.gif"}));
+    EXPECT_EQ(ListWholeFolder(dir.Path() + "/", ".bmp"), std::vector<std::string>{"K-C.bmp"});
+
+    ASSERT_EQ(::mkdir((dir / "empty").c_str(), 0700), 0);
+    EXPECT_EQ(ListWholeFolder(dir / "empty", ".gif"), std::vector<std::string>{});
+    EXPECT_FALSE(ListWholeFolder(dir / "missing", ".gif"));
+    EXPECT_FALSE(ListWholeFolder(dir / "K-C.bmp", ".gif"));
+    EXPECT_FALSE(ListWholeFolder("", ".gif"));
+}
 
 TEST(Files, ReplaceWritesAndKeepsTheFilesPermissions) {
     TempFolder dir;

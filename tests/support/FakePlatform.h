@@ -163,11 +163,14 @@ public:
         folders.insert(path);
         return IoStatus::Success();
     }
-    // The files of `files` directly in the folder, in name order.
-    std::vector<std::string> ListFiles(const std::string& folder, const std::string& ending) override {
-        std::vector<std::string> names;
+    // The names of the entries of a map from path directly in the folder
+    // that end with `ending`, in name order.
+    template <typename Entries>
+    static void AddNamesIn(const Entries& entries, const std::string& folder, const std::string& ending,
+                           std::vector<std::string>& names) {
         const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-        for (const auto& [path, bytes] : files) {
+        for (const auto& entry : entries) {
+            const std::string& path = entry.first;
             if (path.size() <= prefix.size() || path.compare(0, prefix.size(), prefix) != 0) continue;
             const std::string name = path.substr(prefix.size());
             if (name.find('/') != std::string::npos || name[0] == '.' || name.size() < ending.size() ||
@@ -176,6 +179,21 @@ public:
             }
             names.push_back(name);
         }
+    }
+    // The files of `files` directly in the folder, in name order.
+    std::vector<std::string> ListFiles(const std::string& folder, const std::string& ending) override {
+        std::vector<std::string> names;
+        AddNamesIn(files, folder, ending, names);
+        return names;
+    }
+
+    // With `listsFolders`, a folder lists the files and picture files
+    // directly in it, in name order; without, no folder can be listed whole.
+    std::optional<std::vector<std::string>> ListWholeFolder(const std::string& folder,
+                                                            const std::string& ending) override {
+        if (!listsFolders) return std::nullopt;
+        std::vector<std::string> names = ListFiles(folder, ending);
+        AddNamesIn(pictureFiles, folder, ending, names);
         return names;
     }
 
@@ -302,6 +320,7 @@ public:
     std::deque<std::optional<std::string>> dialogAnswers;  // none left: cancel
     std::vector<FileDialogOptions> dialogs;
     std::vector<std::string> opened;
+    bool listsFolders = false;
     std::vector<std::string> openedDocuments;
     bool openFails = false;
 

@@ -258,6 +258,11 @@ std::vector<std::string> QtPlatform::ListFiles(const std::string& folder, const 
     return ListFilesEnding(folder, ending);
 }
 
+std::optional<std::vector<std::string>> QtPlatform::ListWholeFolder(const std::string& folder,
+                                                                    const std::string& ending) {
+    return tpb::ListWholeFolder(folder, ending);
+}
+
 void QtPlatform::LogError(const std::string& text) { std::fprintf(stderr, "TPBDesigner: %s\n", text.c_str()); }
 
 QImage ReadResourcePng(const QString& path) {

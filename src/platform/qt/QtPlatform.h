@@ -70,6 +70,8 @@ public:
     IoStatus MakeFolders(const std::string& path) override;
     OpenResult OpenDocument(const std::string& path) override;
     std::vector<std::string> ListFiles(const std::string& folder, const std::string& ending) override;
+    std::optional<std::vector<std::string>> ListWholeFolder(const std::string& folder,
+                                                            const std::string& ending) override;
     void LogError(const std::string& text) override;
 
     Picture BuiltinPicture(int key, bool large) override;
