@@ -1,6 +1,6 @@
 #!/bin/sh
 # Builds the key-cap artwork generator and regenerates the built-in key-cap
-# pictures, resources/keycaps/keycaps.qrc and src/keycaps/BuiltinPictureSizes.cpp,
+# pictures and src/keycaps/BuiltinPictureSizes.cpp,
 # then checks what it wrote. A contact sheet for checking the pictures by eye
 # goes to /tmp/keycaps-sheet.png (or $KEYCAP_SHEET).
 #
