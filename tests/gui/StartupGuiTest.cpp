@@ -3,10 +3,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <algorithm>
 
 #include "gui/GuiFixture.h"
 #include "platform/Numbers.h"
@@ -104,6 +106,46 @@ TEST(StartupGui, AHiddenWindowTakesItsPointerWhenItShows) {
     QApplication::processEvents();
     EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
     form.SetVisible(false);
+}
+
+// Start-up makes no window for the dialogs. Each is made when the program
+// first shows, places or sizes it, and then shows what the program changed
+// on it and on its controls meanwhile.
+TEST(StartupGui, DialogsAreMadeWhenFirstNeeded) {
+    Gui gui;
+    auto made = [](const QString& name) {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.begin(), windows.end(), [&](QWidget* w) { return w->objectName() == name; });
+    };
+    ASSERT_TRUE(made("frmSelectKeys"));
+    for (const char* name : {"frmSelectLC", "frmAbout", "frmUninstall"}) EXPECT_FALSE(made(name)) << name;
+
+    Form& chooser = gui.program.selectLC.Me;
+    chooser.SetCaption("Choose a configuration");
+    chooser.SetEnabled(false);
+    gui.program.selectLC.lblSelect.SetCaption("Pick one:");
+    EXPECT_FALSE(made("frmSelectLC"));
+    chooser.SetVisible(true);
+    ASSERT_TRUE(made("frmSelectLC"));
+    QApplication::processEvents();
+    qt::FormWindow* window = gui.skin.SelectLCWindow();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Choose a configuration");
+    EXPECT_FALSE(window->isEnabled());
+    auto* label = qobject_cast<QLabel*>(gui.skin.WidgetOf(gui.program.selectLC.lblSelect));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "Pick one:");
+    chooser.SetVisible(false);
+    EXPECT_FALSE(made("frmAbout"));
+
+    // Placing a window makes it, and it gets the place asked for.
+    Form& uninstall = gui.program.uninstall.Me;
+    uninstall.MoveWindow(1500, 1200, 6000, 3000);
+    ASSERT_TRUE(made("frmUninstall"));
+    const QRect frame = gui.skin.UninstallWindow()->frameGeometry();
+    EXPECT_EQ(frame.topLeft(), QPoint(TwipsToPixelsX(1500), TwipsToPixelsY(1200)));
+    EXPECT_EQ(frame.size(), QSize(TwipsToPixelsX(6000), TwipsToPixelsY(3000)));
+    EXPECT_EQ(TwipsToPixelsX(uninstall.ClientWidth()), gui.skin.UninstallWindow()->Client()->width());
 }
 
 TEST(StartupGui, ClickingTabsShowsOnlyTheirPage) {

@@ -17,7 +17,10 @@ namespace tpb::qt {
 
 KeyButtonWidget::KeyButtonWidget(CommandButton& key, int index, QWidget* surface, const KeyMouseSink* sink)
     : QWidget(surface), key_(key), index_(index), surface_(surface), sink_(sink) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // A key covers its whole rectangle, but it does not say so to the
+    // toolkit: with over a hundred keys marked opaque, every paint of the
+    // surface cut each key out of the area to fill, one after another, and
+    // that cost more than filling the surface under the keys.
     setFocusPolicy(Qt::TabFocus);
     setMouseTracking(true);
 }

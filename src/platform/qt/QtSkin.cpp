@@ -25,6 +25,7 @@
 #include <QStylePainter>
 #include <QTabBar>
 #include <QToolTip>
+#include <algorithm>
 
 #include "app/Program.h"
 #include "platform/qt/QtPlatform.h"
@@ -82,17 +83,29 @@ private:
         g.setColorAt(0, QColor(214, 226, 244));
         g.setColorAt(1, QColor(150, 176, 218));
         p.fillRect(rect(), g);
-        p.setPen(QColor(255, 255, 255, 90));
-        p.setBrush(QColor(255, 255, 255, 40));
+        // Every key is the same translucent rounded square: it is drawn once
+        // and copied to its places, which is much cheaper than drawing 54
+        // outlined shapes.
         const int side = std::max(8, width() / 22);
+        const QPixmap key = Key(side, ratio);
         for (int row = 0; row < 3; ++row) {
             for (int col = 0; col < 18; ++col) {
-                p.drawRoundedRect(QRect(col * (side + 4) + row * side / 2 + 6, height() - (row + 1) * (side + 4) - 4,
-                                        side, side),
-                                  2, 2);
+                p.drawPixmap(col * (side + 4) + row * side / 2 + 6, height() - (row + 1) * (side + 4) - 4, key);
             }
         }
         return picture;
+    }
+
+    // One key of the background, its outline included, on a clear ground.
+    static QPixmap Key(int side, qreal ratio) {
+        QPixmap key(QSize(side + 1, side + 1) * ratio);
+        key.setDevicePixelRatio(ratio);
+        key.fill(Qt::transparent);
+        QPainter p(&key);
+        p.setPen(QColor(255, 255, 255, 90));
+        p.setBrush(QColor(255, 255, 255, 40));
+        p.drawRoundedRect(QRect(0, 0, side, side), 2, 2);
+        return key;
     }
 
     QPixmap picture_;
@@ -132,6 +145,55 @@ struct QtSkin::CommandView : IControlView {
     QPointer<QAction> action;
 };
 
+// Stands in for a dialog's window until the program first needs the window:
+// to show it, or to place or size it. Then it builds the window, which takes
+// its place on the form, and passes on what the form asked. The form and its
+// controls keep their state themselves, and the controls' views take all of
+// it when they are made; the form's own changes made meanwhile are noted here
+// and given to the window once it is there. Most runs never open the
+// dialogs, and start-up does not pay for them.
+struct QtSkin::PendingWindow : IWindowView {
+    PendingWindow(Form& pendingForm, QtSkin& owner, void (QtSkin::*builder)())
+        : form(pendingForm), skin(owner), build(builder) {
+        form.AttachWindow(this);
+    }
+    ~PendingWindow() override {
+        if (form.WindowView() == this) form.AttachWindow(nullptr);
+    }
+    PendingWindow(const PendingWindow&) = delete;
+    PendingWindow& operator=(const PendingWindow&) = delete;
+
+    IWindowView* Window() {
+        if (!built) {
+            built = true;
+            (skin.*build)();
+            for (Aspect aspect : changed) form.WindowView()->OnChanged(aspect);
+            changed.clear();
+        }
+        return form.WindowView();
+    }
+    void OnChanged(Aspect aspect) override {
+        if (aspect == Aspect::Visible && form.Visible()) {
+            Window()->OnChanged(aspect);
+        } else if (std::find(changed.begin(), changed.end(), aspect) == changed.end()) {
+            changed.push_back(aspect);
+        }
+    }
+    WindowGeometry RequestGeometry(float left, float top, float width, float height) override {
+        return Window()->RequestGeometry(left, top, width, height);
+    }
+    WindowGeometry RequestClientSize(float clientWidth, float clientHeight) override {
+        return Window()->RequestClientSize(clientWidth, clientHeight);
+    }
+    void SetUpdatesEnabled(bool enabled) override { Window()->SetUpdatesEnabled(enabled); }
+
+    Form& form;
+    QtSkin& skin;
+    void (QtSkin::*build)();
+    bool built = false;
+    std::vector<Aspect> changed;
+};
+
 QtSkin::QtSkin(Program& program, QtPlatform& platform) : program_(program), platform_(platform) {
     // Every tooltip: black text on pale yellow.
     QPalette tips = QToolTip::palette();
@@ -143,11 +205,22 @@ QtSkin::QtSkin(Program& program, QtPlatform& platform) : program_(program), plat
     BuildMainWindow();
     BuildDesigner();
     BuildSplash();
-    BuildSelectLC();
-    BuildAbout();
-    BuildUninstall();
+    pending_.push_back(std::make_unique<PendingWindow>(program_.selectLC.Me, *this, &QtSkin::BuildSelectLC));
+    pending_.push_back(std::make_unique<PendingWindow>(program_.about.Me, *this, &QtSkin::BuildAbout));
+    pending_.push_back(std::make_unique<PendingWindow>(program_.uninstall.Me, *this, &QtSkin::BuildUninstall));
     platform_.SetDialogParent(mainWindow_);
 }
+
+FormWindow* QtSkin::Built(const Form& form, FormWindow* const& window) {
+    for (const auto& pending : pending_) {
+        if (&pending->form == &form) pending->Window();
+    }
+    return window;
+}
+
+FormWindow* QtSkin::SelectLCWindow() { return Built(program_.selectLC.Me, selectLCWindow_); }
+FormWindow* QtSkin::AboutWindow() { return Built(program_.about.Me, aboutWindow_); }
+FormWindow* QtSkin::UninstallWindow() { return Built(program_.uninstall.Me, uninstallWindow_); }
 
 void QtSkin::EndFromOutside() {
     // A dialog that waits for the user cannot be answered any more: it is
@@ -354,7 +427,6 @@ void QtSkin::BuildDesigner() {
     surface->up = [&designer](int button, int shift, float x, float y) { designer.Frame_MouseUp(button, shift, x, y); };
     surface_ = surface;
     surface_->setObjectName("Frame");
-    surface_->setAutoFillBackground(true);
     Add<ContainerView>(designer.Frame, surface_);
     keySink_.down = [&designer](int key, int button, int shift, float x, float y) {
         designer.ctlcmdkeys_MouseDown(key, button, shift, x, y);

@@ -28,9 +28,11 @@ public:
     FormWindow* MainWindow() const { return mainWindow_; }
     FormWindow* DesignerWindow() const { return designerWindow_; }
     FormWindow* SplashWindow() const { return splashWindow_; }
-    FormWindow* SelectLCWindow() const { return selectLCWindow_; }
-    FormWindow* AboutWindow() const { return aboutWindow_; }
-    FormWindow* UninstallWindow() const { return uninstallWindow_; }
+    // The dialogs are built the first time the program uses them; asking
+    // for one builds it.
+    FormWindow* SelectLCWindow();
+    FormWindow* AboutWindow();
+    FormWindow* UninstallWindow();
     QWidget* Surface() const { return surface_; }
     QWidget* KeyWidget(int key) const;
     QWidget* CheckBoxWidget(int key) const;
@@ -54,8 +56,11 @@ private:
     void BuildUninstall();
     template <typename View, typename... Args>
     View* Add(Args&&... args);
+    // Builds a dialog's window, if it is still waiting, and answers it.
+    FormWindow* Built(const Form& form, FormWindow* const& window);
 
     struct CommandView;
+    struct PendingWindow;
     Program& program_;
     QtPlatform& platform_;
     std::unique_ptr<CommandView> undoView_;
@@ -69,6 +74,7 @@ private:
     QTabBar* tabBar_ = nullptr;
     std::vector<std::unique_ptr<WidgetView>> views_;
     std::vector<std::unique_ptr<MenuView>> menus_;
+    std::vector<std::unique_ptr<PendingWindow>> pending_;
     std::vector<QWidget*> keyWidgets_;
     std::vector<QWidget*> checkBoxWidgets_;
     std::vector<QWidget*> pageWidgets_;
