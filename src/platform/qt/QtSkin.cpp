@@ -13,6 +13,7 @@
 #include <QLinearGradient>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -56,46 +57,39 @@ private:
     frmSelectKeys& main_;
 };
 
-// The splash's background: a soft blue gradient with a keyboard's rows. It
-// is drawn once into a picture; a repaint under the progress bar, on every
-// step of start-up, copies its part of that picture.
+// The splash's background: a soft blue gradient with a keyboard's rows. A
+// paint draws only what it must: on every step of start-up the progress bar
+// repaints, and with it the strip of background under the bar.
 class SplashBackground : public QWidget {
 public:
     explicit SplashBackground(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        const qreal ratio = devicePixelRatioF();
-        if (picture_.isNull() || picture_.deviceIndependentSize() != QSizeF(size()) ||
-            picture_.devicePixelRatio() != ratio) {
-            picture_ = Draw(ratio);
-        }
+    void paintEvent(QPaintEvent* event) override {
+        const QRect area = event->rect();
         QPainter p(this);
-        p.drawPixmap(0, 0, picture_);
-    }
-
-private:
-    QPixmap Draw(qreal ratio) const {
-        QPixmap picture(size() * ratio);
-        picture.setDevicePixelRatio(ratio);
-        QPainter p(&picture);
         QLinearGradient g(rect().topLeft(), rect().bottomRight());
         g.setColorAt(0, QColor(214, 226, 244));
         g.setColorAt(1, QColor(150, 176, 218));
-        p.fillRect(rect(), g);
+        p.fillRect(area, g);
         // Every key is the same translucent rounded square: it is drawn once
         // and copied to its places, which is much cheaper than drawing 54
         // outlined shapes.
         const int side = std::max(8, width() / 22);
-        const QPixmap key = Key(side, ratio);
+        const qreal ratio = devicePixelRatioF();
+        if (key_.isNull() || key_.deviceIndependentSize() != QSizeF(side + 1, side + 1) ||
+            key_.devicePixelRatio() != ratio) {
+            key_ = Key(side, ratio);
+        }
         for (int row = 0; row < 3; ++row) {
             for (int col = 0; col < 18; ++col) {
-                p.drawPixmap(col * (side + 4) + row * side / 2 + 6, height() - (row + 1) * (side + 4) - 4, key);
+                const QPoint at(col * (side + 4) + row * side / 2 + 6, height() - (row + 1) * (side + 4) - 4);
+                if (area.intersects(QRect(at, QSize(side + 1, side + 1)))) p.drawPixmap(at, key_);
             }
         }
-        return picture;
     }
 
+private:
     // One key of the background, its outline included, on a clear ground.
     static QPixmap Key(int side, qreal ratio) {
         QPixmap key(QSize(side + 1, side + 1) * ratio);
@@ -108,7 +102,7 @@ private:
         return key;
     }
 
-    QPixmap picture_;
+    QPixmap key_;
 };
 
 // An option button whose caption wraps onto more lines, as the narrow
