@@ -15,8 +15,9 @@ constexpr int CapacityStep = 10;
 // Where a text without blanks may break: before the first pair of adjacent
 // non-ASCII characters that starts after the 60th character (a 0-based
 // index), or npos.
-std::size_t NonAsciiBreak(std::u32string_view text) {
-    if (text.size() <= LineLength) return std::u32string_view::npos;
+template <typename Char>
+std::size_t NonAsciiBreak(std::basic_string_view<Char> text) {
+    if (text.size() <= LineLength) return std::basic_string_view<Char>::npos;
     std::size_t i = 0;
     while (i + 1 < text.size()) {
         if (text[i] >= 128 && text[i + 1] >= 128) {
@@ -26,25 +27,25 @@ std::size_t NonAsciiBreak(std::u32string_view text) {
             i += 1;
         }
     }
-    return std::u32string_view::npos;
+    return std::basic_string_view<Char>::npos;
 }
 
-}  // namespace
-
-std::string Wrap(const std::string& text) {
-    const std::u32string characters = DecodeUtf8(text);
-    std::u32string_view rest = characters;
-    std::u32string out;
-    constexpr std::u32string_view lineBreak = U"\r\n";
+// Wraps a text of characters (bytes for plain ASCII, code points otherwise).
+template <typename Char>
+std::basic_string<Char> WrapCharacters(std::basic_string_view<Char> rest) {
+    using View = std::basic_string_view<Char>;
+    std::basic_string<Char> out;
+    static constexpr Char lineBreakChars[] = {Char('\r'), Char('\n')};
+    constexpr View lineBreak(lineBreakChars, 2);
     while (rest.size() >= LineLength) {
-        const std::size_t blank = rest.find(U' ', LineLength - 1);
-        const bool hasBlank = blank != std::u32string_view::npos;
+        const std::size_t blank = rest.find(Char(' '), LineLength - 1);
+        const bool hasBlank = blank != View::npos;
         // A line break of the text that comes before the blank, or within
         // the first 59 characters, is kept, and what follows is wrapped. Only
         // that stretch is searched, so a long text wraps in linear time.
         const std::size_t limit = hasBlank ? std::max(blank, LineLength - 1) : LineLength - 1;
         const std::size_t crlf = rest.substr(0, limit + 1).find(lineBreak);
-        if (crlf != std::u32string_view::npos) {
+        if (crlf != View::npos) {
             out += rest.substr(0, crlf + 2);
             rest.remove_prefix(crlf + 2);
             continue;
@@ -57,13 +58,23 @@ std::string Wrap(const std::string& text) {
             continue;
         }
         const std::size_t at = NonAsciiBreak(rest);
-        if (at == std::u32string_view::npos) break;
+        if (at == View::npos) break;
         out += rest.substr(0, at);
         out += lineBreak;
         rest.remove_prefix(at);
     }
     out += rest;
-    return EncodeUtf8(out);
+    return out;
+}
+
+}  // namespace
+
+std::string Wrap(const std::string& text) {
+    // Most texts are plain ASCII, where a byte is a character: they are
+    // wrapped as they stand, without decoding and encoding them again.
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) return WrapCharacters(std::string_view(text));
+    return EncodeUtf8(WrapCharacters(std::u32string_view(DecodeUtf8(text))));
 }
 
 void ToolTipTable::Create(int capacity) {

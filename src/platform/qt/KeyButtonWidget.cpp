@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRubberBand>
 #include <QTimer>
 #include <algorithm>
@@ -84,11 +85,15 @@ void KeyButtonWidget::keyReleaseEvent(QKeyEvent* event) {
 // The keys' tab indices decide the order in which Tab walks the layout: the
 // chain is rebuilt once, after the changes of one command.
 void KeyButtonWidget::TabOrderChanged() {
-    if (surface_->property("tabChainPending").toBool()) return;
-    surface_->setProperty("tabChainPending", true);
+    // The surfaces whose chain is to be rebuilt: a handful at most, and
+    // asked once for every key a command changes.
+    static std::vector<QPointer<QWidget>> pending;
+    std::erase_if(pending, [](const QPointer<QWidget>& surface) { return surface.isNull(); });
+    if (std::find(pending.begin(), pending.end(), surface_) != pending.end()) return;
+    pending.emplace_back(surface_);
     QWidget* surface = surface_;
     QTimer::singleShot(0, surface, [surface] {
-        surface->setProperty("tabChainPending", false);
+        std::erase(pending, surface);
         std::vector<std::pair<int, KeyButtonWidget*>> keys;
         for (KeyButtonWidget* key : surface->findChildren<KeyButtonWidget*>(Qt::FindDirectChildrenOnly)) {
             if (key->key_.TabStop()) keys.emplace_back(key->key_.TabIndex(), key);

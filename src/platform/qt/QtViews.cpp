@@ -140,22 +140,27 @@ QString PlainToolTip(const std::string& text) {
     QString html;
     html.reserve(start.size() + plain.size() + plain.size() / 8 + 8);
     html += start;
-    for (qsizetype i = 0; i < plain.size(); ++i) {
-        const QChar c = plain[i];
-        switch (c.unicode()) {
-            case '<': html += QLatin1String("&lt;"); break;
-            case '>': html += QLatin1String("&gt;"); break;
-            case '&': html += QLatin1String("&amp;"); break;
-            case '"': html += QLatin1String("&quot;"); break;
+    // Ordinary characters are copied a stretch at a time.
+    const QStringView all(plain);
+    qsizetype stretch = 0;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        QLatin1String replacement;
+        switch (all[i].unicode()) {
+            case '<': replacement = QLatin1String("&lt;"); break;
+            case '>': replacement = QLatin1String("&gt;"); break;
+            case '&': replacement = QLatin1String("&amp;"); break;
+            case '"': replacement = QLatin1String("&quot;"); break;
             case '\r':
-                // CR LF and a lone CR end a line as LF does.
-                if (i + 1 < plain.size() && plain[i + 1] == u'\n') ++i;
-                html += QLatin1String("<br>");
-                break;
-            case '\n': html += QLatin1String("<br>"); break;
-            default: html += c;
+            case '\n': replacement = QLatin1String("<br>"); break;
+            default: continue;
         }
+        html += all.mid(stretch, i - stretch);
+        html += replacement;
+        // CR LF and a lone CR end a line as LF does.
+        if (all[i] == u'\r' && i + 1 < all.size() && all[i + 1] == u'\n') ++i;
+        stretch = i + 1;
     }
+    html += all.mid(stretch);
     html += QLatin1String("</p>");
     return html;
 }
