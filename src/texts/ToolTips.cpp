@@ -72,7 +72,8 @@ std::basic_string<Char> WrapCharacters(std::basic_string_view<Char> rest) {
 std::string Wrap(const std::string& text) {
     // Most texts are plain ASCII, where a byte is a character: they are
     // wrapped as they stand, without decoding and encoding them again.
-    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (ascii) return WrapCharacters(std::string_view(text));
     return EncodeUtf8(WrapCharacters(std::u32string_view(DecodeUtf8(text))));
 }
