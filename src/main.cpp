@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Program.h"
+#include "platform/qt/ApplicationStyle.h"
 #include "platform/qt/CommandLine.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/QtPlatform.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
+    tpb::qt::UseApplicationStyle();
     tpb::qt::SetApplicationIdentity();
     if (const std::optional<int> status = tpb::qt::RunCommand(argc, argv)) return *status;
     QApplication::setQuitOnLastWindowClosed(false);

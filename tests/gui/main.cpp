@@ -3,12 +3,15 @@
 
 #include <QApplication>
 
+#include "platform/qt/ApplicationStyle.h"
+
 int main(int argc, char** argv) {
     // Offscreen, with the screen a test may describe ("offscreen:configfile=").
     if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith("offscreen")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // The tests answer Qt's own dialogs, whatever the desktop offers.
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
+    tpb::qt::UseApplicationStyle();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
