@@ -64,6 +64,12 @@ bool IsUndefined1252(char c) {
 template <typename Replace>
 std::string Convert(std::string_view text, const char* to, const char* from, std::size_t growth,
                     Replace replace) {
+    // Plain ASCII reads the same in both character sets. Most texts are, and
+    // they need no converter: opening one loads the system's conversion
+    // module for the character set.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return std::string(text);
+    }
     std::string result;
     Iconv cd(to, from);
     if (!cd.ok()) {
