@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QStyleOptionButton>
+#include <QStyleFactory>
 #include <QStylePainter>
 #include <QTabBar>
 #include <QToolTip>
@@ -71,7 +72,13 @@ protected:
         QLinearGradient g(rect().topLeft(), rect().bottomRight());
         g.setColorAt(0, QColor(214, 226, 244));
         g.setColorAt(1, QColor(150, 176, 218));
-        p.fillRect(area, g);
+        // In bands of fewer than 96 lines of pixels: the toolkit shares a
+        // taller fill out among helper threads, which it starts for the
+        // purpose, and starting them costs more than this small fill.
+        const int band = std::max(1, static_cast<int>(90 / devicePixelRatioF()));
+        for (int top = area.top(); top <= area.bottom(); top += band) {
+            p.fillRect(QRect(area.left(), top, area.width(), std::min(band, area.bottom() - top + 1)), g);
+        }
         // Every key is the same translucent rounded square: it is drawn once
         // and copied to its places, which is much cheaper than drawing 54
         // outlined shapes.
@@ -471,7 +478,13 @@ void QtSkin::BuildSplash() {
     Add<LabelView>(splash.lblTitle, new QLabel(background));
     Add<LabelView>(splash.lblCompany, new QLabel(background));
     Add<LabelView>(splash.lblLoading, new QLabel(background));
-    Add<ProgressBarView>(splash.ProgressBar1, new QProgressBar(background));
+    auto* bar = new QProgressBar(background);
+    // The classic bar of blocks, drawn with plain rectangles.
+    if (QStyle* blocks = QStyleFactory::create("Windows")) {
+        blocks->setParent(bar);
+        bar->setStyle(blocks);
+    }
+    Add<ProgressBarView>(splash.ProgressBar1, bar);
 }
 
 // "Change Configuration": a fixed dialog border without minimize and
