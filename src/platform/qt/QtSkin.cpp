@@ -4,11 +4,10 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDialog>
-#include <QTimer>
 #include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QListWidget>
@@ -22,10 +21,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
-#include <QStyleOptionButton>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 
