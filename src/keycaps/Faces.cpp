@@ -78,7 +78,9 @@ void ChooseFaces(LayoutDocument& doc, FaceTable& faces, KeyCheckBoxes& boxes, bo
     };
     for (KeyIndex k = FirstLetterKey; k <= LastLetterKey; ++k) captionFace(k, chkKey[k].Tag());
     for (KeyIndex k = FirstFunctionKey; k <= LastFunctionKey; ++k) {
-        captionFace(k, "F" + std::to_string(k - FirstFunctionKey + 1));
+        std::string caption = "F";
+        caption += std::to_string(k - FirstFunctionKey + 1);
+        captionFace(k, caption);
     }
     for (const NamedCaption& named : NamedCaptions) captionFace(named.key, named.caption);
 }
