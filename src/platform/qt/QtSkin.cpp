@@ -479,7 +479,7 @@ void QtSkin::BuildSplash() {
     Add<LabelView>(splash.lblCompany, new QLabel(background));
     Add<LabelView>(splash.lblLoading, new QLabel(background));
     auto* bar = new QProgressBar(background);
-    // The classic bar of blocks, drawn with plain rectangles.
+    // The classic flat bar, drawn with plain rectangles.
     if (QStyle* blocks = QStyleFactory::create("Windows")) {
         blocks->setParent(bar);
         bar->setStyle(blocks);
