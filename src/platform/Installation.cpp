@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/Files.h"
+#include "platform/FolderIdentity.h"
 
 namespace tpb {
 
@@ -131,7 +132,12 @@ std::vector<FolderEntry> ListFolderEntries(const std::string& folder) {
 
 bool RemoveEntryInFolder(const std::string& folder, const std::string& name) {
     if (!PlainName(name)) return false;
-    Fd fd(::open(folder.c_str(), DirectoryFlags | O_NOFOLLOW));
+    // A trailing "/" makes the system follow a link as the last step even
+    // with O_NOFOLLOW: without it, a folder that is a link is refused
+    // however it is spelled.
+    std::string path = folder;
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    Fd fd(::open(path.c_str(), DirectoryFlags | O_NOFOLLOW));
     if (!fd.Valid()) return false;
     struct stat st {};
     if (::fstatat(fd.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
@@ -139,19 +145,54 @@ bool RemoveEntryInFolder(const std::string& folder, const std::string& name) {
     return ::unlinkat(fd.Get(), name.c_str(), 0) == 0;
 }
 
+namespace {
+
+// The lines of a text, without their line ends.
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string LastComponent(const std::string& path) {
+    std::string trimmed = path;
+    while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
+    return trimmed.substr(trimmed.rfind('/') + 1);
+}
+
+// The package a dpkg file list belongs to: "name.list", or
+// "name:architecture.list" for a package of a foreign architecture.
+std::string PackageOfList(const std::string& listName) {
+    const std::string stem = listName.substr(0, listName.size() - 5);
+    return stem.substr(0, stem.find(':'));
+}
+
+bool IsList(const FolderEntry& entry) {
+    return entry.kind == EntryKind::File && entry.name.size() > 5 &&
+           entry.name.compare(entry.name.size() - 5, 5, ".list") == 0;
+}
+
+struct ListedFolder {
+    std::string path;
+    FileIdentity identity;
+};
+
+}  // namespace
+
 std::optional<InstalledProduct> FindDebianPackage(const std::string& databaseFolder, const std::string& file) {
     const std::string info = WithSlash(databaseFolder) + "info/";
     std::string owner;
     const std::string line = "\n" + file + "\n";
     for (const FolderEntry& entry : ListFolderEntries(info)) {
-        const std::string& name = entry.name;
-        if (entry.kind != EntryKind::File || name.size() <= 5 || name.compare(name.size() - 5, 5, ".list") != 0) continue;
         std::string text;
-        if (!ReadWholeFile(info + name, 256u << 20, text)) continue;
+        if (!IsList(entry) || !ReadWholeFile(info + entry.name, 256u << 20, text)) continue;
         if (("\n" + text + "\n").find(line) == std::string::npos) continue;
-        owner = name.substr(0, name.size() - 5);
-        // "package:architecture.list" for a package of a foreign architecture.
-        owner = owner.substr(0, owner.find(':'));
+        owner = PackageOfList(entry.name);
         break;
     }
     if (owner.empty()) return std::nullopt;
@@ -173,6 +214,53 @@ std::optional<InstalledProduct> FindDebianPackage(const std::string& databaseFol
         }
     }
     return product;
+}
+
+std::vector<FileIdentity> FoldersOwnedByPackage(const std::string& databaseFolder, const std::string& package) {
+    const std::string info = WithSlash(databaseFolder) + "info/";
+    const std::vector<FolderEntry> lists = ListFolderEntries(info);
+    // The folders among the package's own paths.
+    std::vector<ListedFolder> own;
+    for (const FolderEntry& entry : lists) {
+        std::string text;
+        if (!IsList(entry) || PackageOfList(entry.name) != package ||
+            !ReadWholeFile(info + entry.name, 256u << 20, text)) {
+            continue;
+        }
+        // A link the package holds is not a folder it owns, wherever it points.
+        for (const std::string& line : Lines(text)) {
+            struct stat st {};
+            if (::lstat(line.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
+            own.push_back({line, {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)}});
+        }
+    }
+    // Every other package's path that could name one of them, links on the
+    // way followed (as "/lib/x" names "/usr/lib/x"). A path with another
+    // last name could only be a link to it, which is not the folder itself,
+    // so only paths with the same last name are examined.
+    for (const FolderEntry& entry : lists) {
+        std::string text;
+        if (own.empty()) break;
+        if (!IsList(entry) || PackageOfList(entry.name) == package ||
+            !ReadWholeFile(info + entry.name, 256u << 20, text)) {
+            continue;
+        }
+        for (const std::string& line : Lines(text)) {
+            const std::string last = LastComponent(line);
+            const bool candidate = std::any_of(own.begin(), own.end(),
+                                               [&](const ListedFolder& f) { return LastComponent(f.path) == last; });
+            if (!candidate) continue;
+            const std::optional<FileIdentity> identity = FolderIdentityOf(line);
+            if (!identity) continue;
+            std::erase_if(own, [&](const ListedFolder& f) { return f.identity == *identity; });
+        }
+    }
+    std::vector<FileIdentity> identities;
+    for (const ListedFolder& f : own) {
+        if (std::find(identities.begin(), identities.end(), f.identity) == identities.end())
+            identities.push_back(f.identity);
+    }
+    return identities;
 }
 
 std::optional<InstalledProduct> FindManifest(const std::string& programFile) {
@@ -209,25 +297,51 @@ std::optional<Manifest> ParseManifest(const std::string& text) {
     return manifest;
 }
 
-bool RemoveManifestInstall(const std::string& manifestPath, std::vector<std::string>* problems) {
+std::optional<Manifest> ReadInstallManifest(const std::string& manifestPath, std::vector<std::string>* problems) {
     // The manifest lies in PREFIX/lib/tpbdesigner/: that gives the prefix.
     const std::string tail = std::string(ProgramFolderBelowPrefix) + ManifestName;
     if (manifestPath.size() <= tail.size() || !manifestPath.ends_with("/" + tail)) {
         Note(problems, manifestPath + ": not in a program folder below an install prefix");
-        return false;
+        return std::nullopt;
     }
     const std::string prefix = manifestPath.substr(0, manifestPath.size() - tail.size());
     std::string text;
     const IoStatus read = ReadWholeFile(manifestPath, 16u << 20, text);
     if (!read) {
         Note(problems, manifestPath + ": " + read.reason);
-        return false;
+        return std::nullopt;
     }
-    const std::optional<Manifest> manifest = ParseManifest(text);
+    std::optional<Manifest> manifest = ParseManifest(text);
     if (!manifest || manifest->prefix != prefix) {
         Note(problems, manifestPath + ": not a manifest of an installation in " + prefix);
-        return false;
+        return std::nullopt;
     }
+    return manifest;
+}
+
+std::vector<FileIdentity> FoldersMadeByManifest(const std::string& manifestPath) {
+    std::vector<FileIdentity> identities;
+    const std::optional<Manifest> manifest = ReadInstallManifest(manifestPath);
+    if (!manifest) return identities;
+    for (std::string folder : manifest->folders) {
+        while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+        if (!Below(manifest->prefix, folder)) continue;
+        std::string name;
+        const Fd parent = OpenParentBelow(manifest->prefix, folder, name);
+        struct stat st {};
+        if (!parent.Valid() || ::fstatat(parent.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISDIR(st.st_mode)) {
+            continue;
+        }
+        identities.push_back({static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)});
+    }
+    return identities;
+}
+
+bool RemoveManifestInstall(const std::string& manifestPath, std::vector<std::string>* problems) {
+    const std::optional<Manifest> manifest = ReadInstallManifest(manifestPath, problems);
+    if (!manifest) return false;
+    const std::string& prefix = manifest->prefix;
 
     bool complete = true;
     for (const std::string& file : manifest->files) {

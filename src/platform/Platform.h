@@ -5,6 +5,7 @@
 // use a fake with deterministic metrics and scripted answers.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,15 @@ struct FolderEntry {
 enum class ProductKind {
     DebianPackage,  // identifier: the package's name
     Manifest,       // identifier: the path of the install manifest
+};
+
+// What a file is on the system, whatever it is called: the same folder
+// reached by two names (through a link, or with "." and "..") has one
+// identity, and two folders with the same name at different times may not.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
 struct InstalledProduct {
@@ -178,6 +188,18 @@ public:
     virtual bool RemoveFolderEntry(const std::string& folder, const std::string& name) = 0;
     // The user's home folder, ending in "/".
     virtual std::string HomeFolder() = 0;
+    // The identity of a folder, links followed; nothing when it is not a
+    // folder or cannot be examined.
+    virtual std::optional<FileIdentity> IdentifyFolder(const std::string& folder) = 0;
+    // The folders that the user's own files and other programs share, each
+    // with every folder above it: the home folder, the user's desktop,
+    // documents, download, music, pictures, public, templates and videos
+    // folders, and the folders that hold the system's programs.
+    virtual std::vector<FileIdentity> SharedFolders() = 0;
+    // The folders an installation made and owns alone: the folders a valid
+    // install manifest names as made by it; for a Debian package, the
+    // folders it lists that no other package lists.
+    virtual std::vector<FileIdentity> FoldersOwnedBy(const InstalledProduct& product) = 0;
 };
 
 }  // namespace tpb

@@ -23,11 +23,6 @@ bool StartsWith(const std::string& text, const std::string& start) {
     return text.size() >= start.size() && text.compare(0, start.size(), start) == 0;
 }
 
-std::string WithSlash(std::string folder) {
-    if (folder.empty() || folder.back() != '/') folder += '/';
-    return folder;
-}
-
 }  // namespace
 
 std::vector<std::string> StockLayoutNames() {
@@ -57,23 +52,38 @@ std::vector<std::string> UserFilesToRemove(const std::vector<FolderEntry>& entri
     return names;
 }
 
-bool IsSharedFolder(const std::string& folder, const std::string& home) {
-    static const char* const system[] = {
-        "/",          "/bin/",       "/sbin/",          "/lib/",           "/lib64/",          "/etc/",
-        "/opt/",      "/tmp/",       "/var/tmp/",       "/home/",          "/usr/",            "/usr/bin/",
-        "/usr/sbin/", "/usr/lib/",   "/usr/lib64/",     "/usr/libexec/",   "/usr/share/",      "/usr/games/",
-        "/usr/local/", "/usr/local/bin/", "/usr/local/sbin/", "/usr/local/lib/", "/usr/local/share/",
+FolderStanding JudgeProgramFolder(const std::optional<FileIdentity>& folder, const std::vector<FileIdentity>& owned,
+                                  const std::vector<FileIdentity>& shared) {
+    auto holds = [&folder](const std::vector<FileIdentity>& list) {
+        return std::find(list.begin(), list.end(), *folder) != list.end();
     };
-    const std::string f = WithSlash(folder);
-    for (const char* s : system) {
-        if (f == s) return true;
+    if (!folder) return FolderStanding::NotOwned;
+    if (holds(shared)) return FolderStanding::Shared;
+    return holds(owned) ? FolderStanding::Owned : FolderStanding::NotOwned;
+}
+
+std::vector<std::string> ProgramFilesPresent(const std::vector<FolderEntry>& entries,
+                                             const std::vector<FolderEntry>& helpEntries) {
+    static const char* const programFiles[] = {"TPBDesigner", "UnInstallTPBDesigner", "TPBDesigner.html",
+                                               "Messages-TPBD.example.txt"};
+    // The pictures of the user guide (resources/help).
+    static const char* const guidePictures[] = {"layout.png", "main-advanced.png", "main-keys.png", "main-select.png",
+                                                "main-sizing.png"};
+    auto present = [](const std::vector<FolderEntry>& list, const std::string& name, EntryKind kind) {
+        return std::any_of(list.begin(), list.end(),
+                           [&](const FolderEntry& e) { return e.name == name && e.kind == kind; });
+    };
+    std::vector<std::string> names;
+    for (const char* name : programFiles) {
+        if (present(entries, name, EntryKind::File)) names.push_back(name);
     }
-    if (home.empty()) return false;
-    const std::string h = WithSlash(home);
-    for (const std::string& shared : {h, h + "bin/", h + ".local/bin/", h + "Desktop/", h + "Downloads/"}) {
-        if (f == shared) return true;
-    }
-    return false;
+    const bool onlyPictures = std::all_of(helpEntries.begin(), helpEntries.end(), [](const FolderEntry& e) {
+        return e.kind == EntryKind::File &&
+               std::find_if(std::begin(guidePictures), std::end(guidePictures),
+                            [&](const char* p) { return e.name == p; }) != std::end(guidePictures);
+    });
+    if (present(entries, "help", EntryKind::Folder) && onlyPictures) names.push_back("help");
+    return names;
 }
 
 }  // namespace tpb

@@ -8,6 +8,14 @@ namespace {
 
 constexpr const char* DesignerProgram = "TPBDesigner";
 
+// Puts a value in place of its marker in a message. A translated text that
+// lost the marker still shows the value, after the text.
+std::string FillIn(std::string text, const std::string& value, const std::string& marker = "%1") {
+    const std::size_t at = text.find(marker);
+    if (at == std::string::npos) return text + "\n" + value;
+    return text.replace(at, marker.size(), value);
+}
+
 }  // namespace
 
 frmUninstall::frmUninstall(Platform& platform, MessageLookup lookup, const Folders& folders,
@@ -54,8 +62,10 @@ void frmUninstall::Form_Load() {
 }
 
 void frmUninstall::cmdRemove_Click() {
-    if (!chkWillBeBack.Checked()) RemoveUserFiles();
-    StartSystemUninstaller();
+    const std::optional<InstalledProduct> product =
+        platform_.FindInstalledProduct(folders_.ProgramFolder + DesignerProgram);
+    if (!chkWillBeBack.Checked()) RemoveUserFiles(product);
+    StartSystemUninstaller(product);
     Form_Unload();
 }
 
@@ -63,35 +73,52 @@ void frmUninstall::cmdCancel_Click() { Form_Unload(); }
 
 void frmUninstall::Form_Unload() { Me.SetVisible(false); }
 
+// Folders are told apart by what they are, not by how they are spelled: a
+// home folder reached through a link is still the home folder.
+FolderStanding frmUninstall::ProgramFolderStanding(const std::optional<InstalledProduct>& product) {
+    const std::vector<FileIdentity> owned = product ? platform_.FoldersOwnedBy(*product) : std::vector<FileIdentity>{};
+    return JudgeProgramFolder(platform_.IdentifyFolder(folders_.ProgramFolder), owned, platform_.SharedFolders());
+}
+
 // Every step goes on whatever the one before it met: a partly removed
-// installation still uninstalls.
-void frmUninstall::RemoveUserFiles() {
+// installation still uninstalls. The user's files are deleted only from a
+// folder the installation made: anywhere else, files with the same names
+// may be another program's or the user's own work.
+void frmUninstall::RemoveUserFiles(const std::optional<InstalledProduct>& product) {
     platform_.DeleteSettingsSection(DesignerApp, SettingsSection);
     const std::string& folder = folders_.ProgramFolder;
     if (folder.empty()) return;
-    // Files copied into a folder that other programs use are not ours to
-    // judge by their names alone.
-    if (IsSharedFolder(folder, platform_.HomeFolder())) {
-        Tell("TPBDesigner runs from " + folder +
-                 ", a folder that other programs share. To keep their files safe, no files were deleted from it.",
-             MsgIcon::Exclamation);
-        return;
-    }
-    for (const std::string& name : UserFilesToRemove(platform_.ListFolder(folder), StockNames)) {
-        platform_.RemoveFolderEntry(folder, name);
+    const std::vector<std::string> names = UserFilesToRemove(platform_.ListFolder(folder), StockNames);
+    if (names.empty()) return;
+    switch (ProgramFolderStanding(product)) {
+        case FolderStanding::Owned:
+            for (const std::string& name : names) platform_.RemoveFolderEntry(folder, name);
+            break;
+        case FolderStanding::Shared:
+            Tell(FillIn(lookup_("Uninstall.SharedFolder",
+                                "TPBDesigner runs from %1, a folder that other programs and your own files share. "
+                                "To keep those files safe, no files were deleted from it."),
+                        folder),
+                 MsgIcon::Exclamation);
+            break;
+        case FolderStanding::NotOwned:
+            Tell(FillIn(lookup_("Uninstall.NotOwnedFolder",
+                                "TPBDesigner runs from %1, a folder that its installation did not make, so the "
+                                "layouts, key caps and messages file in it were not deleted: they may be your own "
+                                "work or another program's. Delete those you no longer need yourself."),
+                        folder),
+                 MsgIcon::Information);
+            break;
     }
 }
 
 // The product is removed the way it came: by its Debian package, with the
 // package manager asking for the rights it needs, or by the files its
 // install manifest lists.
-void frmUninstall::StartSystemUninstaller() {
+void frmUninstall::StartSystemUninstaller(const std::optional<InstalledProduct>& product) {
     const std::string& folder = folders_.ProgramFolder;
-    const std::optional<InstalledProduct> product = platform_.FindInstalledProduct(folder + DesignerProgram);
     if (!product) {
-        Tell("TPBDesigner was not installed from a package or with its installer, so there is no uninstaller to "
-             "start. To remove it, delete its folder " + folder,
-             MsgIcon::Information);
+        TellHowToRemoveByHand();
         return;
     }
     switch (product->kind) {
@@ -100,16 +127,48 @@ void frmUninstall::StartSystemUninstaller() {
             // to ask "Do you want to continue?" on and would give up: the
             // authentication that pkexec asks for is the confirmation.
             if (!platform_.StartProgram("pkexec", {"apt-get", "remove", "--yes", product->identifier}, "/")) {
-                Tell("The package manager could not be started to remove the package " + product->identifier + ".",
+                Tell(FillIn(lookup_("Uninstall.NoPackageManager",
+                                    "The package manager could not be started to remove the package %1."),
+                            product->identifier),
                      MsgIcon::Error);
             }
             break;
         case ProductKind::Manifest:
             if (!platform_.RemoveManifestFiles(product->identifier)) {
-                Tell("Some files of TPBDesigner could not be removed from " + folder + ".", MsgIcon::Error);
+                Tell(FillIn(lookup_("Uninstall.FilesLeft", "Some files of TPBDesigner could not be removed from %1."),
+                            folder),
+                     MsgIcon::Error);
             }
             break;
     }
+}
+
+// Without an uninstaller the user removes the program by hand. A folder
+// that others share must stay: then only the program's own files are named.
+void frmUninstall::TellHowToRemoveByHand() {
+    const std::string& folder = folders_.ProgramFolder;
+    if (ProgramFolderStanding(std::nullopt) != FolderStanding::Shared) {
+        Tell(FillIn(lookup_("Uninstall.NoUninstaller",
+                            "TPBDesigner was not installed from a package or with its installer, so there is no "
+                            "uninstaller to start. To remove it, delete its folder %1 once you have moved out any "
+                            "of your own files that you want to keep."),
+                    folder),
+             MsgIcon::Information);
+        return;
+    }
+    std::string files;
+    for (const std::string& name :
+         ProgramFilesPresent(platform_.ListFolder(folder), platform_.ListFolder(folder + "help/"))) {
+        files += (files.empty() ? "" : ", ") + name;
+    }
+    // The file names hold no marker, the folder's name may: it goes in last.
+    Tell(FillIn(FillIn(lookup_("Uninstall.NoUninstallerShared",
+                               "TPBDesigner was not installed from a package or with its installer, so there is no "
+                               "uninstaller to start. Its folder %1 is shared with other programs and must stay. To "
+                               "remove TPBDesigner, delete only its own files from that folder: %2"),
+                       files, "%2"),
+                folder),
+         MsgIcon::Information);
 }
 
 void frmUninstall::Tell(const std::string& text, MsgIcon icon) {

@@ -4,6 +4,7 @@
 // then starts the system's uninstaller.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/Platform.h"
 #include "settings/Folders.h"
 #include "uninstall/MessageLookup.h"
+#include "uninstall/Removal.h"
 
 namespace tpb {
 
@@ -40,8 +42,10 @@ public:
     void Form_Unload();
 
 private:
-    void RemoveUserFiles();
-    void StartSystemUninstaller();
+    FolderStanding ProgramFolderStanding(const std::optional<InstalledProduct>& product);
+    void RemoveUserFiles(const std::optional<InstalledProduct>& product);
+    void StartSystemUninstaller(const std::optional<InstalledProduct>& product);
+    void TellHowToRemoveByHand();
     void Tell(const std::string& text, MsgIcon icon);
 
     Platform& platform_;

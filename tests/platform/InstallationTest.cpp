@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/FolderIdentity.h"
 #include "platform/Installation.h"
 #include "support/FakePlatform.h"
 #include "uninstall/frmUninstall.h"
@@ -43,13 +44,27 @@ std::vector<std::string> Names(const fs::path& folder) {
     return names;
 }
 
-// The fake platform with the real folder listing and removal.
+// The fake platform with the real folder listing, removal and folder
+// identities; the shared folders are the ones a test names.
 struct DiskPlatform : test::FakePlatform {
     std::vector<FolderEntry> ListFolder(const std::string& folder) override { return ListFolderEntries(folder); }
     bool RemoveFolderEntry(const std::string& folder, const std::string& name) override {
         return RemoveEntryInFolder(folder, name);
     }
+    std::optional<FileIdentity> IdentifyFolder(const std::string& folder) override { return FolderIdentityOf(folder); }
+    std::vector<FileIdentity> SharedFolders() override { return FoldersAndThoseAbove(sharedFolders); }
+    std::vector<FileIdentity> FoldersOwnedBy(const InstalledProduct& product) override {
+        return product.kind == ProductKind::Manifest ? FoldersMadeByManifest(product.identifier)
+                                                     : std::vector<FileIdentity>{};
+    }
 };
+
+// A manifest in PREFIX/lib/tpbdesigner/ that says the installation made
+// that folder.
+void WriteManifestMaking(const fs::path& prefix) {
+    Write(prefix / "lib" / "tpbdesigner" / ManifestName,
+          "prefix " + prefix.string() + "/\nfolder " + (prefix / "lib" / "tpbdesigner").string() + "\n");
+}
 
 // A program folder with stock layouts in several letter cases, user
 // layouts, key caps, the user-keys list, the messages file, a layout that
@@ -58,21 +73,25 @@ struct DiskPlatform : test::FakePlatform {
 // reinstall; the file outside stays whole.
 TEST(Installation, RemoveDeletesExactlyTheUserFilesOfTheProgramFolder) {
     const std::vector<std::string> all = {
-        "K-Enter.gif", "K-Space.bmp", "Messages-TPBD.txt", "MyLayout.cfg", "Outside.cfg", "STOCK1.CFG",
-        "Saved.cfg",   "Stock2.cfg",  "TPBDesigner",       "UKeys.txt",    "k-tab.BMP",   "stock8.cfg"};
-    const std::vector<std::string> kept = {"K-Enter.gif", "STOCK1.CFG", "Saved.cfg",
-                                           "Stock2.cfg",  "TPBDesigner", "stock8.cfg"};
+        "K-Enter.gif", "K-Space.bmp", "Messages-TPBD.txt", "MyLayout.cfg", "Outside.cfg", "STOCK1.CFG", "Saved.cfg",
+        "Stock2.cfg",  "TPBDesigner", "UKeys.txt",         ManifestName,   "k-tab.BMP",   "stock8.cfg"};
+    const std::vector<std::string> kept = {"K-Enter.gif", "STOCK1.CFG", "Saved.cfg", "Stock2.cfg",
+                                           "TPBDesigner", ManifestName, "stock8.cfg"};
     for (const bool willBeBack : {false, true}) {
         Scratch s;
         const fs::path program = s.root / "lib" / "tpbdesigner";
         for (const std::string& name : all) {
-            if (name != "Outside.cfg" && name != "Saved.cfg") Write(program / name);
+            if (name != "Outside.cfg" && name != "Saved.cfg" && name != ManifestName) Write(program / name);
         }
         Write(s.root / "elsewhere" / "Mine.cfg", "outside");
         fs::create_symlink(s.root / "elsewhere" / "Mine.cfg", program / "Outside.cfg");
         Write(program / "Saved.cfg" / "inner.cfg");
 
+        WriteManifestMaking(s.root);
+
         DiskPlatform platform;
+        platform.sharedFolders = {};
+        platform.installedProduct = InstalledProduct{ProductKind::Manifest, (program / ManifestName).string(), ""};
         Folders folders;
         folders.ProgramFolder = program.string() + "/";
         frmUninstall dialog(platform, [](const std::string&, const std::string& t) { return t; }, folders, "TPBDesigner");
@@ -100,10 +119,13 @@ TEST(Installation, RemovingAnEntryNeverLeavesTheFolder) {
     }
     fs::create_directory(s.root / "b" / "dir.cfg");
     EXPECT_FALSE(RemoveEntryInFolder(folder, "dir.cfg"));
-    // A program folder that is itself a link is not entered.
+    // A program folder that is itself a link is not entered, however its
+    // name ends.
     fs::create_directory_symlink(s.root / "a", s.root / "c");
-    EXPECT_FALSE(RemoveEntryInFolder((s.root / "c").string(), "keep.cfg"));
-    EXPECT_TRUE(fs::exists(s.root / "a" / "keep.cfg"));
+    for (const char* ending : {"", "/", "//"}) {
+        EXPECT_FALSE(RemoveEntryInFolder((s.root / "c").string() + ending, "keep.cfg")) << '"' << ending << '"';
+        EXPECT_TRUE(fs::exists(s.root / "a" / "keep.cfg")) << '"' << ending << '"';
+    }
     EXPECT_TRUE(RemoveEntryInFolder(folder, "x.cfg"));
     EXPECT_FALSE(fs::exists(s.root / "b" / "x.cfg"));
 }
@@ -129,6 +151,52 @@ TEST(Installation, DebianPackageOwningTheProgramFile) {
     EXPECT_FALSE(FindDebianPackage(db.string(), "/opt/tpbdesigner/TPBDesigner").has_value());
     EXPECT_FALSE(FindDebianPackage(db.string(), "/usr/lib/tpbdesigner/TPBDesign").has_value());
     EXPECT_FALSE(FindDebianPackage((s.root / "none").string(), "/usr/bin/ls").has_value());
+}
+
+bool Holds(const std::vector<FileIdentity>& list, const fs::path& folder) {
+    const std::optional<FileIdentity> identity = FolderIdentityOf(folder.string());
+    return identity && std::find(list.begin(), list.end(), *identity) != list.end();
+}
+
+// The folders above a folder reached through a link are the ones that
+// really hold it, not the ones its name passes through.
+TEST(Installation, FoldersAboveAreTheOnesThatHoldTheFolder) {
+    Scratch s;
+    fs::create_directories(s.root / "real" / "home" / "Documents");
+    fs::create_directories(s.root / "links");
+    fs::create_directories(s.root / "other");
+    fs::create_directory_symlink(s.root / "real" / "home", s.root / "links" / "home");
+    const std::vector<FileIdentity> above = FoldersAndThoseAbove({(s.root / "links" / "home" / "Documents/").string()});
+    for (const fs::path& folder :
+         {s.root / "real" / "home" / "Documents", s.root / "real" / "home", s.root / "real", s.root, fs::path("/")}) {
+        EXPECT_TRUE(Holds(above, folder)) << folder;
+    }
+    EXPECT_FALSE(Holds(above, s.root / "links"));
+    EXPECT_FALSE(Holds(above, s.root / "other"));
+    EXPECT_TRUE(FoldersAndThoseAbove({(s.root / "missing").string(), ""}).empty());
+}
+
+// A package owns the folders it alone lists: not those another package
+// lists too, under the same name or through a link, and not a link it
+// holds itself.
+TEST(Installation, DebianPackageOwnsTheFoldersNoOtherPackageLists) {
+    Scratch s;
+    const fs::path root = s.root / "root";
+    const std::string r = root.string();
+    fs::create_directories(root / "usr" / "lib" / "tpbdesigner");
+    fs::create_directories(root / "usr" / "lib" / "common");
+    fs::create_directories(root / "usr" / "bin");
+    fs::create_directory_symlink("usr/lib", root / "lib");
+    fs::create_directory_symlink(root / "usr" / "bin", root / "usr" / "lib" / "tpbdesigner-bin");
+    const fs::path db = s.root / "dpkg";
+    Write(db / "info" / "tpbdesigner.list", r + "/usr\n" + r + "/usr/lib\n" + r + "/usr/lib/tpbdesigner\n" + r +
+                                                "/usr/lib/tpbdesigner/TPBDesigner\n" + r + "/usr/lib/common\n" + r +
+                                                "/usr/lib/tpbdesigner-bin\n");
+    Write(db / "info" / "other:i386.list", r + "/usr\n" + r + "/usr/lib\n" + r + "/lib/common\n");
+    const std::vector<FileIdentity> owned = FoldersOwnedByPackage(db.string(), "tpbdesigner");
+    EXPECT_EQ(owned.size(), 1u);
+    EXPECT_TRUE(Holds(owned, root / "usr" / "lib" / "tpbdesigner"));
+    EXPECT_TRUE(FoldersOwnedByPackage(db.string(), "absent").empty());
 }
 
 // An installation in a scratch prefix, as "cmake --install" lays it out,
@@ -210,6 +278,20 @@ TEST(Installation, MisplacedManifestRemovesNothing) {
     }
     EXPECT_FALSE(ParseManifest("file /x\n").has_value());
     EXPECT_FALSE(ParseManifest("prefix /p/\nremove /x\n").has_value());
+}
+
+// Only a manifest that describes the installation it lies in says which
+// folders were made, and only folders below its prefix count.
+TEST(Installation, ManifestNamesTheFoldersItsInstallationMade) {
+    Installed i;
+    Write(i.program / ManifestName, i.manifest + "folder " + (i.s.root / "outside").string() + "\n");
+    const std::vector<FileIdentity> made = FoldersMadeByManifest(i.ManifestPath());
+    EXPECT_EQ(made.size(), 4u);
+    EXPECT_TRUE(Holds(made, i.program));
+    EXPECT_TRUE(Holds(made, i.prefix / "share" / "applications"));
+    EXPECT_FALSE(Holds(made, i.s.root / "outside"));
+    Write(i.s.root / "copy" / ManifestName, i.manifest);
+    EXPECT_TRUE(FoldersMadeByManifest((i.s.root / "copy" / ManifestName).string()).empty());
 }
 
 TEST(Installation, ManifestBesideTheProgramFile) {

@@ -266,6 +266,11 @@ public:
         return true;
     }
     std::string HomeFolder() override { return home; }
+    // Folders are known by their names, spelled as given: each name in
+    // `ownedFolders` or `sharedFolders` stands for one folder.
+    std::optional<FileIdentity> IdentifyFolder(const std::string& folder) override { return IdentityOf(folder); }
+    std::vector<FileIdentity> SharedFolders() override { return IdentitiesOf(sharedFolders); }
+    std::vector<FileIdentity> FoldersOwnedBy(const InstalledProduct&) override { return IdentitiesOf(ownedFolders); }
 
     struct StartRecord {
         std::string program;
@@ -284,6 +289,9 @@ public:
     std::map<std::string, std::vector<FolderEntry>> folderEntries;  // folder (ending in "/") -> entries
     std::vector<std::string> removals;                             // folder + name of each removal asked for
     std::string home = "/home/user/";
+    std::vector<std::string> ownedFolders = {"/opt/tpbdesigner/"};  // what the installation made
+    std::vector<std::string> sharedFolders = {"/",     "/home/",   "/home/user/", "/home/user/Documents/",
+                                              "/usr/", "/usr/bin/"};
 
     // Makes a fake window for a form; frames are in pixels.
     FakeWindow& WindowFor(Form& form, float frameWidthPx, float frameHeightPx) {
@@ -325,6 +333,17 @@ public:
     bool openFails = false;
 
 private:
+    FileIdentity IdentityOf(const std::string& folder) {
+        auto it = identities_.try_emplace(folder, FileIdentity{1, identities_.size() + 1}).first;
+        return it->second;
+    }
+    std::vector<FileIdentity> IdentitiesOf(const std::vector<std::string>& folders) {
+        std::vector<FileIdentity> list;
+        for (const std::string& folder : folders) list.push_back(IdentityOf(folder));
+        return list;
+    }
+    std::map<std::string, FileIdentity> identities_;
+
     std::optional<std::string> NextDialogAnswer() {
         if (dialogAnswers.empty()) return std::nullopt;
         std::optional<std::string> answer = dialogAnswers.front();

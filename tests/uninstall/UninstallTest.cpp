@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "support/FakePlatform.h"
 #include "support/ProgramFixture.h"
@@ -103,14 +104,17 @@ TEST(Uninstall, UninstallerFollowsTheWayOfInstalling) {
         EXPECT_EQ(d.platform.messages[0].icon, MsgIcon::Error);
     }
     {
+        // With nothing installed, nothing made the folder: the user's files
+        // stay, and the user is told so and how to remove the program.
         Dialog d;
         d.platform.installedProduct.reset();
         d.dialog.cmdRemove.UserClick();
         EXPECT_TRUE(d.platform.started.empty());
         EXPECT_TRUE(d.platform.removedManifests.empty());
-        ASSERT_EQ(d.platform.messages.size(), 1u);
-        EXPECT_NE(d.platform.messages[0].text.find(Folder), std::string::npos);
-        EXPECT_EQ(d.platform.messages[0].title, "TPBDesigner");
+        EXPECT_TRUE(d.platform.removals.empty());
+        ASSERT_EQ(d.platform.messages.size(), 2u);
+        EXPECT_NE(d.platform.messages[1].text.find("delete its folder " + Folder), std::string::npos);
+        EXPECT_EQ(d.platform.messages[1].title, "TPBDesigner");
     }
     {
         // A package manager that cannot be started is not passed over in silence.
@@ -121,21 +125,137 @@ TEST(Uninstall, UninstallerFollowsTheWayOfInstalling) {
     }
 }
 
-// In a folder that other programs share, no file is deleted whatever its
-// name; the settings still go and the user is told why.
-TEST(Uninstall, NothingIsDeletedFromASharedFolder) {
-    for (const std::string shared : {"/usr/bin/", "/usr/local/bin/", "/", "/home/user/", "/home/user/.local/bin/"}) {
-        Dialog d;
-        d.folders.ProgramFolder = shared;
-        d.platform.folderEntries[shared] = {{"MyLayout.cfg", EntryKind::File}, {"UKeys.txt", EntryKind::File}};
-        d.dialog.cmdRemove.UserClick();
-        EXPECT_TRUE(d.platform.removals.empty()) << shared;
-        EXPECT_EQ(d.platform.deletedSections.size(), 1u) << shared;
-        ASSERT_GE(d.platform.messages.size(), 1u) << shared;
-        EXPECT_NE(d.platform.messages[0].text.find(shared), std::string::npos) << shared;
+// The user's files are deleted only from a folder that the installation
+// made and owns; a shared folder stays shared even when an installation
+// claims it. Elsewhere nothing is deleted and the user is told why, under a
+// message key of its own.
+TEST(Uninstall, UserFilesGoOnlyFromAFolderTheInstallationMade) {
+    struct Case {
+        std::string folder;
+        bool owned;
+        bool deletes;
+        std::string key;  // of the message that says why nothing was deleted
+    };
+    const Case cases[] = {
+        {"/opt/tpbdesigner/", true, true, ""},
+        {"/home/user/apps/tpb/", false, false, "Uninstall.NotOwnedFolder"},
+        {"/home/user/", false, false, "Uninstall.SharedFolder"},
+        {"/home/user/Documents/", true, false, "Uninstall.SharedFolder"},
+        {"/usr/bin/", false, false, "Uninstall.SharedFolder"},
+        {"/", true, false, "Uninstall.SharedFolder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        test::FakePlatform platform;
+        platform.installedProduct = InstalledProduct{ProductKind::DebianPackage, "tpbdesigner", "TPBDesigner"};
+        platform.ownedFolders = c.owned ? std::vector<std::string>{c.folder} : std::vector<std::string>{};
+        platform.folderEntries[c.folder] = {{"MyLayout.cfg", EntryKind::File}, {"UKeys.txt", EntryKind::File}};
+        Folders folders;
+        folders.ProgramFolder = c.folder;
+        frmUninstall dialog(
+            platform, [](const std::string& key, const std::string& text) { return key + "|" + text; }, folders,
+            "TPBDesigner");
+        dialog.cmdRemove.UserClick();
+        EXPECT_EQ(platform.removals.size(), c.deletes ? 2u : 0u);
+        EXPECT_EQ(platform.deletedSections.size(), 1u);
+        if (c.deletes) {
+            EXPECT_TRUE(platform.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].text.rfind(c.key + "|", 0), 0u) << platform.messages[0].text;
+        EXPECT_NE(platform.messages[0].text.find(c.folder + ","), std::string::npos) << platform.messages[0].text;
     }
-    EXPECT_FALSE(IsSharedFolder("/usr/lib/tpbdesigner/", "/home/user/"));
-    EXPECT_FALSE(IsSharedFolder("/home/user/apps/tpbdesigner/", "/home/user/"));
+}
+
+// A folder with none of the user's files needs no word about them.
+TEST(Uninstall, NoWordAboutUserFilesWhenThereAreNone) {
+    Dialog d;
+    d.platform.ownedFolders.clear();
+    d.platform.folderEntries[Folder] = {{"TPBDesigner", EntryKind::File}, {"STOCK1.CFG", EntryKind::File}};
+    d.dialog.cmdRemove.UserClick();
+    EXPECT_TRUE(d.platform.messages.empty());
+}
+
+// Without an uninstaller, the user is never told to delete a shared folder
+// such as the home folder or /usr/bin: only the program's own files are
+// named, those that are there. A folder of its own may go whole.
+TEST(Uninstall, ByHandRemovalNamesOnlyTheProgramsFilesInASharedFolder) {
+    const std::vector<FolderEntry> guide = {{"layout.png", EntryKind::File}, {"main-keys.png", EntryKind::File}};
+    struct Case {
+        std::string folder;
+        std::vector<FolderEntry> help;  // what its "help" folder holds
+        std::string named;              // what the message names
+    };
+    const Case cases[] = {
+        {"/home/user/", guide, "delete only its own files from that folder: TPBDesigner, TPBDesigner.html, help"},
+        {"/usr/bin/",
+         {{"layout.png", EntryKind::File}, {"mine.txt", EntryKind::File}},
+         "delete only its own files from that folder: TPBDesigner, TPBDesigner.html"},
+        {"/home/user/apps/tpb/", guide, "delete its folder /home/user/apps/tpb/ once"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        Dialog d;
+        d.folders.ProgramFolder = c.folder;
+        d.platform.installedProduct.reset();
+        d.platform.folderEntries[c.folder] = {{"TPBDesigner", EntryKind::File},
+                                              {"TPBDesigner.html", EntryKind::File},
+                                              {"notes.txt", EntryKind::File},
+                                              {"help", EntryKind::Folder}};
+        d.platform.folderEntries[c.folder + "help/"] = c.help;
+        d.dialog.chkWillBeBack.UserClick();
+        d.dialog.cmdRemove.UserClick();
+        ASSERT_EQ(d.platform.messages.size(), 1u);
+        const std::string& text = d.platform.messages[0].text;
+        EXPECT_NE(text.find(c.named), std::string::npos) << text;
+        if (c.folder != "/home/user/apps/tpb/") EXPECT_EQ(text.find("delete its folder"), std::string::npos) << text;
+    }
+}
+
+// Every message of the dialog goes through the lookup under its own key,
+// and a translation keeps the folder or the package in its place.
+TEST(Uninstall, EveryMessageHasAKeyOfItsOwn) {
+    struct Case {
+        std::function<void(Dialog&)> arrange;
+        std::string key;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {[](Dialog& d) { d.platform.startFails = true; }, "Uninstall.NoPackageManager", "<tpbdesigner>"},
+        {[](Dialog& d) {
+             d.platform.installedProduct = InstalledProduct{ProductKind::Manifest, Folder + "m.txt", "TPBDesigner"};
+             d.platform.manifestRemovalFails = true;
+         },
+         "Uninstall.FilesLeft", "<" + Folder + ">"},
+        {[](Dialog& d) { d.platform.installedProduct.reset(); }, "Uninstall.NoUninstaller", "<" + Folder + ">"},
+        {[](Dialog& d) {
+             d.platform.installedProduct.reset();
+             d.folders.ProgramFolder = "/usr/bin/";
+             d.platform.folderEntries["/usr/bin/"] = {{"TPBDesigner", EntryKind::File}};
+         },
+         "Uninstall.NoUninstallerShared", "</usr/bin/>[TPBDesigner]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Dialog d;
+        std::vector<std::string> keys;
+        frmUninstall dialog(
+            d.platform,
+            [&keys](const std::string& key, const std::string& text) {
+                keys.push_back(key);
+                return key.rfind("Uninstall.", 0) == 0 && text.find("%1") != std::string::npos
+                           ? std::string(text.find("%2") != std::string::npos ? "<%1>[%2]" : "<%1>")
+                           : text;
+            },
+            d.folders, "TPBDesigner");
+        c.arrange(d);
+        dialog.chkWillBeBack.UserClick();
+        dialog.cmdRemove.UserClick();
+        EXPECT_EQ(keys, std::vector<std::string>{c.key});
+        ASSERT_EQ(d.platform.messages.size(), 1u);
+        EXPECT_EQ(d.platform.messages[0].text, c.shown);
+    }
 }
 
 TEST(Uninstall, CancelTouchesNothing) {

@@ -96,6 +96,9 @@ public:
     std::vector<FolderEntry> ListFolder(const std::string& folder) override;
     bool RemoveFolderEntry(const std::string& folder, const std::string& name) override;
     std::string HomeFolder() override;
+    std::optional<FileIdentity> IdentifyFolder(const std::string& folder) override;
+    std::vector<FileIdentity> SharedFolders() override;
+    std::vector<FileIdentity> FoldersOwnedBy(const InstalledProduct& product) override;
 
     // The window that owns message boxes.
     void SetDialogParent(QWidget* parent) { dialogParent_ = parent; }

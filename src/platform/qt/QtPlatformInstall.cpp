@@ -4,10 +4,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <cstdlib>
 
+#include "platform/FolderIdentity.h"
 #include "platform/Installation.h"
 #include "platform/qt/QtPlatform.h"
 
@@ -19,6 +21,38 @@ namespace {
 constexpr const char* DpkgDatabase = "/var/lib/dpkg";
 
 QString FromBytes(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::string(value) : std::string();
+}
+
+// The user's folders for their own files, as the desktop names them (the
+// names may be translated, "~/Téléchargements"), with the names they have
+// when the desktop says nothing: the user's files may lie under either.
+std::vector<std::string> UserFileFolders(const std::string& home) {
+    std::vector<std::string> folders;
+    for (const QStandardPaths::StandardLocation location :
+         {QStandardPaths::DesktopLocation, QStandardPaths::DocumentsLocation, QStandardPaths::DownloadLocation,
+          QStandardPaths::MusicLocation, QStandardPaths::PicturesLocation, QStandardPaths::PublicShareLocation,
+          QStandardPaths::TemplatesLocation, QStandardPaths::MoviesLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (!folder.isEmpty()) folders.push_back(QFile::encodeName(folder).toStdString());
+    }
+    // The same folders as a session may hand them down in its environment.
+    for (const char* name : {"XDG_DESKTOP_DIR", "XDG_DOCUMENTS_DIR", "XDG_DOWNLOAD_DIR", "XDG_MUSIC_DIR",
+                             "XDG_PICTURES_DIR", "XDG_PUBLICSHARE_DIR", "XDG_TEMPLATES_DIR", "XDG_VIDEOS_DIR"}) {
+        const std::string folder = Environment(name);
+        if (!folder.empty() && folder[0] == '/') folders.push_back(folder);
+    }
+    if (!home.empty()) {
+        for (const char* name : {"Desktop", "Documents", "Downloads", "Music", "Pictures", "Public", "Templates",
+                                 "Videos", "bin", ".local/bin"}) {
+            folders.push_back(home + name);
+        }
+    }
+    return folders;
+}
 
 }  // namespace
 
@@ -63,6 +97,25 @@ std::string QtPlatform::HomeFolder() {
     std::string folder = home != nullptr && *home != '\0' ? std::string(home) : QFile::encodeName(QDir::homePath()).toStdString();
     if (folder.empty() || folder.back() != '/') folder += '/';
     return folder;
+}
+
+std::optional<FileIdentity> QtPlatform::IdentifyFolder(const std::string& folder) { return FolderIdentityOf(folder); }
+
+std::vector<FileIdentity> QtPlatform::SharedFolders() {
+    const std::string home = HomeFolder();
+    std::vector<std::string> folders = {home, QFile::encodeName(QDir::homePath()).toStdString(), HomeFolderOfUser()};
+    for (std::string& folder : UserFileFolders(home)) folders.push_back(std::move(folder));
+    for (std::string& folder : SearchPathFolders(Environment("PATH"))) folders.push_back(std::move(folder));
+    for (std::string& folder : SystemFolders()) folders.push_back(std::move(folder));
+    return FoldersAndThoseAbove(folders);
+}
+
+std::vector<FileIdentity> QtPlatform::FoldersOwnedBy(const InstalledProduct& product) {
+    switch (product.kind) {
+        case ProductKind::DebianPackage: return FoldersOwnedByPackage(DpkgDatabase, product.identifier);
+        case ProductKind::Manifest: return FoldersMadeByManifest(product.identifier);
+    }
+    return {};
 }
 
 }  // namespace tpb::qt
