@@ -337,9 +337,9 @@ private:
         auto it = identities_.try_emplace(folder, FileIdentity{1, identities_.size() + 1}).first;
         return it->second;
     }
-    std::vector<FileIdentity> IdentitiesOf(const std::vector<std::string>& folders) {
+    std::vector<FileIdentity> IdentitiesOf(const std::vector<std::string>& names) {
         std::vector<FileIdentity> list;
-        for (const std::string& folder : folders) list.push_back(IdentityOf(folder));
+        for (const std::string& name : names) list.push_back(IdentityOf(name));
         return list;
     }
     std::map<std::string, FileIdentity> identities_;

@@ -173,6 +173,7 @@ TEST(Uninstall, NoWordAboutUserFilesWhenThereAreNone) {
     Dialog d;
     d.platform.ownedFolders.clear();
     d.platform.folderEntries[Folder] = {{"TPBDesigner", EntryKind::File}, {"STOCK1.CFG", EntryKind::File}};
+    d.dialog.Form_Load();
     d.dialog.cmdRemove.UserClick();
     EXPECT_TRUE(d.platform.messages.empty());
 }
@@ -209,7 +210,9 @@ TEST(Uninstall, ByHandRemovalNamesOnlyTheProgramsFilesInASharedFolder) {
         ASSERT_EQ(d.platform.messages.size(), 1u);
         const std::string& text = d.platform.messages[0].text;
         EXPECT_NE(text.find(c.named), std::string::npos) << text;
-        if (c.folder != "/home/user/apps/tpb/") EXPECT_EQ(text.find("delete its folder"), std::string::npos) << text;
+        if (c.folder != "/home/user/apps/tpb/") {
+            EXPECT_EQ(text.find("delete its folder"), std::string::npos) << text;
+        }
     }
 }
 
