@@ -186,5 +186,33 @@ TEST(UninstallFoldersGui, UserFilesSurviveEverywhereButInAFolderTheInstallationM
     }
 }
 
+// With no uninstaller, the user is told which files to delete from a
+// shared folder, never to delete the folder itself.
+TEST(UninstallFoldersGui, ByHandRemovalNeverSuggestsDeletingASharedFolder) {
+    Scratch s;
+    Write(s.home / "TPBDesigner");
+    Write(s.home / "UnInstallTPBDesigner");
+    Write(s.home / "notes.txt");
+    ScopedEnvironment homeVariable("HOME", s.home.string());
+    for (const std::string& folder : {s.home.string() + "/", std::string("/usr/bin/")}) {
+        SCOPED_TRACE(folder);
+        RecordingPlatform platform;
+        Folders folders;
+        folders.ProgramFolder = folder;
+        frmUninstall dialog(
+            platform, [](const std::string&, const std::string& text) { return text; }, folders, "TPBDesigner");
+        dialog.Form_Load();
+        dialog.chkWillBeBack.UserClick();
+        dialog.cmdRemove.UserClick();
+        ASSERT_EQ(platform.messages.size(), 1u);
+        const std::string& text = platform.messages[0];
+        EXPECT_EQ(text.find("delete its folder"), std::string::npos) << text;
+        EXPECT_NE(text.find("delete only its own files from that folder"), std::string::npos) << text;
+        if (folder != "/usr/bin/") {
+            EXPECT_NE(text.find(": TPBDesigner, UnInstallTPBDesigner"), std::string::npos) << text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tpb
