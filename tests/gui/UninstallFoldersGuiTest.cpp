@@ -7,12 +7,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "platform/Installation.h"
 #include "platform/qt/QtPlatform.h"
+#include "support/TempFolder.h"
 #include "uninstall/frmUninstall.h"
 
 namespace tpb {
@@ -58,14 +59,7 @@ struct RecordingPlatform : qt::QtPlatform {
 
 void Write(const fs::path& path, const std::string& text = "x") {
     fs::create_directories(path.parent_path());
-    std::ofstream(path) << text;
-}
-
-std::vector<std::string> Names(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
+    test::Put(path.string(), text);
 }
 
 // A scratch folder with a home in it; everything goes at the end.
@@ -171,7 +165,7 @@ TEST(UninstallFoldersGui, UserFilesSurviveEverywhereButInAFolderTheInstallationM
         dialog.Form_Load();
         dialog.cmdRemove.UserClick();
 
-        EXPECT_EQ(Names(program), c.left);
+        EXPECT_EQ(test::Names(program.string()), std::set<std::string>(c.left.begin(), c.left.end()));
         if (c.why == nullptr) {
             EXPECT_TRUE(platform.messages.empty());
             continue;
