@@ -8,8 +8,13 @@ namespace tpb {
 namespace {
 
 bool IsArrow(int keyCode) {
-    return keyCode == KeyCode::Left || keyCode == KeyCode::Up || keyCode == KeyCode::Right ||
-           keyCode == KeyCode::Down;
+    return keyCode == KeyCode::Left || keyCode == KeyCode::Up || keyCode == KeyCode::Right || keyCode == KeyCode::Down;
+}
+
+// Alt and Ctrl+Alt with an arrow move one edge of the key; every other key
+// moves it, if anything.
+bool IsResize(int keyCode, int shift) {
+    return IsArrow(keyCode) && (shift == ShiftState::Alt || shift == (ShiftState::Ctrl | ShiftState::Alt));
 }
 
 }  // namespace
@@ -47,13 +52,9 @@ bool frmDesigner::RunKeyShortcut(int keyCode, int shift) {
             // letter does nothing at all.
             if (owner_ != nullptr) owner_->RunFileShortcut(keyCode, shift);
             return true;
-        case KeyCode::Z:
-            UndoShortcut(shift);
-            return true;
-        case KeyCode::F5:
-            return true;
-        default:
-            return false;
+        case KeyCode::Z: UndoShortcut(shift); return true;
+        case KeyCode::F5: return true;
+        default: return false;
     }
 }
 
@@ -105,13 +106,20 @@ void frmDesigner::ctlcmdkeys_KeyUp(KeyIndex index, int keyCode, int shift) {
     MoveSpace(index);
     RecordKeyDesign(index);
     if (!isTemplate) return;
-    if (k.Left() != before.left || k.Top() != before.top) FollowTemplateMove(index, before.left, before.top);
-    if (k.Width() != before.width || k.Height() != before.height) {
+    // The group follows as it follows the mouse: a resize resizes the others
+    // on the same edge, by the same amount, and moves none of them, although
+    // the template's left or top moved with its edge (or, at its smallest
+    // size, alone); a move moves them.
+    if (IsResize(keyCode, shift)) {
+        if (k.Width() == before.width && k.Height() == before.height) return;
         const int verticalEdge = keyCode == KeyCode::Up ? EdgeTop : keyCode == KeyCode::Down ? EdgeBottom : EdgeNone;
-        const int horizontalEdge =
-            keyCode == KeyCode::Left ? EdgeLeft : keyCode == KeyCode::Right ? EdgeRight : EdgeNone;
+        const int horizontalEdge = keyCode == KeyCode::Left    ? EdgeLeft
+                                   : keyCode == KeyCode::Right ? EdgeRight
+                                                               : EdgeNone;
         FollowTemplateResize(index, before.width, before.height, verticalEdge, horizontalEdge);
+        return;
     }
+    if (k.Left() != before.left || k.Top() != before.top) FollowTemplateMove(index, before.left, before.top);
 }
 
 // Ctrl moves by one pixel. Shift jumps by the snapping range: toward the
@@ -182,8 +190,7 @@ void frmDesigner::ArrowKeyEdit(KeyIndex key, int keyCode, int shift) {
                 if (k.Height() < GetKeyMinHeight(key)) k.SetHeight(GetKeyMinHeight(key));
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -206,8 +213,7 @@ void frmDesigner::KeepArrowMargin(KeyIndex key, int keyCode) {
         case KeyCode::Down:
             if (k.Top() + k.Height() + spaceY > Frame.Height()) k.SetTop(Frame.Height() - k.Height() - spaceY);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
