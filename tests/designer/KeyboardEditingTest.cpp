@@ -238,8 +238,8 @@ TEST(KeyboardEditing, AResizedTemplateResizesItsFollowersAsTheMouseDoes) {
     struct Case {
         const char* name;
         int keyCode, shift;
-        Rect follower;       // C afterwards; C starts at 2700, 300, 900, 420
-        Point press, drag;   // the same edge with the mouse, within A
+        Rect follower;            // C afterwards; C starts at 2700, 300, 900, 420
+        Point press, drag;        // the same edge with the mouse, within A
         bool atMinWidth = false;  // A starts at its smallest width
     } cases[] = {
         {"Alt+Left", KeyCode::Left, Alt, {2685, 300, 915, 420}, {20, 210}, {-15, 210}},
