@@ -6,8 +6,11 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QSpontaneKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
+#include <vector>
 
 #include "gui/Dialogs.h"
 #include "gui/GuiFixture.h"
@@ -103,6 +106,63 @@ TEST(KeyboardGui, CtrlSOnALayoutKeySavesToTheOpenFile) {
     EXPECT_FALSE(p.doc.Changed);
     EXPECT_EQ(p.doc.FileName, path);
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("; ").toStdString();
+}
+
+// Key events as the window system delivers them to the layout window, with
+// their time stamps and scan codes, and not flagged as auto-repeat: a held
+// key reaches the program as release/press pairs at one time stamp, or as
+// presses alone.
+TEST(KeyboardGui, AHeldKeyActsOnceWhenItIsLetGo) {
+    constexpr quint32 CtrlScan = 37, RightScan = 114;
+    struct Event {
+        QEvent::Type type;
+        quint32 scanCode;
+        ulong timestamp;
+    };
+    const Event press{QEvent::KeyPress, RightScan, 100}, release{QEvent::KeyRelease, RightScan, 900};
+    struct Case {
+        const char* name;
+        std::vector<Event> events;  // between Ctrl and Right down and both let go
+        int steps;
+    } cases[] = {
+        {"typed once", {press, release}, 1},
+        {"repeated with release/press pairs",
+         {press,
+          {QEvent::KeyRelease, RightScan, 760},
+          {QEvent::KeyPress, RightScan, 760},
+          {QEvent::KeyRelease, RightScan, 800},
+          {QEvent::KeyPress, RightScan, 800},
+          release},
+         1},
+        {"repeated with presses alone",
+         {press, {QEvent::KeyPress, RightScan, 760}, {QEvent::KeyPress, RightScan, 800}, release},
+         1},
+        {"typed twice", {press, {QEvent::KeyRelease, RightScan, 200}, {QEvent::KeyPress, RightScan, 260}, release}, 2},
+    };
+    for (const Case& c : cases) {
+        test::Gui gui;
+        ASSERT_TRUE(gui.started);
+        Program& p = gui.program;
+        p.designer.Me.SetClientSize(9000, 4500);
+        QTest::mouseClick(gui.skin.CheckBoxWidget(20), Qt::LeftButton);
+        QWidget* key = FocusKey(gui, 20);
+        ASSERT_EQ(QApplication::focusWidget(), key);
+        QWindow* window = key->window()->windowHandle();
+        const float left = p.doc.keys[20].Left();
+        // As the window system delivers them: to the window, spontaneous.
+        auto send = [&](QEvent::Type type, int qtKey, quint32 scanCode, ulong timestamp, Qt::KeyboardModifiers held) {
+            QKeyEvent event(type, qtKey, held, scanCode, 0, 0);
+            event.setTimestamp(timestamp);
+            QSpontaneKeyEvent::setSpontaneous(&event);
+            QApplication::instance()->notify(window, &event);
+        };
+        send(QEvent::KeyPress, Qt::Key_Control, CtrlScan, 90, Qt::ControlModifier);
+        for (const Event& e : c.events) send(e.type, Qt::Key_Right, e.scanCode, e.timestamp, Qt::ControlModifier);
+        send(QEvent::KeyRelease, Qt::Key_Control, CtrlScan, 910, Qt::NoModifier);
+        // A release may wait a moment for the press of a repeat.
+        QTest::qWait(200);
+        EXPECT_EQ(p.doc.keys[20].Left(), left + static_cast<float>(PixelsToTwipsX(c.steps))) << c.name;
+    }
 }
 
 }  // namespace
