@@ -165,5 +165,50 @@ TEST(KeyboardGui, AHeldKeyActsOnceWhenItIsLetGo) {
     }
 }
 
+// A command of either window that hands the keyboard to the layout window
+// gives it back to the key that had it, so that the next arrow edits that
+// key and the next Tab goes on from it.
+TEST(KeyboardGui, CommandsLeaveTheFocusOnTheKeyBeingEdited) {
+    enum Command { Save, AlignTop, SpaceStartsSelectKeys };
+    for (Command command : {Save, AlignTop, SpaceStartsSelectKeys}) {
+        QTemporaryDir dir;
+        test::Gui gui;
+        ASSERT_TRUE(gui.started);
+        Program& p = gui.program;
+        test::MessageBoxRecorder boxes;
+        for (KeyIndex k : {14, 15, 16}) QTest::mouseClick(gui.skin.CheckBoxWidget(k), Qt::LeftButton);
+        const std::string path = dir.filePath("keys.cfg").toStdString();
+        ASSERT_TRUE(p.main.WriteLayout(path));
+        p.main.OpenFile(path);
+        QApplication::processEvents();
+        // The middle key, clicked as a user does.
+        QWidget* key = gui.skin.KeyWidget(15);
+        key->window()->activateWindow();
+        QTest::mouseClick(key, Qt::LeftButton, Qt::NoModifier, key->rect().center());
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), key) << command;
+
+        switch (command) {
+            case Save: Type(key, Qt::Key_S, Qt::ControlModifier); break;
+            case AlignTop: QTest::mouseClick(gui.skin.WidgetOf(p.main.Align[2]), Qt::LeftButton); break;
+            case SpaceStartsSelectKeys: Type(key, Qt::Key_Space, Qt::NoModifier); break;
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), key) << command;
+        if (command == SpaceStartsSelectKeys) {
+            ASSERT_TRUE(p.selection.SelectKeysMode);
+            Type(QApplication::focusWidget(), Qt::Key_Tab, Qt::NoModifier);
+            EXPECT_EQ(QApplication::focusWidget(), gui.skin.KeyWidget(16));
+            continue;
+        }
+        // Saving fits the window around the keys: the middle key has room
+        // to the right only.
+        const float left = p.doc.keys[15].Left();
+        Type(QApplication::focusWidget(), Qt::Key_Right, Qt::ControlModifier);
+        EXPECT_EQ(p.doc.keys[15].Left(), left + static_cast<float>(PixelsToTwipsX(1))) << command;
+        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("; ").toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace tpb

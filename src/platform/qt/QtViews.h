@@ -129,6 +129,7 @@ private:
     WindowGeometry CurrentGeometry() const;
     void LayOutClient();
     void ReportToForm();
+    void FocusLastControl();
 
     Form& form_;
     QMenuBar* menuBar_ = nullptr;
