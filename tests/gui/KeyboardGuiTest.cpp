@@ -33,13 +33,24 @@ void Type(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyRelease(target, key, modifiers);
 }
 
-TEST(KeyboardGui, AnArrowMovesTheFocusedKeyOnRelease) {
+// The designer with one key, 20, on a roomy layout window, focused.
+struct OneFocusedKey {
+    OneFocusedKey() {
+        p.designer.Me.SetClientSize(9000, 4500);
+        QTest::mouseClick(gui.skin.CheckBoxWidget(20), Qt::LeftButton);
+        key = FocusKey(gui, 20);
+    }
     test::Gui gui;
-    ASSERT_TRUE(gui.started);
     Program& p = gui.program;
-    p.designer.Me.SetClientSize(9000, 4500);
-    QTest::mouseClick(gui.skin.CheckBoxWidget(20), Qt::LeftButton);
-    QWidget* key = FocusKey(gui, 20);
+    QWidget* key = nullptr;
+};
+
+TEST(KeyboardGui, AnArrowMovesTheFocusedKeyOnRelease) {
+    OneFocusedKey f;
+    ASSERT_TRUE(f.gui.started);
+    test::Gui& gui = f.gui;
+    Program& p = f.p;
+    QWidget* key = f.key;
     ASSERT_EQ(QApplication::focusWidget(), key);
     const float left = p.doc.keys[20].Left();
     const QPoint pos = key->pos();
@@ -140,15 +151,11 @@ TEST(KeyboardGui, AHeldKeyActsOnceWhenItIsLetGo) {
         {"typed twice", {press, {QEvent::KeyRelease, RightScan, 200}, {QEvent::KeyPress, RightScan, 260}, release}, 2},
     };
     for (const Case& c : cases) {
-        test::Gui gui;
-        ASSERT_TRUE(gui.started);
-        Program& p = gui.program;
-        p.designer.Me.SetClientSize(9000, 4500);
-        QTest::mouseClick(gui.skin.CheckBoxWidget(20), Qt::LeftButton);
-        QWidget* key = FocusKey(gui, 20);
-        ASSERT_EQ(QApplication::focusWidget(), key);
-        QWindow* window = key->window()->windowHandle();
-        const float left = p.doc.keys[20].Left();
+        OneFocusedKey f;
+        ASSERT_TRUE(f.gui.started);
+        ASSERT_EQ(QApplication::focusWidget(), f.key);
+        QWindow* window = f.key->window()->windowHandle();
+        const float left = f.p.doc.keys[20].Left();
         // As the window system delivers them: to the window, spontaneous.
         auto send = [&](QEvent::Type type, int qtKey, quint32 scanCode, ulong timestamp, Qt::KeyboardModifiers held) {
             QKeyEvent event(type, qtKey, held, scanCode, 0, 0);
@@ -161,7 +168,7 @@ TEST(KeyboardGui, AHeldKeyActsOnceWhenItIsLetGo) {
         send(QEvent::KeyRelease, Qt::Key_Control, CtrlScan, 910, Qt::NoModifier);
         // A release may wait a moment for the press of a repeat.
         QTest::qWait(200);
-        EXPECT_EQ(p.doc.keys[20].Left(), left + static_cast<float>(PixelsToTwipsX(c.steps))) << c.name;
+        EXPECT_EQ(f.p.doc.keys[20].Left(), left + static_cast<float>(PixelsToTwipsX(c.steps))) << c.name;
     }
 }
 
