@@ -8,7 +8,8 @@ namespace tpb {
 namespace {
 
 bool IsArrow(int keyCode) {
-    return keyCode == KeyCode::Left || keyCode == KeyCode::Up || keyCode == KeyCode::Right || keyCode == KeyCode::Down;
+    return keyCode == KeyCode::Left || keyCode == KeyCode::Up || keyCode == KeyCode::Right ||
+           keyCode == KeyCode::Down;
 }
 
 // Alt and Ctrl+Alt with an arrow move one edge of the key; every other key
@@ -52,9 +53,13 @@ bool frmDesigner::RunKeyShortcut(int keyCode, int shift) {
             // letter does nothing at all.
             if (owner_ != nullptr) owner_->RunFileShortcut(keyCode, shift);
             return true;
-        case KeyCode::Z: UndoShortcut(shift); return true;
-        case KeyCode::F5: return true;
-        default: return false;
+        case KeyCode::Z:
+            UndoShortcut(shift);
+            return true;
+        case KeyCode::F5:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -113,9 +118,8 @@ void frmDesigner::ctlcmdkeys_KeyUp(KeyIndex index, int keyCode, int shift) {
     if (IsResize(keyCode, shift)) {
         if (k.Width() == before.width && k.Height() == before.height) return;
         const int verticalEdge = keyCode == KeyCode::Up ? EdgeTop : keyCode == KeyCode::Down ? EdgeBottom : EdgeNone;
-        const int horizontalEdge = keyCode == KeyCode::Left    ? EdgeLeft
-                                   : keyCode == KeyCode::Right ? EdgeRight
-                                                               : EdgeNone;
+        const int horizontalEdge =
+            keyCode == KeyCode::Left ? EdgeLeft : keyCode == KeyCode::Right ? EdgeRight : EdgeNone;
         FollowTemplateResize(index, before.width, before.height, verticalEdge, horizontalEdge);
         return;
     }
@@ -190,7 +194,8 @@ void frmDesigner::ArrowKeyEdit(KeyIndex key, int keyCode, int shift) {
                 if (k.Height() < GetKeyMinHeight(key)) k.SetHeight(GetKeyMinHeight(key));
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -213,7 +218,8 @@ void frmDesigner::KeepArrowMargin(KeyIndex key, int keyCode) {
         case KeyCode::Down:
             if (k.Top() + k.Height() + spaceY > Frame.Height()) k.SetTop(Frame.Height() - k.Height() - spaceY);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
