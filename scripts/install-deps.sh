@@ -17,6 +17,10 @@ packages=(
   # the desktop's default handler that opens the help guide
   xdg-utils
   xvfb xauth imagemagick
+  # real key events on a virtual display, for the held-key test
+  xdotool
+  # libX11's XKB calls: held keys repeat with presses alone
+  libx11-dev
   # desktop-file-validate, for the installation test
   desktop-file-utils
 )

@@ -12,6 +12,12 @@ bool IsArrow(int keyCode) {
            keyCode == KeyCode::Down;
 }
 
+// Alt and Ctrl+Alt with an arrow move one edge of the key; every other key
+// moves it, if anything.
+bool IsResize(int keyCode, int shift) {
+    return IsArrow(keyCode) && (shift == ShiftState::Alt || shift == (ShiftState::Ctrl | ShiftState::Alt));
+}
+
 }  // namespace
 
 void frmDesigner::EndManualSizingWait() {
@@ -105,13 +111,19 @@ void frmDesigner::ctlcmdkeys_KeyUp(KeyIndex index, int keyCode, int shift) {
     MoveSpace(index);
     RecordKeyDesign(index);
     if (!isTemplate) return;
-    if (k.Left() != before.left || k.Top() != before.top) FollowTemplateMove(index, before.left, before.top);
-    if (k.Width() != before.width || k.Height() != before.height) {
+    // The group follows as it follows the mouse: a resize resizes the others
+    // on the same edge, by the same amount, and moves none of them, although
+    // the template's left or top moved with its edge (or, at its smallest
+    // size, alone); a move moves them.
+    if (IsResize(keyCode, shift)) {
+        if (k.Width() == before.width && k.Height() == before.height) return;
         const int verticalEdge = keyCode == KeyCode::Up ? EdgeTop : keyCode == KeyCode::Down ? EdgeBottom : EdgeNone;
         const int horizontalEdge =
             keyCode == KeyCode::Left ? EdgeLeft : keyCode == KeyCode::Right ? EdgeRight : EdgeNone;
         FollowTemplateResize(index, before.width, before.height, verticalEdge, horizontalEdge);
+        return;
     }
+    if (k.Left() != before.left || k.Top() != before.top) FollowTemplateMove(index, before.left, before.top);
 }
 
 // Ctrl moves by one pixel. Shift jumps by the snapping range: toward the

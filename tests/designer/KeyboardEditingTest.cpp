@@ -228,6 +228,63 @@ TEST(KeyboardEditing, AGroupFollowsItsTemplate) {
     EXPECT_EQ(e.doc().KeyDesignRecords[KeyB].width, b.width + 15);
 }
 
+// Resizing the template with the keyboard gives the group what the same
+// edge dragged by the same amount with the mouse gives it: the follower's
+// edge on the arrow's side moves, its other edges stay.
+TEST(KeyboardEditing, AResizedTemplateResizesItsFollowersAsTheMouseDoes) {
+    struct Point {
+        float x, y;
+    };
+    struct Case {
+        const char* name;
+        int keyCode, shift;
+        Rect follower;            // C afterwards; C starts at 2700, 300, 900, 420
+        Point press, drag;        // the same edge with the mouse, within A
+        bool atMinWidth = false;  // A starts at its smallest width
+    } cases[] = {
+        {"Alt+Left", KeyCode::Left, Alt, {2685, 300, 915, 420}, {20, 210}, {-15, 210}},
+        {"Alt+Right", KeyCode::Right, Alt, {2700, 300, 915, 420}, {880, 210}, {915, 210}},
+        {"Alt+Up", KeyCode::Up, Alt, {2700, 285, 900, 435}, {450, 20}, {450, -15}},
+        {"Alt+Down", KeyCode::Down, Alt, {2700, 300, 900, 435}, {450, 400}, {450, 435}},
+        {"Ctrl+Alt+Left", KeyCode::Left, CtrlAlt, {2715, 300, 885, 420}, {20, 210}, {15, 210}},
+        {"Ctrl+Alt+Right", KeyCode::Right, CtrlAlt, {2700, 300, 885, 420}, {880, 210}, {885, 210}},
+        {"Ctrl+Alt+Up", KeyCode::Up, CtrlAlt, {2700, 315, 900, 405}, {450, 20}, {450, 15}},
+        {"Ctrl+Alt+Down", KeyCode::Down, CtrlAlt, {2700, 300, 900, 405}, {450, 400}, {450, 405}},
+        // The template cannot shrink: it moves a pixel, the follower stays.
+        {"Ctrl+Alt+Left, smallest width", KeyCode::Left, CtrlAlt, {2700, 300, 900, 420}, {20, 210}, {15, 210}, true},
+    };
+    for (const Case& c : cases) {
+        Rect byKeyboard[2], byMouse[2];
+        for (bool mouse : {false, true}) {
+            test::ThreeKeys e;
+            frmDesigner& d = e.d();
+            if (c.atMinWidth) e.Place(KeyA, 300, 300, SnapX(d.GetKeyMinWidth(KeyA)), 420);
+            e.p().main.Selection.UserClick();  // "Select Keys", template first
+            for (KeyIndex k : {KeyA, KeyC}) e.Click(k);
+            ASSERT_EQ(e.doc().keys[KeyA].BackColor(), Colors::Template) << c.name;
+            if (mouse) {
+                d.ctlcmdkeys_MouseDown(KeyA, MouseButton::Left, 0, c.press.x, c.press.y);
+                d.ctlcmdkeys_MouseMove(KeyA, MouseButton::Left, 0, c.drag.x, c.drag.y);
+                d.ctlcmdkeys_MouseUp(KeyA, MouseButton::Left, 0, c.drag.x, c.drag.y);
+            } else {
+                d.ctlcmdkeys_KeyUp(KeyA, c.keyCode, c.shift);
+            }
+            Rect* result = mouse ? byMouse : byKeyboard;
+            result[0] = RectOf(e.doc().keys[KeyA]);
+            result[1] = RectOf(e.doc().keys[KeyC]);
+            EXPECT_EQ(static_cast<const KeyGeometry&>(e.doc().KeyDesignRecords[KeyC]), result[1]) << c.name;
+            EXPECT_EQ(RectOf(e.doc().keys[KeyB]), (Rect{1500, 300, 900, 420})) << c.name;
+        }
+        EXPECT_EQ(byKeyboard[1], c.follower) << c.name;
+        EXPECT_EQ(byMouse[1], c.follower) << c.name;
+        // At its smallest size the keys differ: the mouse cannot move the
+        // edge inward at all.
+        if (!c.atMinWidth) {
+            EXPECT_EQ(byKeyboard[0], byMouse[0]) << c.name;
+        }
+    }
+}
+
 TEST(KeyboardEditing, SpaceBarSelects) {
     test::ThreeKeys e;
     frmDesigner& d = e.d();

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPalette>
 #include <QTest>
 
 #include "gui/GuiFixture.h"
@@ -28,6 +30,13 @@ TEST(RubberBandGui, ARightDragOverThreeKeysSelectsThem) {
     QWidget* box = surface->findChild<QWidget*>("SelectBox");
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
+    // It shows on the surface: outlined in the highlight colour, and tinted.
+    const QImage drawn = box->grab().toImage();
+    ASSERT_GT(drawn.width(), 2);
+    ASSERT_GT(drawn.height(), 2);
+    const QPalette palette = surface->palette();
+    EXPECT_EQ(drawn.pixelColor(0, 0), palette.color(QPalette::Active, QPalette::Highlight));
+    EXPECT_NE(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2), palette.color(QPalette::Window));
     QTest::mouseMove(surface, end);
     QTest::mouseRelease(surface, Qt::RightButton, Qt::NoModifier, end);
     QApplication::processEvents();

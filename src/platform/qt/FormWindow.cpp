@@ -159,7 +159,7 @@ void FormWindow::OnChanged(Aspect aspect) {
         case Aspect::Focus:
             if (isVisible()) {
                 activateWindow();
-                setFocus();
+                FocusLastControl();
             }
             break;
         case Aspect::WindowState:
@@ -168,6 +168,20 @@ void FormWindow::OnChanged(Aspect aspect) {
         case Aspect::Font: setFont(ToQFont(form_.Font())); break;
         default: break;
     }
+}
+
+// A window that gets the focus gives it to the control that had it last,
+// as when the user comes back to it: a command of the other window that
+// hands the focus over leaves the key being edited focused. A window with
+// no such control, or whose control has gone, takes the focus itself.
+void FormWindow::FocusLastControl() {
+    QWidget* last = focusWidget();
+    if (last != nullptr && last != this && isAncestorOf(last) && last->isVisible() && last->isEnabled() &&
+        last->focusPolicy() != Qt::NoFocus) {
+        last->setFocus();
+        return;
+    }
+    setFocus();
 }
 
 void FormWindow::ReportToForm() {

@@ -458,12 +458,8 @@ void QtSkin::BuildDesigner() {
         keyWidgets_[static_cast<std::size_t>(k)] = key;
         Add<KeyButtonView>(designer.ctlcmdkeys[static_cast<std::size_t>(k)], key);
     }
-    auto* selectBox = new QWidget(surface_);
+    auto* selectBox = new SelectBoxWidget(surface_);
     selectBox->setObjectName("SelectBox");
-    // An opaque box in the window's background colour over the keys it
-    // covers; the mouse goes through it to the widget the drag began on.
-    selectBox->setAutoFillBackground(true);
-    selectBox->setAttribute(Qt::WA_TransparentForMouseEvents);
     Add<ContainerView>(designer.SelectBox, selectBox);
 }
 

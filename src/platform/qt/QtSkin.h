@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/qt/HeldKeys.h"
 #include "platform/qt/QtViews.h"
 
 class QTabBar;
@@ -63,6 +64,8 @@ private:
     struct PendingWindow;
     Program& program_;
     QtPlatform& platform_;
+    // Every key handler of the windows sees a held key once.
+    HeldKeys heldKeys_;
     std::unique_ptr<CommandView> undoView_;
     FormWindow* mainWindow_ = nullptr;
     FormWindow* designerWindow_ = nullptr;

@@ -129,6 +129,7 @@ private:
     WindowGeometry CurrentGeometry() const;
     void LayOutClient();
     void ReportToForm();
+    void FocusLastControl();
 
     Form& form_;
     QMenuBar* menuBar_ = nullptr;
@@ -261,6 +262,19 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The selection rectangle of a right-button drag: an opaque box over the
+// keys it covers, tinted and outlined in the desktop's highlight colour so
+// that it stands out from the surface, which has the window's colour. The
+// mouse goes through it to the widget the drag began on.
+class SelectBoxWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit SelectBoxWidget(QWidget* surface);
+
+protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
