@@ -179,7 +179,9 @@ TEST(FileCommandsGui, TheSaveDialogStartsInDocumentsOrElseHome) {
     dirs.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(documents) + "\"\n");
     dirs.close();
     for (bool exists : {false, true}) {
-        if (exists) ASSERT_TRUE(QDir().mkpath(documents));
+        if (exists) {
+            ASSERT_TRUE(QDir().mkpath(documents));
+        }
         test::Gui gui;
         QString shown;
         test::WhenModal([&](QWidget* w) {

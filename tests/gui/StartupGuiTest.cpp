@@ -293,7 +293,11 @@ TEST(StartupGui, TheScreenCheckStopsANarrowScreen) {
         child.environment.insert("TPB_QUIT_AFTER_PAINT", "1");
         ASSERT_TRUE(child.Start({})) << t.name;
         if (!t.stops) {
-            ASSERT_TRUE(child.process.waitForFinished(20000)) << t.name;
+            // It may well have ended while it was watched coming to rest.
+            if (child.Running()) {
+                ASSERT_TRUE(child.process.waitForFinished(20000)) << t.name;
+            }
+            EXPECT_EQ(child.process.exitStatus(), QProcess::NormalExit) << t.name;
             EXPECT_EQ(child.process.exitCode(), 0) << t.name;
             EXPECT_FALSE(child.Errors().contains("the screen has")) << t.name << ": " << child.Errors().toStdString();
             continue;
