@@ -118,7 +118,7 @@ TEST(CommandLineGui, TheWindowsOpenTheFileNamedAfterTheEndOfTheOptions) {
     ASSERT_TRUE(child.Start({"--", "-reverse"}));
     EXPECT_TRUE(child.Errors().contains("cannot read -reverse")) << child.Errors().toStdString();
     EXPECT_TRUE(child.Running());
-    ::kill(static_cast<pid_t>(child.process.processId()), SIGTERM);
+    ASSERT_TRUE(child.Signal(SIGTERM));
     ASSERT_TRUE(child.process.waitForFinished(20000));
     EXPECT_EQ(child.process.exitCode(), 0);
 }

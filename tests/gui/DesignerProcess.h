@@ -2,6 +2,8 @@
 // system runs it, with a home of its own and no display unless given one.
 #pragma once
 
+#include <signal.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -55,6 +57,12 @@ struct DesignerProcess {
         return fields.size() > 12 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
     }
     bool Running() const { return process.state() == QProcess::Running; }
+    // Sends a signal to the program while it runs; a program that has ended
+    // has no process id, and a signal to id 0 would reach the whole group.
+    bool Signal(int signal) {
+        const qint64 id = process.processId();
+        return Running() && id > 0 && ::kill(static_cast<pid_t>(id), signal) == 0;
+    }
     // What the program has written to standard error so far.
     QString Errors() {
         errors += QString::fromLocal8Bit(process.readAllStandardError());

@@ -116,7 +116,7 @@ TEST(QuitGui, EndingSignalsKeepUnsavedChangesApart) {
     for (const Case& t : cases) {
         test::DesignerProcess child;
         ASSERT_TRUE(child.Start(t.arguments)) << t.name << child.Errors().toStdString();
-        ::kill(static_cast<pid_t>(child.process.processId()), t.signal);
+        ASSERT_TRUE(child.Signal(t.signal));
         ASSERT_TRUE(child.process.waitForFinished(20000)) << t.name;
         EXPECT_EQ(child.process.exitStatus(), QProcess::NormalExit) << t.name;
         EXPECT_EQ(child.process.exitCode(), 0) << t.name;
@@ -156,7 +156,7 @@ TEST(QuitGui, AnUnwritableDataFolderSendsTheCopyElsewhere) {
             child.environment.insert("TMPDIR", place);
         }
         ASSERT_TRUE(child.Start({QString::fromStdString(path)})) << name;
-        ::kill(static_cast<pid_t>(child.process.processId()), SIGTERM);
+        ASSERT_TRUE(child.Signal(SIGTERM));
         ASSERT_TRUE(child.process.waitForFinished(20000)) << name;
         EXPECT_EQ(child.process.exitCode(), 0) << name;
         const QStringList copies = QDir(place).entryList({"TPBDesigner-recovery-*.cfg"}, QDir::Files);

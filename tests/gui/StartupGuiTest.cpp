@@ -304,7 +304,7 @@ TEST(StartupGui, TheScreenCheckStopsANarrowScreen) {
         }
         EXPECT_TRUE(child.Running()) << t.name << ": " << child.Errors().toStdString();
         EXPECT_TRUE(child.Errors().contains("the screen has 640")) << t.name << ": " << child.Errors().toStdString();
-        ::kill(static_cast<pid_t>(child.process.processId()), SIGTERM);
+        ASSERT_TRUE(child.Signal(SIGTERM));
         ASSERT_TRUE(child.process.waitForFinished(20000)) << t.name;
         EXPECT_EQ(child.process.exitCode(), 0) << t.name;
     }
