@@ -3,9 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,7 +52,7 @@ bool IsUninstallSwitch(std::string_view argument);
 // file; the uninstall switch counts wherever it stands.
 struct StartArguments {
     bool uninstall = false;
-    std::optional<std::string> file;           // the first file named
+    std::optional<std::string> file;          // the first file named
     std::vector<std::string> unknownOptions;  // options the windows do not know
 };
 StartArguments ParseStartArguments(const std::vector<std::string>& arguments);

@@ -177,19 +177,18 @@ TEST_P(SavingFails, KeepsTheOldFileAndTheChanges) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SaveFaults, SavingFails,
-                         ::testing::Values(SaveFault{"FullDiskSave", true, FillDisk, nullptr},
-                                           SaveFault{"FullDiskSaveAsNewFile", true, FillDisk, "new.cfg"},
-                                           SaveFault{"FileSizeLimit", false, LimitFileSize, nullptr},
-                                           SaveFault{"FileSizeLimitSaveAsNewFile", false, LimitFileSize, "new.cfg"},
-                                           SaveFault{"ReadOnlyFolder", IsRoot(), MakeFolderReadOnly, nullptr},
-                                           SaveFault{"Fifo", false, MakeFifo, "fifo"},
-                                           SaveFault{"Folder", false, MakeFolder, "folder"},
-                                           SaveFault{"LinkToFifo", false, MakeLinkToFifo, "link.cfg"},
-                                           SaveFault{"LinkIntoMissingFolder", false, MakeLinkIntoMissingFolder,
-                                                     "link.cfg"},
-                                           SaveFault{"LinkToItself", false, MakeLinkToItself, "loop.cfg"}),
-                         [](const ::testing::TestParamInfo<SaveFault>& which) { return std::string(which.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    SaveFaults, SavingFails,
+    ::testing::Values(SaveFault{"FullDiskSave", true, FillDisk, nullptr},
+                      SaveFault{"FullDiskSaveAsNewFile", true, FillDisk, "new.cfg"},
+                      SaveFault{"FileSizeLimit", false, LimitFileSize, nullptr},
+                      SaveFault{"FileSizeLimitSaveAsNewFile", false, LimitFileSize, "new.cfg"},
+                      SaveFault{"ReadOnlyFolder", IsRoot(), MakeFolderReadOnly, nullptr},
+                      SaveFault{"Fifo", false, MakeFifo, "fifo"}, SaveFault{"Folder", false, MakeFolder, "folder"},
+                      SaveFault{"LinkToFifo", false, MakeLinkToFifo, "link.cfg"},
+                      SaveFault{"LinkIntoMissingFolder", false, MakeLinkIntoMissingFolder, "link.cfg"},
+                      SaveFault{"LinkToItself", false, MakeLinkToItself, "loop.cfg"}),
+    [](const ::testing::TestParamInfo<SaveFault>& which) { return std::string(which.param.name); });
 
 // A read-only layout file in a folder the user may write is refused as a
 // failed save, not replaced behind the user's back: the user is told, the

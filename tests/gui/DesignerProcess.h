@@ -68,9 +68,7 @@ struct DesignerProcess {
         errors += QString::fromLocal8Bit(process.readAllStandardError());
         return errors;
     }
-    QStringList Recovered() const {
-        return QDir(home.filePath("data/TPBDesigner/recovery")).entryList(QDir::Files);
-    }
+    QStringList Recovered() const { return QDir(home.filePath("data/TPBDesigner/recovery")).entryList(QDir::Files); }
     QTemporaryDir home;
     QProcessEnvironment environment;
     QProcess process;

@@ -173,7 +173,8 @@ TEST(FileCommandsGui, TheSaveDialogStartsInDocumentsOrElseHome) {
     QTemporaryDir config;
     const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    const QString documents = QDir::home().filePath("tpb-documents-" + QString::number(QCoreApplication::applicationPid()));
+    const QString documents =
+        QDir::home().filePath("tpb-documents-" + QString::number(QCoreApplication::applicationPid()));
     QFile dirs(config.filePath("user-dirs.dirs"));
     ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
     dirs.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(documents) + "\"\n");

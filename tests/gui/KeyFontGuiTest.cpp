@@ -95,7 +95,7 @@ TEST(KeyFontGui, TypedSizesWithAFractionAndSizesRefused) {
         bool otherFace;  // another face picked after the size was typed
         std::optional<int> stored;
     } cases[] = {
-        {"13.5", false, 14}, {"12.5", false, 12}, {"12,5", false, 12}, {"9", false, 9},
+        {"13.5", false, 14}, {"12.5", false, 12},        {"12,5", false, 12},       {"9", false, 9},
         {"13.5", true, 14},  {"0", false, std::nullopt}, {"", false, std::nullopt}, {"600", false, std::nullopt},
     };
     for (const Case& t : cases) {

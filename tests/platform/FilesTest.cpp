@@ -163,11 +163,13 @@ TEST(Files, NamesUpToTheLengthLimitAreSaved) {
     } cases[] = {
         {"250 bytes", std::string(246, 'a') + ".cfg"},
         {"255 bytes", std::string(251, 'b') + ".cfg"},
-        {"255 bytes, mostly two-byte characters", "cc" + [&] {
-             std::string text;
-             for (int i = 0; i < 124; ++i) text += e;
-             return text;
-         }() + "d.cfg"},
+        {"255 bytes, mostly two-byte characters", "cc" +
+                                                      [&] {
+                                                          std::string text;
+                                                          for (int i = 0; i < 124; ++i) text += e;
+                                                          return text;
+                                                      }() +
+                                                      "d.cfg"},
     };
     for (const Case& t : cases) {
         ASSERT_LE(t.fileName.size(), static_cast<std::size_t>(NAME_MAX)) << t.name;

@@ -139,8 +139,8 @@ TEST(KeyFont, AGrownWindowStaysOnTheScreen) {
     Form& layout = t.d().Me;
     const ScreenMetrics screen = t.platform.Screen();
     const float margin = 150;
-    layout.MoveWindow(screen.width - layout.Width() - margin, screen.height - layout.Height() - margin,
-                      layout.Width(), layout.Height());
+    layout.MoveWindow(screen.width - layout.Width() - margin, screen.height - layout.Height() - margin, layout.Width(),
+                      layout.Height());
     const float width = layout.Width(), height = layout.Height();
     t.Choose("MS Sans Serif", 28);
     ASSERT_GT(layout.Width(), width + margin);

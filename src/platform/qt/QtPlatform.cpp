@@ -1,5 +1,8 @@
 #include "platform/qt/QtPlatform.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -13,9 +16,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
-#include <dirent.h>
-#include <unistd.h>
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
