@@ -17,6 +17,8 @@ packages=(
   # the desktop's default handler that opens the help guide
   xdg-utils
   xvfb xauth imagemagick
+  # real X key events for the tests that run the program on a virtual display
+  xdotool
   # desktop-file-validate, for the installation test
   desktop-file-utils
 )
