@@ -43,16 +43,42 @@ int main(int argc, char** argv) {
                      "or serve it over VNC with \"TPBDesigner -platform vnc\".\n");
         return 1;
     }
-    QApplication app(argc, argv);
+    // Every argument after "--" names a file: Qt sees only those before it,
+    // so that it takes none of them for one of its own options.
+    int qtArgc = argc;
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i] != nullptr && std::strcmp(argv[i], "--") == 0) {
+            qtArgc = i;
+            break;
+        }
+    }
+    const int filesFrom = qtArgc;
+    std::vector<char*> qtArgv(argv, argv + qtArgc);
+    qtArgv.push_back(nullptr);
+    // Reports that the display went away, which Qt may do from the moment
+    // it connects.
+    tpb::qt::DisplayLossWatch displayLoss;
+    QApplication app(qtArgc, qtArgv.data());
+    // The program's own arguments: those Qt left, then "--" and the files.
+    std::vector<char*> ownArgv(qtArgv.begin(), qtArgv.begin() + qtArgc);
+    ownArgv.insert(ownArgv.end(), argv + filesFrom, argv + argc);
+    const int ownArgc = static_cast<int>(ownArgv.size());
+    ownArgv.push_back(nullptr);
     tpb::qt::UseApplicationStyle();
     tpb::qt::SetApplicationIdentity();
-    if (const std::optional<int> status = tpb::qt::RunCommand(argc, argv)) return *status;
+    if (const std::optional<int> status = tpb::qt::RunCommand(ownArgc, ownArgv.data())) return *status;
     QApplication::setQuitOnLastWindowClosed(false);
 
-    tpb::qt::QtPlatform platform(argc, argv);
+    tpb::qt::QtPlatform platform(ownArgc, ownArgv.data());
     tpb::Program program(platform);
     tpb::qt::QtSkin skin(program, platform);
     const tpb::qt::TerminationSignals termination([&skin] { skin.EndFromOutside(); });
+    displayLoss.SetHook([&skin] { skin.EndAfterDisplayLost(); });
+    // The hook must not outlive the skin it ends.
+    struct Unhook {
+        tpb::qt::DisplayLossWatch& watch;
+        ~Unhook() { watch.SetHook({}); }
+    } const unhook{displayLoss};
     // Timing start-up: end once both windows have been painted.
     std::unique_ptr<tpb::qt::QuitAfterPaint> quitAfterPaint;
     if (tpb::qt::QuitAfterPaint::Wanted()) {

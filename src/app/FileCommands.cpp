@@ -80,12 +80,25 @@ void frmSelectKeys::mnuFileOpen_Click() {
 
 bool IsUninstallSwitch(std::string_view argument) { return LowerAscii(argument) == "/uninstall"; }
 
-std::optional<std::string> frmSelectKeys::FileArgument() const {
-    for (const std::string& argument : program_.platform.Arguments()) {
-        if (argument.empty() || argument[0] == '-' || IsUninstallSwitch(argument)) continue;
-        return argument;
+StartArguments ParseStartArguments(const std::vector<std::string>& arguments) {
+    StartArguments parsed;
+    bool options = true;
+    for (const std::string& argument : arguments) {
+        if (IsUninstallSwitch(argument)) {
+            parsed.uninstall = true;
+        } else if (options && argument == "--") {
+            options = false;
+        } else if (options && !argument.empty() && argument[0] == '-') {
+            parsed.unknownOptions.push_back(argument);
+        } else if (!argument.empty() && !parsed.file) {
+            parsed.file = argument;
+        }
     }
-    return std::nullopt;
+    return parsed;
+}
+
+std::optional<std::string> frmSelectKeys::FileArgument() const {
+    return ParseStartArguments(program_.platform.Arguments()).file;
 }
 
 void frmSelectKeys::OpenFileArgument() {
@@ -198,18 +211,47 @@ void frmSelectKeys::mnuFileExit_Click() {
     Quit();
 }
 
+namespace {
+
+// Where a recovery copy may go, in the order tried.
+struct RecoveryPlace {
+    std::string folder;
+    std::string stem;
+    bool make;  // the folder is the program's own and may have to be made
+};
+
+}  // namespace
+
 std::string frmSelectKeys::EndWithoutAsking(const std::string& name) {
     std::string written;
     if (program_.doc.Changed) {
-        const std::string folder = program_.folders.RecoveryFolder;
-        const std::string path = folder + name + ".cfg";
-        IoStatus status = program_.platform.MakeFolders(folder);
-        if (status) status = WriteLayout(path);
+        Platform& platform = program_.platform;
+        // The data folder keeps the copy; a home that cannot be written (a
+        // full disk, a read-only mount) leaves the session's private folder
+        // and then the temporary folder, where only the user can read it.
+        const std::string stem = "TPBDesigner-recovery-" + name;
+        const RecoveryPlace places[] = {
+            {program_.folders.RecoveryFolder, name, true},
+            {platform.RuntimeFolder(), stem, false},
+            {platform.TemporaryFolder(), stem, false},
+        };
+        const IoStatus status = WriteLayoutWith([&](const std::string& bytes) {
+            IoStatus result = IoStatus::Failure("no folder to write to");
+            for (const RecoveryPlace& place : places) {
+                if (place.folder.empty()) continue;
+                result = place.make ? platform.MakeFolders(place.folder) : IoStatus::Success();
+                if (result) result = platform.WritePrivateFile(place.folder, place.stem, ".cfg", bytes, written);
+                if (result) return result;
+                platform.LogError("the unsaved layout could not be written into " + place.folder + ": " +
+                                  result.reason);
+            }
+            return result;
+        });
         if (status) {
-            written = path;
-            program_.platform.LogError("the unsaved layout was written to " + path);
+            platform.LogError("the unsaved layout was written to " + written);
         } else {
-            program_.platform.LogError("the unsaved layout could not be written to " + path + ": " + status.reason);
+            written.clear();
+            platform.LogError("the unsaved layout is lost: " + status.reason);
         }
     }
     Quit();

@@ -11,6 +11,10 @@
 namespace tpb {
 
 IoStatus frmSelectKeys::WriteLayout(const std::string& path) {
+    return WriteLayoutWith([&](const std::string& bytes) { return program_.platform.WriteFile(path, bytes); });
+}
+
+IoStatus frmSelectKeys::WriteLayoutWith(const std::function<IoStatus(const std::string& bytes)>& write) {
     LayoutDocument& doc = program_.doc;
     frmDesigner& designer = program_.designer;
     Form& layout = designer.Me;
@@ -62,7 +66,7 @@ IoStatus frmSelectKeys::WriteLayout(const std::string& path) {
         data.allowSmall = doc.AllowSmallKeyCaps;
         data.allowLarge = doc.AllowLargeKeyCaps;
         data.keyCapSet = doc.IgnoreUserKeyCaps ? std::string() : doc.KeyCapSet;
-        written = program_.platform.WriteFile(path, FormatLayoutFile(data));
+        written = write(FormatLayoutFile(data));
         if (written) doc.Changed = false;
         // Back to the mode it found.
         if (mode != 1) chkShow[static_cast<std::size_t>(mode)].SetValue(true);
@@ -141,14 +145,7 @@ IoStatus frmSelectKeys::ReadLayout(const std::string& path) {
     if (tooLarge) {
         program_.MsgBox(program_.prompts[Prompt::TooLarge], MsgButtons::OK, MsgIcon::Exclamation);
     }
-    // Keep the window on the screen.
-    {
-        double left = layout.Left(), top = layout.Top();
-        if (top + layout.Height() > screen.height) top = screen.height - layout.Height();
-        if (top < 0) top = 0;
-        if (left + layout.Width() > screen.width) left = screen.width - layout.Width();
-        layout.MoveWindow(left, top, layout.Width(), layout.Height());
-    }
+    designer.KeepOnScreen();
     // Another system may draw captions and borders of another height.
     if (layout.ClientHeight() != SnapY(file.clientHeight)) {
         layout.SetWindowHeight(layout.Height() + (SnapY(file.clientHeight) - layout.ClientHeight()));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <string>
 
 #include "app/Program.h"
 #include "platform/Numbers.h"
@@ -163,9 +165,15 @@ StartResult frmSelectKeys::Form_Load() {
         }
     }
 
-    // The screen must be wide enough for the main window.
+    // The screen must be wide enough for the main window. The window system
+    // may already have cut the window down to the screen, so the width that
+    // counts is the one the window asks for: its client area and its frame.
     const ScreenMetrics screen = platform.Screen();
-    if (Me.Width() > screen.width) {
+    const double wantedWidth = SnapX(MainClientWidth) + (Me.Width() - Me.ClientWidth());
+    if (wantedWidth > screen.width) {
+        platform.LogError("the main window needs " + std::to_string(std::lround(wantedWidth / screen.twipsPerPixelX)) +
+                          " pixels across and the screen has " +
+                          std::to_string(std::lround(screen.width / screen.twipsPerPixelX)));
         program_.MsgBox(program_.LookupMessage("ResolutionError",
                                                "TPBDesigner requires a screen resolution of 800x600 or higher."),
                         MsgButtons::OK, MsgIcon::Error);

@@ -3,8 +3,9 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,16 @@ constexpr int Additional = 5;
 // argument is "/Uninstall", in any letter case. Anything else names a file,
 // including paths such as "/home/me/uninstall/a.cfg".
 bool IsUninstallSwitch(std::string_view argument);
+
+// What the command line asks of the designer's windows. Arguments that
+// begin with "-" are options, up to a "--", after which every argument is a
+// file; the uninstall switch counts wherever it stands.
+struct StartArguments {
+    bool uninstall = false;
+    std::optional<std::string> file;          // the first file named
+    std::vector<std::string> unknownOptions;  // options the windows do not know
+};
+StartArguments ParseStartArguments(const std::vector<std::string>& arguments);
 
 // What start-up decided.
 enum class StartResult {
@@ -144,6 +155,9 @@ public:
     // --- layout files and the file commands ---------------------------------------
     // Writes the layout as a version "3" file at its default keyboard size.
     IoStatus WriteLayout(const std::string& path);
+    // The same, with the file's bytes handed to `write` while the layout
+    // shows that size.
+    IoStatus WriteLayoutWith(const std::function<IoStatus(const std::string& bytes)>& write);
     // Reads a layout file; on any failure the layout is reset as for New.
     IoStatus ReadLayout(const std::string& path);
     // The last read had to shrink a layout made for a larger screen.
@@ -155,11 +169,13 @@ public:
     bool SaveAs();
     // The layout file named on the command line, if any.
     std::optional<std::string> FileArgument() const;
-    // Ends the program when the system asks it to (a signal) and nobody can
-    // be asked about unsaved changes: they are written as a layout file named
-    // `name` (".cfg" added) into the recovery folder, never over the user's
-    // own file. Returns the recovery file written, or "" when there was
-    // nothing to keep or it could not be written.
+    // Ends the program when the system asks it to (a signal, a lost display)
+    // and nobody can be asked about unsaved changes: they are written as a
+    // layout file named after `name` into the recovery folder, never over
+    // the user's own file. When the data folder cannot be written, the copy
+    // goes to the session's private folder, else to the system's temporary
+    // folder, readable by the user alone. Returns the recovery file written,
+    // or "" when there was nothing to keep or it could not be written.
     std::string EndWithoutAsking(const std::string& name);
     // Opens a file as Open does after its dialog.
     void OpenFile(const std::string& path);

@@ -193,4 +193,14 @@ void frmDesigner::RestoreResizeCopy() {
     }
 }
 
+void frmDesigner::KeepOnScreen() {
+    const ScreenMetrics screen = platform_.Screen();
+    double left = Me.Left(), top = Me.Top();
+    if (top + Me.Height() > screen.height) top = screen.height - Me.Height();
+    if (top < 0) top = 0;
+    // A window wider than the screen keeps a left edge beyond the screen's.
+    if (left + Me.Width() > screen.width) left = screen.width - Me.Width();
+    Me.MoveWindow(left, top, Me.Width(), Me.Height());
+}
+
 }  // namespace tpb

@@ -224,6 +224,11 @@ public:
     bool RestoringResizeCopy = false;
     void TakeResizeCopy();
     void RestoreResizeCopy();
+    // Moves the window back onto the screen, keeping its size: up when its
+    // bottom lies below the screen (but never above its top), left when its
+    // right edge lies beyond it. A window that grew keeps all its keys in
+    // sight.
+    void KeepOnScreen();
 
     // Freezes the window's painting for its lifetime, unless an outer
     // operation already holds the lock; a second window given with it (the

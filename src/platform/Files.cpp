@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -84,6 +85,24 @@ IoStatus WriteAll(int fd, const std::string& bytes) {
         done += static_cast<std::size_t>(n);
     }
     return IoStatus::Success();
+}
+
+// The pattern of the temporary file beside a target: a hidden name made of
+// the target's own name and a random part. A name near the folder's limit on
+// the length of names (255 bytes on most file systems) gives up as much of
+// its end as the additions need, never half of a UTF-8 character, so that
+// a file the user could name can always be saved.
+std::string TemporaryPattern(const std::string& folder, const std::string& base) {
+    constexpr std::size_t added = 8;  // "." before the name, ".XXXXXX" after it
+    long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (limit <= 0) limit = NAME_MAX;
+    const auto room = static_cast<std::size_t>(limit);
+    std::size_t keep = base.size();
+    if (keep + added > room) {
+        keep = room > added ? room - added : 0;
+        while (keep > 0 && (static_cast<unsigned char>(base[keep]) & 0xC0) == 0x80) --keep;
+    }
+    return folder + "/." + base.substr(0, keep) + ".XXXXXX";
 }
 
 mode_t NewFileMode() {
@@ -198,8 +217,12 @@ IoStatus ReplaceFile(const std::string& path, const std::string& bytes) {
     if (exists && !S_ISREG(old.st_mode)) {
         return IoStatus::Failure(S_ISDIR(old.st_mode) ? "is a folder" : "not a regular file");
     }
+    // The rename would go over a file the user may not write, as long as
+    // its folder is writable: such a file is refused as the system refuses
+    // writing into it.
+    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return Errno();
 
-    std::string temp = Folder(target) + "/." + BaseName(target) + ".XXXXXX";
+    std::string temp = TemporaryPattern(Folder(target), BaseName(target));
     std::vector<char> name(temp.begin(), temp.end());
     name.push_back('\0');
     Descriptor fd(::mkostemp(name.data(), O_CLOEXEC));
@@ -220,6 +243,28 @@ IoStatus ReplaceFile(const std::string& path, const std::string& bytes) {
     // reason to report a failure, the file is written.
     Descriptor folder(::open(Folder(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.Get() >= 0) ::fsync(folder.Get());
+    return IoStatus::Success();
+}
+
+IoStatus WritePrivateFile(const std::string& folder, const std::string& stem, const std::string& ending,
+                          const std::string& bytes, std::string& path) {
+    if (folder.empty()) return IoStatus::Failure("no folder name");
+    std::string name = (folder.back() == '/' ? folder : folder + "/") + stem + "-XXXXXX" + ending;
+    std::vector<char> pattern(name.begin(), name.end());
+    pattern.push_back('\0');
+    // The file is made anew (O_EXCL) with mode 0600: whatever lies under
+    // another name, a link included, is never opened.
+    Descriptor fd(::mkostemps(pattern.data(), static_cast<int>(ending.size()), O_CLOEXEC));
+    if (fd.Get() < 0) return Errno();
+    name.assign(pattern.data());
+    IoStatus status = WriteAll(fd.Get(), bytes);
+    if (status && ::fsync(fd.Get()) != 0) status = Errno();
+    if (status && !fd.Close()) status = Errno();
+    if (!status) {
+        ::unlink(name.c_str());
+        return status;
+    }
+    path = name;
     return IoStatus::Success();
 }
 

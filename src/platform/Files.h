@@ -40,9 +40,18 @@ std::optional<std::vector<std::string>> ListWholeFolder(const std::string& folde
 // (a full disk, no permission) the temporary file is removed and the old file
 // is left as it was. A symbolic link keeps being a link: its target is
 // replaced, or made when it is missing. Only regular files are replaced; a
-// folder, device or FIFO is refused. A new file gets the usual permissions;
+// folder, device or FIFO is refused, and so is a file the user may not
+// write (a read-only file is not replaced behind the user's back just
+// because its folder is writable). A new file gets the usual permissions;
 // a replaced file keeps its own.
 IoStatus ReplaceFile(const std::string& path, const std::string& bytes);
+
+// Writes a new file in a folder that only the user may read (mode 0600):
+// its name is `stem`, a dash, six random characters and `ending`. Nothing
+// that exists is replaced and no link is followed, so a shared folder such
+// as /tmp is safe. `path` receives the file's path when it was written.
+IoStatus WritePrivateFile(const std::string& folder, const std::string& stem, const std::string& ending,
+                          const std::string& bytes, std::string& path);
 
 // Creates a folder and the folders above it that are missing, readable by
 // the user alone; an existing folder is fine.

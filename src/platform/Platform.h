@@ -133,6 +133,16 @@ public:
     virtual IoStatus WriteFile(const std::string& path, const std::string& bytes) = 0;
     // Creates a folder with the folders above it that are missing.
     virtual IoStatus MakeFolders(const std::string& path) = 0;
+    // Writes a new file that only the user may read, named `stem`, a dash,
+    // a few random characters and `ending`; never replaces or follows what
+    // is there. `path` receives the file written.
+    virtual IoStatus WritePrivateFile(const std::string& folder, const std::string& stem, const std::string& ending,
+                                      const std::string& bytes, std::string& path) = 0;
+    // The user's private folder for the files of this session
+    // ($XDG_RUNTIME_DIR); empty when the system names none.
+    virtual std::string RuntimeFolder() = 0;
+    // The system's folder for temporary files, shared by all users.
+    virtual std::string TemporaryFolder() = 0;
     // Opens a file with the program the desktop uses for its kind (the help
     // file in the web browser); Missing when there is no such file.
     virtual OpenResult OpenDocument(const std::string& path) = 0;

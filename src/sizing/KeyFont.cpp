@@ -39,6 +39,9 @@ void KeyFontCommand::GrowLayout(double lw, double lh, float letterSize) {
         layout.MoveWindow(layout.Left(), layout.Top(), static_cast<double>(layout.Width()) * lw,
                           static_cast<double>(layout.Height()) * lh);
     }
+    // The window grew to the right and down: it stays on the screen with
+    // all its keys.
+    designer.KeepOnScreen();
     doc_.DesignSize = {Whole(layout.Width()), Whole(layout.Height())};
     designer.RecordAllKeysDesign();
 }

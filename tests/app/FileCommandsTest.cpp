@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/LayoutFileText.h"
 #include "support/ProgramFixture.h"
 
 namespace tpb {
@@ -88,6 +89,54 @@ TEST(FileCommands, EndingWithoutAskingKeepsUnsavedChangesApart) {
             ASSERT_EQ(c.platform.errors.size(), 1u);
             EXPECT_NE(c.platform.errors[0].find(recovery), std::string::npos);
         }
+    }
+}
+
+// When the data folder cannot take the copy (a full or read-only home), the
+// session's private folder takes it, then the system's temporary folder.
+// Standard error says why each place could not, and where the copy is.
+TEST(FileCommands, EndingWithoutAskingFindsAnotherPrivatePlace) {
+    const std::string data = "/home/user/.local/share/TPBDesigner/recovery/";
+    const std::string inRuntime = "/run/user/1000/TPBDesigner-recovery-S.cfg";
+    const std::string inTemporary = "/tmp/TPBDesigner-recovery-S.cfg";
+    struct Case {
+        const char* name;
+        bool dataWritable;
+        const char* runtime;
+        bool runtimeWritable;
+        bool temporaryWritable;
+        std::string written;  // "" when the copy is lost
+        std::size_t placesFailed;
+    } cases[] = {
+        {"data folder", true, "/run/user/1000", true, true, data + "S.cfg", 0},
+        {"session folder", false, "/run/user/1000", true, true, inRuntime, 1},
+        {"no session folder", false, "", true, true, inTemporary, 1},
+        {"session folder not writable", false, "/run/user/1000", false, true, inTemporary, 2},
+        {"nowhere", false, "/run/user/1000", false, false, "", 3},
+    };
+    for (const Case& t : cases) {
+        Commands c;
+        c.m().chkKey[30].SetValue(1);
+        if (!t.dataWritable) c.platform.unwritableFolders.insert(data);
+        c.platform.runtime = t.runtime;
+        if (!t.runtimeWritable) c.platform.unwritableFolders.insert(std::string(t.runtime) + "/");
+        if (!t.temporaryWritable) c.platform.unwritableFolders.insert("/tmp/");
+        c.platform.errors.clear();
+
+        EXPECT_EQ(c.m().EndWithoutAsking("S"), t.written) << t.name;
+        EXPECT_EQ(c.platform.quits, 1) << t.name;
+        ASSERT_EQ(c.platform.errors.size(), t.placesFailed + 1) << t.name;
+        for (std::size_t i = 0; i < t.placesFailed; ++i) {
+            EXPECT_NE(c.platform.errors[i].find("could not be written into"), std::string::npos) << t.name;
+            EXPECT_NE(c.platform.errors[i].find("Permission denied"), std::string::npos) << t.name;
+        }
+        if (t.written.empty()) {
+            EXPECT_EQ(c.platform.errors.back(), "the unsaved layout is lost: Permission denied") << t.name;
+            continue;
+        }
+        EXPECT_EQ(c.platform.errors.back(), "the unsaved layout was written to " + t.written) << t.name;
+        ASSERT_EQ(c.platform.files.count(t.written), 1u) << t.name;
+        EXPECT_TRUE(ParseLayoutFile(c.platform.files[t.written]).ok) << t.name;
     }
 }
 
@@ -181,6 +230,36 @@ TEST(FileCommands, CancelAllChanges) {
     EXPECT_EQ(c.platform.messages[1].text, "Error reading User Configuration file.");
     EXPECT_EQ(doc.FileName, "");
     EXPECT_EQ(c.m().Me.Caption(), "TPBDesigner");
+}
+
+// Arguments that begin with "-" are options up to a "--"; after it every
+// argument is a file. The uninstall switch counts anywhere.
+TEST(FileCommands, OptionsFilesAndTheEndOfTheOptions) {
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<std::string> file;
+        std::vector<std::string> unknown;
+        bool uninstall;
+    } cases[] = {
+        {{"a.cfg"}, "a.cfg", {}, false},
+        {{"-x", "a.cfg"}, "a.cfg", {"-x"}, false},
+        {{"--frobnicate"}, std::nullopt, {"--frobnicate"}, false},
+        {{"-"}, std::nullopt, {"-"}, false},
+        {{"--", "-x.cfg"}, "-x.cfg", {}, false},
+        {{"--", "--", "b.cfg"}, "--", {}, false},
+        {{"-y", "--", "-x.cfg", "-z"}, "-x.cfg", {"-y"}, false},
+        {{"a.cfg", "b.cfg"}, "a.cfg", {}, false},
+        {{"", "a.cfg"}, "a.cfg", {}, false},
+        {{"-x", "/UnInstall"}, std::nullopt, {"-x"}, true},
+        {{"--", "/uninstall"}, std::nullopt, {}, true},
+    };
+    for (const Case& t : cases) {
+        const StartArguments parsed = ParseStartArguments(t.args);
+        const std::string shown = t.args.front() + " ... " + t.args.back();
+        EXPECT_EQ(parsed.file, t.file) << shown;
+        EXPECT_EQ(parsed.unknownOptions, t.unknown) << shown;
+        EXPECT_EQ(parsed.uninstall, t.uninstall) << shown;
+    }
 }
 
 TEST(FileCommands, FileNamedOnTheCommandLine) {

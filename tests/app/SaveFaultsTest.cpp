@@ -18,6 +18,7 @@
 #include <random>
 
 #include "support/FullDisk.h"
+#include "support/OrdinaryUser.h"
 #include "support/ProgramFixture.h"
 #include "support/TempFolder.h"
 
@@ -58,6 +59,7 @@ struct Place {
     std::string operator/(const std::string& name) const { return Path() + "/" + name; }
     std::optional<test::SmallDisk> disk;
     std::optional<TempFolder> folder;
+    std::optional<test::FileSizeLimit> limit;  // lifted when the case ends
 };
 
 // Puts the fault in place once the open file is saved and changed; gives the
@@ -88,6 +90,13 @@ std::string MakeFolderReadOnly(Place& place, std::string& skip) {
     }
     ::chmod(place.Path().c_str(), 0555);
     return "Permission denied";
+}
+
+// Every developer's run sees a write fail halfway, root or not.
+std::string LimitFileSize(Place& place, std::string& skip) {
+    place.limit.emplace(1024);
+    if (!place.limit->Set()) skip = std::string("cannot limit the file size: ") + std::strerror(errno);
+    return "File too large";
 }
 
 std::string MakeFifo(Place& place, std::string&) {
@@ -168,17 +177,54 @@ TEST_P(SavingFails, KeepsTheOldFileAndTheChanges) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SaveFaults, SavingFails,
-                         ::testing::Values(SaveFault{"FullDiskSave", true, FillDisk, nullptr},
-                                           SaveFault{"FullDiskSaveAsNewFile", true, FillDisk, "new.cfg"},
-                                           SaveFault{"ReadOnlyFolder", IsRoot(), MakeFolderReadOnly, nullptr},
-                                           SaveFault{"Fifo", false, MakeFifo, "fifo"},
-                                           SaveFault{"Folder", false, MakeFolder, "folder"},
-                                           SaveFault{"LinkToFifo", false, MakeLinkToFifo, "link.cfg"},
-                                           SaveFault{"LinkIntoMissingFolder", false, MakeLinkIntoMissingFolder,
-                                                     "link.cfg"},
-                                           SaveFault{"LinkToItself", false, MakeLinkToItself, "loop.cfg"}),
-                         [](const ::testing::TestParamInfo<SaveFault>& which) { return std::string(which.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    SaveFaults, SavingFails,
+    ::testing::Values(SaveFault{"FullDiskSave", true, FillDisk, nullptr},
+                      SaveFault{"FullDiskSaveAsNewFile", true, FillDisk, "new.cfg"},
+                      SaveFault{"FileSizeLimit", false, LimitFileSize, nullptr},
+                      SaveFault{"FileSizeLimitSaveAsNewFile", false, LimitFileSize, "new.cfg"},
+                      SaveFault{"ReadOnlyFolder", IsRoot(), MakeFolderReadOnly, nullptr},
+                      SaveFault{"Fifo", false, MakeFifo, "fifo"}, SaveFault{"Folder", false, MakeFolder, "folder"},
+                      SaveFault{"LinkToFifo", false, MakeLinkToFifo, "link.cfg"},
+                      SaveFault{"LinkIntoMissingFolder", false, MakeLinkIntoMissingFolder, "link.cfg"},
+                      SaveFault{"LinkToItself", false, MakeLinkToItself, "loop.cfg"}),
+    [](const ::testing::TestParamInfo<SaveFault>& which) { return std::string(which.param.name); });
+
+// A read-only layout file in a folder the user may write is refused as a
+// failed save, not replaced behind the user's back: the user is told, the
+// layout stays unsaved, and the file keeps its bytes, mode and inode. Root
+// may write any file, so the save runs as an ordinary user.
+TEST(SaveFaults, AReadOnlyFileIsRefused) {
+    TempFolder dir;
+    ASSERT_TRUE(test::GiveToOrdinaryUser(dir.Path()));
+    const std::string open = dir / "l.cfg";
+    OnDisk c;
+    c.SaveAs(open);
+    ASSERT_TRUE(test::GiveToOrdinaryUser(open));
+    ASSERT_EQ(::chmod(open.c_str(), 0444), 0);
+    const std::string old = Contents(open);
+    struct stat before {};
+    ASSERT_EQ(::stat(open.c_str(), &before), 0);
+    c.m().chkKey[20].SetValue(1);
+    c.platform.messages.clear();
+
+    const int result = test::AsOrdinaryUser([&] {
+        c.m().mnuFileSave.UserClick();
+        const bool told = c.platform.messages.size() == 1 &&
+                          c.platform.messages[0].text ==
+                              "Error writing User Configuration file.\n\n" + open + "\nPermission denied" &&
+                          c.platform.messages[0].icon == MsgIcon::Error;
+        return told && c.p().doc.Changed && c.p().doc.FileName == open ? 0 : 1;
+    });
+    ASSERT_NE(result, 126) << "cannot run as an ordinary user";
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(Contents(open), old);
+    struct stat after {};
+    ASSERT_EQ(::stat(open.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, 0444u);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"l.cfg"});
+}
 
 // Saving onto a link writes the file at its end, made there when missing;
 // the link stays a link, pointing where it pointed.

@@ -104,6 +104,39 @@ TEST(Startup, NarrowScreenEndsWithTheResolutionError) {
     EXPECT_FALSE(h.program->designer.Loaded());
 }
 
+// The check compares the width the main window asks for, client area and
+// frame, with the screen's, even where the window system has already cut
+// the window down to the screen; it holds at another pixel size too.
+TEST(Startup, TheResolutionCheckComparesTheWidthTheWindowAsksFor) {
+    // The main window asks for 10545 twips of client area and an 8-pixel
+    // frame: 703 + 8 pixels at 15 twips per pixel, 879 + 8 at 12.
+    struct Case {
+        int widthPx;
+        double twipsPerPixel;
+        bool ends;
+    } cases[] = {
+        {640, 15, true}, {710, 15, true}, {711, 15, false}, {800, 15, false},
+        {800, 12, true}, {886, 12, true}, {887, 12, false}, {1024, 12, false},
+    };
+    for (const Case& t : cases) {
+        for (bool fits : {false, true}) {
+            ProgramHarness h(ScreenOf(t.widthPx, 600, t.twipsPerPixel));
+            h.mainWindow->fitsScreen = fits;
+            h.designerWindow->fitsScreen = fits;
+            const std::string shown = std::to_string(t.widthPx) + " pixels of " + std::to_string(t.twipsPerPixel) +
+                                      " twips" + (fits ? ", windows fitted" : "");
+            EXPECT_EQ(h.Start(), t.ends ? StartResult::End : StartResult::Run) << shown;
+            if (!t.ends) continue;
+            ASSERT_EQ(h.platform.messages.size(), 1u) << shown;
+            EXPECT_EQ(h.platform.messages[0].text, "TPBDesigner requires a screen resolution of 800x600 or higher.");
+            EXPECT_FALSE(h.program->main.Me.Visible()) << shown;
+            ASSERT_EQ(h.platform.errors.size(), 1u) << shown;
+            EXPECT_NE(h.platform.errors[0].find("screen has " + std::to_string(t.widthPx)), std::string::npos)
+                << h.platform.errors[0];
+        }
+    }
+}
+
 // The uninstall switch is a whole argument in any letter case, anywhere on
 // the command line; every other argument names a layout file, even when its
 // path holds "/uninstall" (every absolute path starts with "/").

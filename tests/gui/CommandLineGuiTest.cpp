@@ -1,6 +1,7 @@
 // The command-line tools, run as a user runs them: the program itself as a
 // child process without a display, its exit status and what it prints.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QApplication>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/DesignerProcess.h"
 #include "gui/GuiFixture.h"
 #include "platform/Files.h"
 #include "support/LayoutFileSamples.h"
@@ -28,14 +30,17 @@ struct Outcome {
 };
 
 // The program with these arguments, with no display and no platform chosen:
-// it must pick the offscreen one itself.
-Outcome RunDesigner(const QStringList& arguments) {
+// it must pick the offscreen one itself. With `windows`, it has Qt's
+// offscreen screen for the windows a command line without a command opens.
+Outcome RunDesigner(const QStringList& arguments, const QString& folder = {}, bool windows = false) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("QT_QPA_PLATFORM");
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
+    if (windows) environment.insert("QT_QPA_PLATFORM", "offscreen");
     process.setProcessEnvironment(environment);
+    if (!folder.isEmpty()) process.setWorkingDirectory(folder);
     process.start(TPB_DESIGNER_EXE, arguments);
     Outcome run;
     if (!process.waitForFinished(60000)) return run;
@@ -79,6 +84,43 @@ TEST(CommandLineGui, VersionAndHelp) {
     const Outcome unknown = RunDesigner({"--check", "--frobnicate", "x.cfg"});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_TRUE(unknown.err.contains("frobnicate")) << unknown.err.toStdString();
+}
+
+// An option the program does not know is pointed out with the usage's exit
+// status, with or without a command, instead of being passed over; after
+// "--" every argument is a file, even one whose name begins with "-".
+TEST(CommandLineGui, UnknownOptionsAndTheEndOfTheOptions) {
+    QTemporaryDir dir;
+    const std::string layout = MadeLayout(dir.filePath("-x.cfg"));
+    for (const QStringList& arguments : {QStringList{"-x"}, QStringList{"--frobnicate", "a.cfg"}}) {
+        const Outcome unknown = RunDesigner(arguments, dir.path(), true);
+        EXPECT_EQ(unknown.status, 2) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(unknown.err.contains("Unknown option '" + arguments[0] + "'")) << unknown.err.toStdString();
+        EXPECT_TRUE(unknown.err.contains("\"--\"")) << unknown.err.toStdString();
+    }
+    const Outcome checked = RunDesigner({"--check", "--", "-x.cfg"}, dir.path());
+    EXPECT_EQ(checked.status, 0) << checked.err.toStdString();
+    EXPECT_TRUE(checked.out.startsWith("-x.cfg: ok")) << checked.out.toStdString();
+    // A command named after "--" is a file's name.
+    const Outcome notACommand = RunDesigner({"--check", "x.cfg", "--", "--render"}, dir.path());
+    EXPECT_EQ(notACommand.status, 1);
+    EXPECT_TRUE(notACommand.out.contains("--render: No such file or directory")) << notACommand.out.toStdString();
+}
+
+// The windows open the file named after "--", even one whose name Qt would
+// take for one of its own options ("-reverse"): here a file that is no
+// layout, whose error waits for an answer until SIGTERM ends the program.
+TEST(CommandLineGui, TheWindowsOpenTheFileNamedAfterTheEndOfTheOptions) {
+    test::DesignerProcess child;
+    WriteBytes(child.home.filePath("-reverse"), "not a layout\r\n");
+    child.process.setWorkingDirectory(child.home.path());
+    child.environment.insert("TPB_QUIT_AFTER_PAINT", "1");
+    ASSERT_TRUE(child.Start({"--", "-reverse"}));
+    EXPECT_TRUE(child.Errors().contains("cannot read -reverse")) << child.Errors().toStdString();
+    EXPECT_TRUE(child.Running());
+    ASSERT_TRUE(child.Signal(SIGTERM));
+    ASSERT_TRUE(child.process.waitForFinished(20000));
+    EXPECT_EQ(child.process.exitCode(), 0);
 }
 
 // One line a file, in the order given; every malformed file names the line

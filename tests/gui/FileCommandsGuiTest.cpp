@@ -166,5 +166,42 @@ TEST(FileCommandsGui, NamesThatAreNotUtf8OpenAndSaveUnderTheirOwnName) {
     std::filesystem::remove_all(folder);
 }
 
+// The file dialogs start in the Documents folder, or in the home folder
+// when the system names a Documents folder that does not exist, never in
+// the folder the program was started from.
+TEST(FileCommandsGui, TheSaveDialogStartsInDocumentsOrElseHome) {
+    QTemporaryDir config;
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    const QString documents =
+        QDir::home().filePath("tpb-documents-" + QString::number(QCoreApplication::applicationPid()));
+    QFile dirs(config.filePath("user-dirs.dirs"));
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(documents) + "\"\n");
+    dirs.close();
+    for (bool exists : {false, true}) {
+        if (exists) {
+            ASSERT_TRUE(QDir().mkpath(documents));
+        }
+        test::Gui gui;
+        QString shown;
+        test::WhenModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            if (dialog == nullptr) return false;
+            shown = dialog->directory().absolutePath();
+            dialog->reject();
+            return true;
+        });
+        gui.program.main.mnuFileSaveAs.UserClick();
+        EXPECT_EQ(shown, exists ? documents : QDir::homePath()) << (exists ? "with" : "without") << " Documents";
+    }
+    QDir(documents).removeRecursively();
+    if (oldConfig.isEmpty()) {
+        qunsetenv("XDG_CONFIG_HOME");
+    } else {
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    }
+}
+
 }  // namespace
 }  // namespace tpb

@@ -1,15 +1,19 @@
-// Ending the program from outside: a quit asked by the system, and SIGTERM.
+// Ending the program from outside: a quit asked by the system, signals, and
+// a display that goes away.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include "gui/DesignerProcess.h"
 #include "gui/Dialogs.h"
 #include "gui/GuiFixture.h"
 #include "model/LayoutFileText.h"
@@ -56,102 +60,159 @@ TEST(QuitGui, AQuitFromOutsideIsDecidedByTheMainWindow) {
     }
 }
 
-// The designer program itself, ended with SIGTERM as a system does.
-struct Child {
-    Child() {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        env.insert("XDG_DATA_HOME", home.filePath("data"));
-        process.setProcessEnvironment(env);
-    }
-    // Starts the program and waits until it has written its settings, which
-    // it does before any window, and has then come to rest: its CPU time
-    // stays the same for a while, as it does once it waits for the user
-    // (with a slow machine, a fixed pause may end before the file is read).
-    bool Start(const QStringList& arguments) {
-        process.start(TPB_DESIGNER_EXE, arguments);
-        if (!process.waitForStarted(10000)) return false;
-        const QString settings = home.filePath("config/TPBDesigner/TPBDesigner.ini");
-        QElapsedTimer waited;
-        waited.start();
-        while (!QFile::exists(settings) && waited.elapsed() < 20000) QTest::qWait(50);
-        long long before = -1;
-        for (int still = 0; still < 3 && waited.elapsed() < 40000;) {
-            QTest::qWait(150);
-            const long long now = CpuTicks();
-            still = now == before ? still + 1 : 0;
-            before = now;
-        }
-        return QFile::exists(settings);
-    }
-    // The child's user and system time so far, in clock ticks.
-    long long CpuTicks() const {
-        QFile stat(QString("/proc/%1/stat").arg(process.processId()));
-        if (!stat.open(QIODevice::ReadOnly)) return -1;
-        const QByteArray text = stat.readAll();
-        // The fields after the command name, which ends with the last ')'.
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        return fields.size() > 12 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
-    }
-    QStringList Recovered() const {
-        return QDir(home.filePath("data/TPBDesigner/recovery")).entryList(QDir::Files);
-    }
-    QTemporaryDir home;
-    QProcess process;
-};
-
-TEST(QuitGui, SigtermEndsTheProgramAndKeepsUnsavedChangesApart) {
-    QTemporaryDir dir;
-    // A layout made on a far larger screen: opening it rescales it, so the
-    // layout differs from its file, and a warning waits for an answer.
-    const std::string path = dir.filePath("big.cfg").toStdString();
+// A layout made on a far larger screen: opening it rescales it, so the
+// layout differs from its file, and a warning waits for an answer. Gives the
+// file's bytes.
+std::string WriteBigLayout(const std::string& path) {
     {
         test::Gui maker;
         maker.program.main.chkKey[14].SetValue(1);
-        ASSERT_TRUE(maker.program.main.WriteLayout(path));
+        EXPECT_TRUE(maker.program.main.WriteLayout(path));
     }
     std::string text;
-    ASSERT_TRUE(ReadWholeFile(path, 1 << 20, text));
+    EXPECT_TRUE(ReadWholeFile(path, 1 << 20, text));
     LayoutFileParse parsed = ParseLayoutFile(text);
-    ASSERT_TRUE(parsed.ok) << parsed.error;
+    EXPECT_TRUE(parsed.ok) << parsed.error;
     parsed.data.clientWidth = 60000;
     parsed.data.windowWidth = 60090;
     parsed.data.designWidth = 60090;
     const std::string big = FormatLayoutFile(parsed.data);
-    ASSERT_TRUE(ReplaceFile(path, big));
+    EXPECT_TRUE(ReplaceFile(path, big));
+    return big;
+}
 
+// A recovery copy: a whole layout file that the user alone may read, which
+// standard error names.
+void ExpectRecoveryCopy(const QString& path, const QString& errors, const char* name) {
+    EXPECT_TRUE(errors.contains("the unsaved layout was written to " + path)) << name << ": " << errors.toStdString();
+    EXPECT_TRUE(path.endsWith(".cfg")) << name;
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &info), 0) << name;
+    EXPECT_TRUE(S_ISREG(info.st_mode)) << name;
+    EXPECT_EQ(info.st_mode & 07777, 0600u) << name;
+    std::string copy;
+    ASSERT_TRUE(ReadWholeFile(path.toStdString(), 1 << 20, copy)) << name;
+    EXPECT_TRUE(ParseLayoutFile(copy).ok) << name;
+}
+
+// SIGTERM, and SIGHUP from a closed terminal or a logout, end the program
+// the orderly way; unsaved changes go to a recovery copy, never over the
+// user's own file.
+TEST(QuitGui, EndingSignalsKeepUnsavedChangesApart) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("big.cfg").toStdString();
+    const std::string big = WriteBigLayout(path);
     struct Case {
         const char* name;
+        int signal;
         QStringList arguments;
         bool recovered;
     } cases[] = {
-        {"nothing to keep", {}, false},
-        {"a rescaled layout", {QString::fromStdString(path)}, true},
+        {"SIGTERM, nothing to keep", SIGTERM, {}, false},
+        {"SIGTERM, a rescaled layout", SIGTERM, {QString::fromStdString(path)}, true},
+        {"SIGHUP, nothing to keep", SIGHUP, {}, false},
+        {"SIGHUP, a rescaled layout", SIGHUP, {QString::fromStdString(path)}, true},
     };
     for (const Case& t : cases) {
-        Child child;
-        ASSERT_TRUE(child.Start(t.arguments)) << t.name << child.process.readAllStandardError().toStdString();
-        ::kill(static_cast<pid_t>(child.process.processId()), SIGTERM);
+        test::DesignerProcess child;
+        ASSERT_TRUE(child.Start(t.arguments)) << t.name << child.Errors().toStdString();
+        ASSERT_TRUE(child.Signal(t.signal));
         ASSERT_TRUE(child.process.waitForFinished(20000)) << t.name;
         EXPECT_EQ(child.process.exitStatus(), QProcess::NormalExit) << t.name;
         EXPECT_EQ(child.process.exitCode(), 0) << t.name;
         const QStringList recovered = child.Recovered();
         ASSERT_EQ(recovered.size(), t.recovered ? 1 : 0) << t.name;
         if (t.recovered) {
-            const QString error = QString::fromLocal8Bit(child.process.readAllStandardError());
-            EXPECT_TRUE(error.contains(recovered[0])) << error.toStdString();
-            EXPECT_TRUE(recovered[0].endsWith(".cfg"));
-            std::string copy;
-            ASSERT_TRUE(ReadWholeFile(child.home.filePath("data/TPBDesigner/recovery/" + recovered[0]).toStdString(),
-                                      1 << 20, copy));
-            EXPECT_TRUE(ParseLayoutFile(copy).ok);
+            ExpectRecoveryCopy(child.home.filePath("data/TPBDesigner/recovery/" + recovered[0]), child.Errors(),
+                               t.name);
         }
         // The user's own file is never touched.
         std::string after;
         ASSERT_TRUE(ReadWholeFile(path, 1 << 20, after));
         EXPECT_EQ(after, big) << t.name;
     }
+}
+
+// A data folder that cannot be written (here, even by root: a file stands
+// where a folder on its path should be) sends the copy to the session's
+// private folder, or else to the system's temporary folder.
+TEST(QuitGui, AnUnwritableDataFolderSendsTheCopyElsewhere) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("big.cfg").toStdString();
+    WriteBigLayout(path);
+    for (bool runtime : {true, false}) {
+        const char* name = runtime ? "session folder" : "temporary folder";
+        test::DesignerProcess child;
+        QFile blocker(child.home.filePath("blocked"));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        child.environment.insert("XDG_DATA_HOME", child.home.filePath("blocked/data"));
+        const QString place = child.home.filePath(runtime ? "runtime" : "tmp");
+        ASSERT_TRUE(QDir().mkpath(place));
+        if (runtime) {
+            child.environment.insert("XDG_RUNTIME_DIR", place);
+        } else {
+            child.environment.remove("XDG_RUNTIME_DIR");
+            child.environment.insert("TMPDIR", place);
+        }
+        ASSERT_TRUE(child.Start({QString::fromStdString(path)})) << name;
+        ASSERT_TRUE(child.Signal(SIGTERM));
+        ASSERT_TRUE(child.process.waitForFinished(20000)) << name;
+        EXPECT_EQ(child.process.exitCode(), 0) << name;
+        const QStringList copies = QDir(place).entryList({"TPBDesigner-recovery-*.cfg"}, QDir::Files);
+        ASSERT_EQ(copies.size(), 1) << name << ": " << child.Errors().toStdString();
+        const QString errors = child.Errors();
+        EXPECT_TRUE(errors.contains("could not be written into")) << errors.toStdString();
+        ExpectRecoveryCopy(place + "/" + copies[0], errors, name);
+    }
+}
+
+// The X server goes away under a program with unsaved changes (a killed
+// Xvfb stands in for a crashed or closed session): the program ends, as Qt
+// ends it, and leaves a recovery copy behind.
+TEST(QuitGui, ALostDisplayLeavesARecoveryCopy) {
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    const QString xdotool = QStandardPaths::findExecutable("xdotool");
+    if (xvfb.isEmpty() || xdotool.isEmpty()) GTEST_SKIP() << "needs Xvfb and xdotool (scripts/install-deps.sh)";
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("big.cfg").toStdString();
+    WriteBigLayout(path);
+
+    // A display of its own; Xvfb names the free display it took.
+    QProcess server;
+    server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(server.waitForStarted(10000));
+    QByteArray number;
+    for (QElapsedTimer waited; !number.contains('\n');) {
+        if (!waited.isValid()) waited.start();
+        ASSERT_LT(waited.elapsed(), 20000) << "Xvfb names no display";
+        server.waitForReadyRead(1000);
+        number += server.readAllStandardOutput();
+    }
+    const QString display = ":" + QString::fromLatin1(number.trimmed());
+
+    test::DesignerProcess child;
+    child.environment.insert("QT_QPA_PLATFORM", "xcb");
+    child.environment.insert("DISPLAY", display);
+    ASSERT_TRUE(child.Start({QString::fromStdString(path)})) << child.Errors().toStdString();
+    // The warning about the larger screen waits for an answer; Enter gives it.
+    QProcess keys;
+    QProcessEnvironment keysEnvironment = QProcessEnvironment::systemEnvironment();
+    keysEnvironment.insert("DISPLAY", display);
+    keys.setProcessEnvironment(keysEnvironment);
+    keys.start(xdotool, {"key", "Return"});
+    ASSERT_TRUE(keys.waitForFinished(10000));
+    child.WaitForRest();
+    ASSERT_TRUE(child.Running()) << child.Errors().toStdString();
+
+    server.terminate();
+    server.waitForFinished(10000);
+    ASSERT_TRUE(child.process.waitForFinished(20000));
+    const QString errors = child.Errors();
+    EXPECT_TRUE(errors.contains("The X11 connection broke")) << errors.toStdString();
+    const QStringList recovered = child.Recovered();
+    ASSERT_EQ(recovered.size(), 1) << errors.toStdString();
+    ExpectRecoveryCopy(child.home.filePath("data/TPBDesigner/recovery/" + recovered[0]), errors, "lost display");
 }
 
 }  // namespace

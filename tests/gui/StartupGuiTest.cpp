@@ -1,5 +1,6 @@
 // The real windows at the end of start-up, driven with real input.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QAction>
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "gui/DesignerProcess.h"
 #include "gui/GuiFixture.h"
 #include "platform/Numbers.h"
 #include "platform/qt/QtPlatform.h"
@@ -257,6 +259,55 @@ TEST(StartupGui, TheLayoutWindowsFloorIsItsRealFrameAndSpacings) {
     EXPECT_EQ(TwipsToPixelsY(d.NonClientHeight), frame);
     EXPECT_FLOAT_EQ(d.MinWindowHeight, 25.0f * gui.program.doc.SpaceY + d.NonClientHeight);
     EXPECT_FLOAT_EQ(d.MinWindowWidth, 50.0f * gui.program.doc.SpaceX);
+}
+
+// The screen check with the real windows, which the desktop cuts down to
+// the screen before the check runs: on a screen narrower than the main
+// window asks for (640 pixels, or 1280 device pixels at 200 %) the error
+// shows and waits, and the program ends once it is answered (here by
+// SIGTERM); on 800 pixels the program starts and, told to, ends by itself
+// once its windows are painted.
+TEST(StartupGui, TheScreenCheckStopsANarrowScreen) {
+    struct Case {
+        const char* name;
+        int width, height;
+        const char* scale;
+        bool stops;
+    } cases[] = {
+        {"640 x 480", 640, 480, "1", true},
+        {"1280 x 1024 at 200 %", 1280, 1024, "2", true},
+        {"800 x 600", 800, 600, "1", false},
+    };
+    for (const Case& t : cases) {
+        test::DesignerProcess child;
+        const QString screen = child.home.filePath("screen.json");
+        QFile file(screen);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QString(R"({"screens":[{"name":"s","x":0,"y":0,"width":%1,"height":%2,"logicalDpi":96}]})")
+                       .arg(t.width)
+                       .arg(t.height)
+                       .toUtf8());
+        file.close();
+        child.environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + screen);
+        child.environment.insert("QT_SCALE_FACTOR", t.scale);
+        child.environment.insert("TPB_QUIT_AFTER_PAINT", "1");
+        ASSERT_TRUE(child.Start({})) << t.name;
+        if (!t.stops) {
+            // It may well have ended while it was watched coming to rest.
+            if (child.Running()) {
+                ASSERT_TRUE(child.process.waitForFinished(20000)) << t.name;
+            }
+            EXPECT_EQ(child.process.exitStatus(), QProcess::NormalExit) << t.name;
+            EXPECT_EQ(child.process.exitCode(), 0) << t.name;
+            EXPECT_FALSE(child.Errors().contains("the screen has")) << t.name << ": " << child.Errors().toStdString();
+            continue;
+        }
+        EXPECT_TRUE(child.Running()) << t.name << ": " << child.Errors().toStdString();
+        EXPECT_TRUE(child.Errors().contains("the screen has 640")) << t.name << ": " << child.Errors().toStdString();
+        ASSERT_TRUE(child.Signal(SIGTERM));
+        ASSERT_TRUE(child.process.waitForFinished(20000)) << t.name;
+        EXPECT_EQ(child.process.exitCode(), 0) << t.name;
+    }
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 
 
 struct Files : test::StartedProgram {
-    Files() {
+    explicit Files(ScreenMetrics screen = test::ScreenOf(1024, 768)) : StartedProgram(screen) {
         for (KeyIndex k : {50, 56, 57, 1, 2, 13, 14, 15, 45, 53, 78, 90, 110}) program->main.chkKey[k].SetValue(1);
         program->doc.keys[15].Move(2000, 700, 1200, 500);
         program->designer.RecordKeyDesign(15);
@@ -299,6 +299,43 @@ TEST(LayoutFile, TooLargeForTheScreenIsScaledAndMarkedChanged) {
     EXPECT_LE(f.p().designer.Me.Width(), 1024 * 15 + 12 * 15);
     EXPECT_TRUE(f.p().doc.Changed);
     EXPECT_EQ(f.p().doc.FileName, "/layouts/big.cfg");
+}
+
+// The warning comes when the file asks for more than one pixel beyond the
+// largest window the screen allows, at any pixel size: a pixel over is the
+// rounding of another screen, two are a larger screen.
+TEST(LayoutFile, TooLargeMeansMoreThanOnePixelOverAtAnyPixelSize) {
+    for (double twipsPerPixel : {12.0, 20.0}) {
+        for (bool over : {false, true}) {
+            Files f(test::ScreenOf(1024, 768, twipsPerPixel));
+            Form& layout = f.p().designer.Me;
+            ASSERT_TRUE(f.p().main.WriteLayout("/layouts/l.cfg"));
+            const float height = layout.Height();
+            layout.MoveWindow(0, 0, 1e6, height);
+            const double widest = layout.Width();
+            const double width = widest + twipsPerPixel + (over ? 1 : 0);
+            const double frame = layout.Width() - layout.ClientWidth();
+            std::vector<std::string> lines = SplitLines(f.platform.files["/layouts/l.cfg"]);
+            std::ostringstream client, window, design;
+            client << width - frame << "," << layout.ClientHeight();
+            window << "0,0," << width << "," << height;
+            design << width << "," << height;
+            lines[5] = client.str();
+            lines[6] = window.str();
+            lines[128] = design.str();
+            f.platform.files["/layouts/l.cfg"] = JoinLines(lines);
+            f.platform.messages.clear();
+            f.p().main.OpenFile("/layouts/l.cfg");
+            const std::string shown = std::to_string(twipsPerPixel) + (over ? ", over" : ", one pixel");
+            EXPECT_EQ(f.p().doc.FileName, "/layouts/l.cfg") << shown;
+            ASSERT_EQ(f.platform.messages.size(), over ? 1u : 0u) << shown;
+            if (over) {
+                EXPECT_EQ(f.platform.messages[0].icon, MsgIcon::Exclamation) << shown;
+            }
+            EXPECT_EQ(f.p().doc.Changed, over) << shown;
+            EXPECT_EQ(f.p().main.LastReadRescaled, over) << shown;
+        }
+    }
 }
 
 }  // namespace

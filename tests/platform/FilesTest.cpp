@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
+
 #include <optional>
 #include <set>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "platform/Files.h"
 #include "support/FullDisk.h"
+#include "support/OrdinaryUser.h"
 #include "support/TempFolder.h"
 
 namespace tpb {
@@ -147,6 +150,147 @@ TEST(Files, AFullDiskLeavesTheOldFileWhole) {
     }
     EXPECT_EQ(Contents(path), old);
     EXPECT_EQ(Names(disk.Path()), (std::set<std::string>{"filler", "l.cfg"}));
+}
+
+// A name as long as the folder allows is saved and saved again: the
+// temporary name beside it gives up the end of the name instead of passing
+// the limit, and never splits a character.
+TEST(Files, NamesUpToTheLengthLimitAreSaved) {
+    const std::string e = "\xc3\xa9";  // "é" in UTF-8
+    struct Case {
+        const char* name;
+        std::string fileName;
+    } cases[] = {
+        {"250 bytes", std::string(246, 'a') + ".cfg"},
+        {"255 bytes", std::string(251, 'b') + ".cfg"},
+        {"255 bytes, mostly two-byte characters", "cc" +
+                                                      [&] {
+                                                          std::string text;
+                                                          for (int i = 0; i < 124; ++i) text += e;
+                                                          return text;
+                                                      }() +
+                                                      "d.cfg"},
+    };
+    for (const Case& t : cases) {
+        ASSERT_LE(t.fileName.size(), static_cast<std::size_t>(NAME_MAX)) << t.name;
+        TempFolder dir;
+        const std::string path = dir / t.fileName;
+        ASSERT_TRUE(ReplaceFile(path, "one")) << t.name;
+        const IoStatus again = ReplaceFile(path, "two");
+        ASSERT_TRUE(again) << t.name << ": " << again.reason;
+        EXPECT_EQ(Contents(path), "two") << t.name;
+        EXPECT_EQ(Names(dir.Path()), std::set<std::string>{t.fileName}) << t.name;
+    }
+}
+
+// A file the user may not write is refused, as the system refuses writing
+// into it, even in a folder the user may write: its bytes, mode and inode
+// stay. A file the user may write is replaced and keeps its mode. Root may
+// write any file, so the saves run as an ordinary user.
+TEST(Files, AFileTheUserMayNotWriteIsRefused) {
+    struct Case {
+        const char* name;
+        mode_t mode;
+        bool own;      // the ordinary user's file, or root's
+        bool written;  // saving replaces it
+    } cases[] = {
+        {"own read-only file", 0444, true, false},
+        {"own file without any permission", 0000, true, false},
+        {"own writable file", 0640, true, true},
+        {"root's file, writable by all", 0666, false, true},
+        {"root's file, read-only for others", 0644, false, false},
+    };
+    for (const Case& t : cases) {
+        if (!t.own && ::geteuid() != 0) continue;  // only root can make another user's file
+        TempFolder dir;
+        ASSERT_TRUE(test::GiveToOrdinaryUser(dir.Path())) << t.name;
+        const std::string path = dir / "l.cfg";
+        Put(path, "old");
+        if (t.own) {
+            ASSERT_TRUE(test::GiveToOrdinaryUser(path)) << t.name;
+        }
+        ASSERT_EQ(::chmod(path.c_str(), t.mode), 0) << t.name;
+        struct stat before {};
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+        const int result = test::AsOrdinaryUser([&] {
+            const IoStatus written = ReplaceFile(path, "new");
+            if (written) return 0;
+            return written.reason == "Permission denied" ? 1 : 2;
+        });
+        ASSERT_NE(result, 126) << "cannot run as an ordinary user";
+        EXPECT_EQ(result, t.written ? 0 : 1) << t.name;
+        EXPECT_EQ(Contents(path), t.written ? "new" : "old") << t.name;
+        struct stat after {};
+        ASSERT_EQ(::stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, t.mode) << t.name;
+        if (!t.written) {
+            EXPECT_EQ(after.st_ino, before.st_ino) << t.name;
+        }
+        EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"l.cfg"}) << t.name;
+    }
+}
+
+// A limit on the size of files fails a write halfway, as a full disk does,
+// and needs no root: the old file keeps every byte, and no temporary file
+// stays behind.
+TEST(Files, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
+    TempFolder dir;
+    const std::string path = dir / "l.cfg";
+    const std::string old = "3\r\nMS Sans Serif\r\n";
+    ASSERT_TRUE(ReplaceFile(path, old));
+    const std::string large(20000, 'x');
+    {
+        test::FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.Set());
+        for (const std::string& target : {path, dir / "new.cfg"}) {
+            const IoStatus written = ReplaceFile(target, large);
+            ASSERT_FALSE(written) << target;
+            EXPECT_EQ(written.reason, "File too large");
+        }
+    }
+    EXPECT_EQ(Contents(path), old);
+    EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"l.cfg"});
+}
+
+// A private file is new, readable by the user alone whatever the umask, and
+// named by its stem, a random part and its ending; nothing is made when the
+// folder is missing or the write fails.
+TEST(Files, APrivateFileIsNewAndTheUsersAlone) {
+    TempFolder dir;
+    const mode_t oldMask = ::umask(0);
+    std::string first, second;
+    const IoStatus one = WritePrivateFile(dir.Path(), "copy", ".cfg", "one", first);
+    const IoStatus two = WritePrivateFile(dir.Path() + "/", "copy", ".cfg", "two", second);
+    ::umask(oldMask);
+    ASSERT_TRUE(one) << one.reason;
+    ASSERT_TRUE(two) << two.reason;
+    EXPECT_NE(first, second);
+    for (const std::string& path : {first, second}) {
+        const std::string name = path.substr(path.rfind('/') + 1);
+        EXPECT_EQ(path, dir / name);
+        EXPECT_EQ(name.size(), std::string("copy-XXXXXX.cfg").size()) << name;
+        EXPECT_EQ(name.rfind("copy-", 0), 0u) << name;
+        EXPECT_EQ(name.substr(name.size() - 4), ".cfg") << name;
+        struct stat info {};
+        ASSERT_EQ(::lstat(path.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        EXPECT_EQ(info.st_mode & 07777, 0600u) << name;
+    }
+    EXPECT_EQ(Contents(first), "one");
+    EXPECT_EQ(Contents(second), "two");
+
+    std::string none = "untouched";
+    EXPECT_FALSE(WritePrivateFile(dir / "missing", "copy", ".cfg", "x", none));
+    EXPECT_FALSE(WritePrivateFile("", "copy", ".cfg", "x", none));
+    {
+        test::FileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.Set());
+        const IoStatus tooLarge = WritePrivateFile(dir.Path(), "big", ".cfg", std::string(4096, 'x'), none);
+        EXPECT_FALSE(tooLarge);
+        EXPECT_EQ(tooLarge.reason, "File too large");
+    }
+    EXPECT_EQ(none, "untouched");
+    EXPECT_EQ(Names(dir.Path()).size(), 2u);
 }
 
 }  // namespace

@@ -131,6 +131,31 @@ TEST(KeyFont, ALargerFontGrowsTheLayoutUntilEveryLetterFits) {
     for (KeyIndex k = 0; k < KeyCount; ++k) EXPECT_EQ(Rect(doc.KeyDesignRecords[k]), RectOf(doc.keys[k])) << k;
 }
 
+// A layout window near the screen's bottom right grows to the right and
+// down; it then moves back onto the screen, as a layout read from a file
+// does, so that no key lies off the screen.
+TEST(KeyFont, AGrownWindowStaysOnTheScreen) {
+    Fonts t;
+    Form& layout = t.d().Me;
+    const ScreenMetrics screen = t.platform.Screen();
+    const float margin = 150;
+    layout.MoveWindow(screen.width - layout.Width() - margin, screen.height - layout.Height() - margin, layout.Width(),
+                      layout.Height());
+    const float width = layout.Width(), height = layout.Height();
+    t.Choose("MS Sans Serif", 28);
+    ASSERT_GT(layout.Width(), width + margin);
+    ASSERT_GT(layout.Height(), height + margin);
+    ASSERT_LE(layout.Width(), screen.width);
+    ASSERT_LE(layout.Height(), screen.height);
+    EXPECT_GE(layout.Left(), 0);
+    EXPECT_GE(layout.Top(), 0);
+    EXPECT_LE(layout.Left() + layout.Width(), screen.width);
+    EXPECT_LE(layout.Top() + layout.Height(), screen.height);
+    // It moved, and kept the size it grew to.
+    EXPECT_EQ(t.p().doc.DesignSize.width, Whole(layout.Width()));
+    EXPECT_EQ(t.p().doc.DesignSize.height, Whole(layout.Height()));
+}
+
 TEST(KeyFont, UndoRestoresBothFontsAndTheLayout) {
     Fonts t;
     LayoutDocument& doc = t.p().doc;

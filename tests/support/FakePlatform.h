@@ -43,6 +43,10 @@ public:
     WindowGeometry RequestGeometry(float left, float top, float width, float height) override {
         width = std::min(std::max(width, minWidth), screen_.width + 2 * frameW_);
         height = std::min(std::max(height, minHeight), screen_.height + frameH_);
+        if (fitsScreen) {
+            width = std::min(width, screen_.width);
+            height = std::min(height, screen_.height);
+        }
         width = std::max(width, frameW_);
         height = std::max(height, frameH_);
         ++requests;
@@ -55,6 +59,9 @@ public:
     void SetUpdatesEnabled(bool enabled) override { updatesEnabled = enabled; }
 
     const Form* current = nullptr;
+    // The window system cuts every window, frame and all, down to the
+    // screen, as the desktop's does.
+    bool fitsScreen = false;
     float minWidth = 0;
     float minHeight = 0;
     bool updatesEnabled = true;
@@ -159,10 +166,25 @@ public:
         openedDocuments.push_back(path);
         return OpenResult::Opened;
     }
+    // A folder in `unwritableFolders` cannot be made or written into.
     IoStatus MakeFolders(const std::string& path) override {
+        if (unwritableFolders.count(path) != 0) return IoStatus::Failure("Permission denied");
         folders.insert(path);
         return IoStatus::Success();
     }
+    // The fake's private files are named without the random part:
+    // folder + stem + ending.
+    IoStatus WritePrivateFile(const std::string& folder, const std::string& stem, const std::string& ending,
+                              const std::string& bytes, std::string& path) override {
+        if (realFiles) return tpb::WritePrivateFile(folder, stem, ending, bytes, path);
+        const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+        if (folder.empty() || unwritableFolders.count(prefix) != 0) return IoStatus::Failure("Permission denied");
+        path = prefix + stem + ending;
+        files[path] = bytes;
+        return IoStatus::Success();
+    }
+    std::string RuntimeFolder() override { return runtime; }
+    std::string TemporaryFolder() override { return temporary; }
     // The names of the entries of a map from path directly in the folder
     // that end with `ending`, in name order.
     template <typename Entries>
@@ -324,6 +346,9 @@ public:
     std::function<void()> beforeWrite;  // runs as each write begins
     std::set<std::string> unwritable;
     std::set<std::string> folders;  // made by MakeFolders
+    std::set<std::string> unwritableFolders;  // each ending in "/"
+    std::string runtime = "/run/user/1000";
+    std::string temporary = "/tmp";
     std::string writeFailure = "No space left on device";
     std::deque<std::optional<std::string>> dialogAnswers;  // none left: cancel
     std::vector<FileDialogOptions> dialogs;

@@ -1,12 +1,15 @@
 // A real, small file system that the test fills up: a tmpfs of 64 KiB
 // mounted on a temporary folder. Mounting needs root; without it the fixture
-// says why and the test skips.
+// says why and the test skips. Every developer can still see a write fail
+// halfway: a limit on the size of the files this process writes.
 #pragma once
 
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -71,6 +74,32 @@ private:
     std::string path_;
     std::string why_;
     bool mounted_ = false;
+};
+
+// While it lives, no file this process writes grows beyond `bytes`: a write
+// past the limit fails with EFBIG ("File too large"), as a full disk fails
+// one, and needs no root. The signal the system sends with it is ignored.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        if (::getrlimit(RLIMIT_FSIZE, &old_) != 0) return;
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        set_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() {
+        if (set_) ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldSignal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool Set() const { return set_; }
+
+private:
+    rlimit old_{};
+    bool set_ = false;
+    void (*oldSignal_)(int) = SIG_DFL;
 };
 
 }  // namespace tpb::test

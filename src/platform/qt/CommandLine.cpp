@@ -257,11 +257,28 @@ int Render(const QString& file, const RawArguments& raw, const QString& output, 
     return 0;
 }
 
+// Without a command the windows open. An option they do not know is a
+// mistake to point out, not a thing to pass over: a file name that begins
+// with "-" goes after "--". The uninstall switch wins over everything.
+std::optional<int> CheckWindowArguments(int argc, char** argv) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i] != nullptr) arguments.emplace_back(argv[i]);
+    }
+    const StartArguments start = ParseStartArguments(arguments);
+    if (start.uninstall || start.unknownOptions.empty()) return std::nullopt;
+    for (const std::string& option : start.unknownOptions) Print(stderr, "Unknown option '" + option + "'.");
+    Print(stderr, "Run \"TPBDesigner --help\" for the options; put a file whose name begins with \"-\" after \"--\".");
+    return 2;
+}
+
 }  // namespace
 
 bool WantsCommand(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (argv[i] == nullptr) continue;
+        // What follows "--" are files, whatever their names.
+        if (std::strcmp(argv[i], "--") == 0) return false;
         for (const char* name : CommandSwitches) {
             if (std::strcmp(argv[i], name) == 0) return true;
         }
@@ -276,7 +293,7 @@ void UseOffscreenPlatform() {
 }
 
 std::optional<int> RunCommand(int argc, char** argv) {
-    if (!WantsCommand(argc, argv)) return std::nullopt;
+    if (!WantsCommand(argc, argv)) return CheckWindowArguments(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription("Designs keyboard layouts for the Tapboard on-screen keyboard.");
     const QCommandLineOption help = parser.addHelpOption();
@@ -291,10 +308,16 @@ std::optional<int> RunCommand(int argc, char** argv) {
                                   "design");
     const QCommandLineOption scale("scale", "Device pixels per screen pixel of the PNG --render writes.", "N", "1");
     parser.addOptions({check, upgrade, outputDir, inPlace, render, output, size, scale});
-    parser.addPositionalArgument("FILE", "A layout file (.cfg); without a command, the designer opens it.",
-                                 "[FILE...]");
+    parser.addPositionalArgument("FILE",
+                                 "A layout file (.cfg); without a command, the designer opens it. Every argument "
+                                 "after \"--\" is a file, even one whose name begins with \"-\".",
+                                 "[--] [FILE...]");
 
-    if (!parser.parse(QCoreApplication::arguments())) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        if (argv[i] != nullptr) arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    if (!parser.parse(arguments)) {
         Print(stderr, parser.errorText().toStdString());
         return 2;
     }

@@ -1,13 +1,14 @@
 #include "platform/qt/QtPlatform.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
-#include <QFontInfo>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPalette>
@@ -15,9 +16,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
-#include <dirent.h>
-#include <unistd.h>
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -63,33 +61,19 @@ QtPlatform::QtPlatform(int argc, char** argv) {
     QFont::insertSubstitutions("Microsoft Sans Serif", sans);
 }
 
-void QtPlatform::Beep() { QApplication::beep(); }
+void QtPlatform::Beep() {
+    if (!displayLost_) QApplication::beep();
+}
 
-void QtPlatform::DoEvents() { QCoreApplication::processEvents(); }
+void QtPlatform::DoEvents() {
+    if (!displayLost_) QCoreApplication::processEvents();
+}
 
 // The thread sleeps in the window system's wait until an event arrives.
 bool QtPlatform::WaitForEvents() {
-    if (quitRequested_) return false;
+    if (quitRequested_ || displayLost_) return false;
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return !quitRequested_;
-}
-
-std::optional<FontSpec> QtPlatform::ChooseFont(const FontSpec& preset) {
-    // The dialog lists the fonts the system has: it starts on the face that
-    // stands in for a font the system lacks ("MS Sans Serif"), so that its
-    // style (bold, italic) shows.
-    QFont initial = ToQFont(preset);
-    initial.setFamily(QFontInfo(initial).family());
-    QFontDialog dialog(initial, dialogParent_);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    const QFont chosen = dialog.selectedFont();
-    FontSpec spec;
-    spec.name = FromQString(chosen.family());
-    spec.size = static_cast<float>(chosen.pointSizeF());
-    spec.bold = chosen.bold();
-    spec.italic = chosen.italic();
-    if (spec.name.empty() || spec.size <= 0) return std::nullopt;
-    return spec;
 }
 
 MsgResult QtPlatform::MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
@@ -201,7 +185,10 @@ std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogOption
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setNameFilters({ToQString(options.filterText), QFileDialog::tr("All Files (*)")});
-    if (!options.folder.empty()) dialog.setDirectory(FileNameText(options.folder));
+    // A folder that is gone by now would leave the dialog in the program's
+    // working folder; the home folder is where the user looks next.
+    const QString folder = FileNameText(options.folder);
+    dialog.setDirectory(!folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath());
     dialog.selectFile(FileNameText(options.fileName));
     // A name typed without an extension is used as it is.
     dialog.setDefaultSuffix(QString());
@@ -247,6 +234,11 @@ IoStatus QtPlatform::WriteFile(const std::string& path, const std::string& bytes
 }
 
 IoStatus QtPlatform::MakeFolders(const std::string& path) { return tpb::MakeFolders(path); }
+
+IoStatus QtPlatform::WritePrivateFile(const std::string& folder, const std::string& stem, const std::string& ending,
+                                      const std::string& bytes, std::string& path) {
+    return tpb::WritePrivateFile(folder, stem, ending, bytes, path);
+}
 
 OpenResult QtPlatform::OpenDocument(const std::string& path) {
     const QString file = QFile::decodeName(QByteArray::fromStdString(path));
@@ -415,6 +407,16 @@ std::vector<std::string> QtPlatform::Arguments() {
     return args;
 }
 
+// Only the folder the session names: a guessed one may belong to nobody
+// or to anybody.
+std::string QtPlatform::RuntimeFolder() {
+    const std::string folder = Environment("XDG_RUNTIME_DIR");
+    return !folder.empty() && folder[0] == '/' ? folder : std::string();
+}
+
+// $TMPDIR when it names a folder, else /tmp.
+std::string QtPlatform::TemporaryFolder() { return FolderBytes(QDir::tempPath(), {Environment("TMPDIR")}); }
+
 // The XDG data folder (~/.local/share unless XDG_DATA_HOME says otherwise).
 std::string QtPlatform::AppDataFolder() {
     const std::string home = Environment("HOME");
@@ -424,11 +426,12 @@ std::string QtPlatform::AppDataFolder() {
     return FolderBytes(folder, {Environment("XDG_DATA_HOME"), home + "/.local/share"});
 }
 
-// The XDG documents folder, or the home folder when there is none.
+// The XDG documents folder, or the home folder when there is none: the
+// system may name a Documents folder that nobody made.
 std::string QtPlatform::DocumentsFolder() {
     const std::string home = Environment("HOME");
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty()) folder = QDir::homePath();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
     return FolderBytes(folder, {home, home + "/Documents"});
 }
 

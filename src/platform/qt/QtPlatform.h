@@ -68,6 +68,10 @@ public:
     IoStatus ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes) override;
     IoStatus WriteFile(const std::string& path, const std::string& bytes) override;
     IoStatus MakeFolders(const std::string& path) override;
+    IoStatus WritePrivateFile(const std::string& folder, const std::string& stem, const std::string& ending,
+                              const std::string& bytes, std::string& path) override;
+    std::string RuntimeFolder() override;
+    std::string TemporaryFolder() override;
     OpenResult OpenDocument(const std::string& path) override;
     std::vector<std::string> ListFiles(const std::string& folder, const std::string& ending) override;
     std::optional<std::vector<std::string>> ListWholeFolder(const std::string& folder,
@@ -107,6 +111,12 @@ public:
     // take their most cautious answer (OK, No or Cancel); the command-line
     // tools run so.
     void SetUnattended(bool unattended) { unattended_ = unattended; }
+    // The display is gone: from now on nothing is shown or waited for, and
+    // no event is processed; message boxes go to standard error.
+    void DisplayLost() {
+        displayLost_ = true;
+        unattended_ = true;
+    }
 
 private:
     QWidget* dialogParent_ = nullptr;
@@ -116,6 +126,7 @@ private:
     std::vector<std::string> arguments_;
     bool argumentsGiven_ = false;
     bool unattended_ = false;
+    bool displayLost_ = false;
     TextMeasureCache textMeasure_;
 };
 

@@ -248,9 +248,34 @@ void QtSkin::EndFromOutside() {
         QTimer::singleShot(20, mainWindow_, [this] { EndFromOutside(); });
         return;
     }
+    program_.main.EndWithoutAsking(RecoveryName());
+}
+
+std::string QtSkin::RecoveryName() {
     const QString stamp = QDateTime::currentDateTime().toString("yyyy-MM-dd_HH-mm-ss") +
                           QString("-%1").arg(QCoreApplication::applicationPid());
-    program_.main.EndWithoutAsking(FromQString(stamp));
+    return FromQString(stamp);
+}
+
+void QtSkin::EndAfterDisplayLost() {
+    platform_.DisplayLost();
+    // The windows went with the display. The forms and controls go on
+    // without them, as they do in the core's own tests, so that writing the
+    // copy asks nothing of the window system.
+    views_.clear();
+    menus_.clear();
+    if (undoView_ && program_.designer.mnuUndo.View() == undoView_.get()) program_.designer.mnuUndo.AttachView(nullptr);
+    for (Form* form : {&program_.main.Me, &program_.designer.Me, &program_.splash.Me, &program_.selectLC.Me,
+                       &program_.about.Me, &program_.uninstall.Me}) {
+        form->AttachWindow(nullptr);
+    }
+    // A layout half read or half rescaled is not worth keeping; its file, or
+    // the layout before it, is still whole.
+    if (program_.doc.LoadingLayout || program_.designer.ModeChangeInProgress) {
+        platform_.LogError("the display was lost while the layout was being read or rescaled; no copy was written");
+        return;
+    }
+    program_.main.EndWithoutAsking(RecoveryName());
 }
 
 QtSkin::~QtSkin() {

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/qt/HeldKeys.h"
@@ -45,8 +46,13 @@ public:
     // its main window is closed, but without asking; unsaved changes go to a
     // recovery copy.
     void EndFromOutside();
+    // The display went away under the program, which Qt ends right after:
+    // unsaved changes go to a recovery copy at once, with no window touched.
+    void EndAfterDisplayLost();
 
 private:
+    // The name of a recovery copy: the time and the process.
+    static std::string RecoveryName();
     void BuildMainWindow();
     void BuildGroupTools(QWidget* select);
     void BuildDesigner();

@@ -1,14 +1,19 @@
 #include "platform/qt/TerminationSignals.h"
 
-#include <QSocketNotifier>
-#include <csignal>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QThread>
+#include <csignal>
+#include <cstdio>
 
 namespace tpb::qt {
 
 namespace {
+
+constexpr int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 int wakeFds[2] = {-1, -1};
 
@@ -38,18 +43,65 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal, QObject* 
         }
         if (onSignal_) onSignal_();
     });
-    SetHandler(SIGTERM, WakeOnSignal);
-    SetHandler(SIGINT, WakeOnSignal);
+    for (int signal : EndingSignals) SetHandler(signal, WakeOnSignal);
 }
 
 TerminationSignals::~TerminationSignals() {
-    SetHandler(SIGTERM, SIG_DFL);
-    SetHandler(SIGINT, SIG_DFL);
+    for (int signal : EndingSignals) SetHandler(signal, SIG_DFL);
     delete notifier_;
     for (int& fd : wakeFds) {
         if (fd >= 0) ::close(fd);
         fd = -1;
     }
+}
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+std::function<void()>* lossHook = nullptr;
+bool lossHandled = false;
+
+void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (previousHandler != nullptr) {
+        previousHandler(type, context, message);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
+}
+
+void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    PassOn(type, context, message);
+    if (lossHandled || lossHook == nullptr || !*lossHook || !DisplayLossWatch::SaysDisplayLost(message)) return;
+    // Only the main thread may touch the program; Qt reports the loss there.
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr || QThread::currentThread() != app->thread()) return;
+    lossHandled = true;
+    (*lossHook)();
+}
+
+}  // namespace
+
+DisplayLossWatch::DisplayLossWatch() {
+    lossHook = new std::function<void()>();
+    lossHandled = false;
+    previousHandler = qInstallMessageHandler(OnQtMessage);
+}
+
+DisplayLossWatch::~DisplayLossWatch() {
+    qInstallMessageHandler(previousHandler);
+    previousHandler = nullptr;
+    delete lossHook;
+    lossHook = nullptr;
+}
+
+void DisplayLossWatch::SetHook(std::function<void()> onLoss) {
+    if (lossHook != nullptr) *lossHook = std::move(onLoss);
+}
+
+bool DisplayLossWatch::SaysDisplayLost(const QString& message) {
+    // The words of Qt's X11 and Wayland platforms when their server is gone.
+    return message.startsWith(QLatin1String("The X11 connection broke")) ||
+           message.startsWith(QLatin1String("The Wayland connection broke"));
 }
 
 }  // namespace tpb::qt
