@@ -17,7 +17,8 @@ packages=(
   # the desktop's default handler that opens the help guide
   xdg-utils
   xvfb xauth imagemagick
-  # real key events on a virtual display, for the tests that run the program on a virtual display (held keys, a lost display)
+  # real key events for the tests that run the program on a virtual display
+  # (held keys, a lost display)
   xdotool
   # libX11's XKB calls: held keys repeat with presses alone
   libx11-dev
