@@ -8,6 +8,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cerrno>
 #include <deque>
 #include <functional>
 #include <map>
@@ -130,7 +131,7 @@ public:
     IoStatus ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes) override {
         if (realFiles) return ReadWholeFile(path, maxBytes, bytes);
         auto it = files.find(path);
-        if (it == files.end()) return IoStatus::Failure("No such file or directory");
+        if (it == files.end()) return IoStatus::Failure("No such file or directory", ENOENT);
         if (it->second.size() > maxBytes) return IoStatus::Failure("too large");
         bytes = it->second;
         return IoStatus::Success();
