@@ -153,12 +153,18 @@ public:
                                              std::string(large ? "builtin-large-" : "builtin-small-") + std::to_string(key));
     }
     // A document opens when it is one of `files`; each one opened is kept in
-    // `openedDocuments`, and `openFails` makes the desktop fail to open it.
-    OpenResult OpenDocument(const std::string& path) override {
+    // `openedDocuments`. `openFails` makes the desktop fail to open it at
+    // once; `openFailsLater` keeps the failure in `laterOpenFailures`, for
+    // the test to run as the event loop would.
+    OpenResult OpenDocument(const std::string& path, OpenFailed failed) override {
         if (files.count(path) == 0) return OpenResult::Missing;
-        if (openFails) return OpenResult::Failed;
         openedDocuments.push_back(path);
+        Open(std::move(failed));
         return OpenResult::Opened;
+    }
+    void Open(OpenFailed failed) {
+        if (openFails) failed();
+        if (openFailsLater) laterOpenFailures.push_back(std::move(failed));
     }
     IoStatus MakeFolders(const std::string& path) override {
         folders.insert(path);
@@ -229,9 +235,9 @@ public:
         started.push_back({program, argumentList, folder});
         return !startFails;
     }
-    bool OpenAddress(const std::string& address) override {
+    void OpenAddress(const std::string& address, OpenFailed failed) override {
         openedAddresses.push_back(address);
-        return !openAddressFails;
+        Open(std::move(failed));
     }
     std::optional<InstalledProduct> FindInstalledProduct(const std::string& programFile) override {
         productLookups.push_back(programFile);
@@ -276,7 +282,6 @@ public:
     std::vector<StartRecord> started;
     bool startFails = false;
     std::vector<std::string> openedAddresses;
-    bool openAddressFails = false;
     std::optional<InstalledProduct> installedProduct;
     std::vector<std::string> productLookups;
     std::vector<std::string> removedManifests;
@@ -324,6 +329,8 @@ public:
     bool listsFolders = false;
     std::vector<std::string> openedDocuments;
     bool openFails = false;
+    bool openFailsLater = false;
+    std::vector<OpenFailed> laterOpenFailures;
 
 private:
     std::optional<std::string> NextDialogAnswer() {
