@@ -275,7 +275,7 @@ TEST(LayoutFile, TheBufferDisplayBoxLineIsKept) {
         bool box;
     } cases[] = {
         {"box line hidden", lines[66], hidden(lines[67]), true, false},
-        {"box hidden below the window", lines[66], "300,9000,3270,680,False,20", true, false},
+        {"box hidden below the window", lines[66], "300,9000,3270,675,False,20", true, false},
         {"box shown, Buffer key line hidden", hidden(lines[66]), lines[67], false, true},
     };
     for (const auto& c : cases) {
