@@ -295,7 +295,9 @@ bool BmpIsWhole(const QString& file, const QSize& size) {
     if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = f.readAll();
     const std::optional<BmpSize> whole = CheckBmp(std::string_view(bytes.constData(), bytes.size()), MaxUserCapSide);
-    return whole && size == QSize(whole->width, whole->height);
+    // Qt gives the height of a picture stored top-down as the file does,
+    // below zero.
+    return whole && size.width() == whole->width && std::abs(size.height()) == whole->height;
 }
 
 // A whole GIF ends with its trailer byte; a cut-off file does not, and Qt
