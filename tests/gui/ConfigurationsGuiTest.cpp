@@ -43,15 +43,21 @@ QStringList FolderOrder(const std::string& folder) {
     return names;
 }
 
+// Tapboard installed in a folder of its own, with configuration files that
+// each name their own key-cap set: "Home.lc" holds "Home\".
+struct Tapboard {
+    explicit Tapboard(std::initializer_list<std::string> files) {
+        for (const std::string& file : files) std::ofstream(folder + file) << file.substr(0, file.size() - 3) << "\\\n";
+        qt::QtPlatform().SaveSetting("Tapboard", "Settings", "TPBPath", folder);
+    }
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/";
+};
+
 TEST(ConfigurationsGui, ChooseAnotherConfiguration) {
-    QTemporaryDir tapboard;
-    ASSERT_TRUE(tapboard.isValid());
-    const std::string folder = tapboard.path().toStdString() + "/";
-    std::ofstream(folder + "Home.lc") << "Home\\\n";
-    std::ofstream(folder + "Work.lc") << "Work\\\n";
     // One copied from another system, its ending in capitals.
-    std::ofstream(folder + "Away.LC") << "Away\\\n";
-    qt::QtPlatform().SaveSetting("Tapboard", "Settings", "TPBPath", folder);
+    Tapboard tapboard({"Home.lc", "Work.lc", "Away.LC"});
+    const std::string& folder = tapboard.folder;
 
     test::Gui gui;
     ASSERT_TRUE(gui.started);
@@ -97,12 +103,7 @@ TEST(ConfigurationsGui, ChooseAnotherConfiguration) {
 // Esc closes the chooser as Cancel does, whether the window itself or its
 // list has the keyboard focus; nothing changes.
 TEST(ConfigurationsGui, EscClosesTheChooser) {
-    QTemporaryDir tapboard;
-    ASSERT_TRUE(tapboard.isValid());
-    const std::string folder = tapboard.path().toStdString() + "/";
-    std::ofstream(folder + "Home.lc") << "Home\\\n";
-    std::ofstream(folder + "Work.lc") << "Work\\\n";
-    qt::QtPlatform().SaveSetting("Tapboard", "Settings", "TPBPath", folder);
+    Tapboard tapboard({"Home.lc", "Work.lc"});
 
     test::Gui gui;
     ASSERT_TRUE(gui.started);

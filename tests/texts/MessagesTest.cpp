@@ -18,11 +18,14 @@ namespace {
 
 constexpr const char* Path = "/opt/tpbdesigner/Messages-TPBD.txt";
 
-MessageTable Loaded(const std::string& bytes) {
+// The table of a messages file with these bytes; what went to standard
+// error goes to `errors`.
+MessageTable Loaded(const std::string& bytes, std::vector<std::string>* errors = nullptr) {
     test::FakePlatform platform;
     platform.files[Path] = bytes;
     MessageTable table;
     table.LoadMessages(platform, Path);
+    if (errors != nullptr) *errors = platform.errors;
     return table;
 }
 
@@ -102,13 +105,11 @@ TEST(Messages, FilesOfEveryKindAreRead) {
         {"70,000-character text line", ":K\r\n" + longLine + "\r\n", "K", longLine},
     };
     for (const LookupCase& c : cases) {
-        test::FakePlatform platform;
-        platform.files[Path] = c.file;
-        MessageTable table;
-        table.LoadMessages(platform, Path);
+        std::vector<std::string> errors;
+        const MessageTable table = Loaded(c.file, &errors);
         EXPECT_TRUE(table.Loaded()) << c.name;
         EXPECT_EQ(table.LookupMessage(c.key, "DEFAULT"), c.expected) << c.name;
-        EXPECT_TRUE(platform.errors.empty()) << c.name;
+        EXPECT_TRUE(errors.empty()) << c.name;
     }
 }
 
@@ -166,15 +167,13 @@ TEST(Messages, AFileNotUsedSaysWhy) {
          "holds no messages"},
     };
     for (const auto& c : cases) {
-        test::FakePlatform platform;
-        platform.files[Path] = c.file;
-        MessageTable table;
-        table.LoadMessages(platform, Path);
+        std::vector<std::string> errors;
+        const MessageTable table = Loaded(c.file, &errors);
         EXPECT_FALSE(table.Loaded()) << c.name;
         EXPECT_EQ(table.LookupMessage("K", "DEFAULT"), "DEFAULT") << c.name;
-        ASSERT_EQ(platform.errors.size(), 1U) << c.name;
-        EXPECT_NE(platform.errors[0].find(Path), std::string::npos) << platform.errors[0];
-        EXPECT_NE(platform.errors[0].find(c.why), std::string::npos) << platform.errors[0];
+        ASSERT_EQ(errors.size(), 1U) << c.name;
+        EXPECT_NE(errors[0].find(Path), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.why), std::string::npos) << errors[0];
     }
 }
 
