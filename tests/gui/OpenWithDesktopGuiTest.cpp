@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/qt/QtPlatform.h"
 
@@ -58,6 +61,16 @@ struct Desktop {
     QTemporaryDir dir;
 };
 
+// Counts the failures reported. The count outlives a test's scope: an
+// opener still running may report after it.
+struct Failures {
+    std::shared_ptr<int> count = std::make_shared<int>(0);
+    OpenFailed Report() const {
+        return [count = count] { ++*count; };
+    }
+    int operator()() const { return *count; }
+};
+
 TEST(OpenWithDesktopGui, TheOpenerTellsWhetherABrowserShowedTheGuide) {
     QTemporaryDir program;
     const QString guide = program.filePath("TPBDesigner.html");
@@ -70,36 +83,36 @@ TEST(OpenWithDesktopGui, TheOpenerTellsWhetherABrowserShowedTheGuide) {
     // The opener found no program for it: it says so once it ends.
     {
         Desktop desktop(3);
-        int failures = 0;
-        EXPECT_EQ(platform.OpenDocument(guide.toStdString(), [&failures] { ++failures; }), OpenResult::Opened);
-        QTRY_COMPARE_WITH_TIMEOUT(failures, 1, 10000);
+        Failures failures;
+        EXPECT_EQ(platform.OpenDocument(guide.toStdString(), failures.Report()), OpenResult::Opened);
+        QTRY_COMPARE_WITH_TIMEOUT(failures(), 1, 10000);
         EXPECT_EQ(desktop.Arguments(), guide.toUtf8() + "\n");
     }
     // The opener showed it.
     {
         Desktop desktop(0);
-        int failures = 0;
-        EXPECT_EQ(platform.OpenDocument(guide.toStdString(), [&failures] { ++failures; }), OpenResult::Opened);
+        Failures failures;
+        EXPECT_EQ(platform.OpenDocument(guide.toStdString(), failures.Report()), OpenResult::Opened);
         QTRY_VERIFY_WITH_TIMEOUT(!desktop.Arguments().isEmpty(), 10000);
         QTest::qWait(100);
-        EXPECT_EQ(failures, 0);
+        EXPECT_EQ(failures(), 0);
     }
     // No opener and no browser anywhere: it fails at once.
     {
         Desktop desktop(std::nullopt);
-        int failures = 0;
-        EXPECT_EQ(platform.OpenDocument(guide.toStdString(), [&failures] { ++failures; }), OpenResult::Opened);
-        EXPECT_EQ(failures, 1);
+        Failures failures;
+        EXPECT_EQ(platform.OpenDocument(guide.toStdString(), failures.Report()), OpenResult::Opened);
+        EXPECT_EQ(failures(), 1);
     }
     // A guide that is not there is not handed to anybody.
     {
         Desktop desktop(0);
-        int failures = 0;
-        EXPECT_EQ(platform.OpenDocument(program.filePath("missing.html").toStdString(), [&failures] { ++failures; }),
+        Failures failures;
+        EXPECT_EQ(platform.OpenDocument(program.filePath("missing.html").toStdString(), failures.Report()),
                   OpenResult::Missing);
         QTest::qWait(100);
         EXPECT_TRUE(desktop.Arguments().isEmpty());
-        EXPECT_EQ(failures, 0);
+        EXPECT_EQ(failures(), 0);
     }
 }
 
@@ -108,23 +121,23 @@ TEST(OpenWithDesktopGui, TheOpenerTellsWhetherABrowserShowedTheHomePage) {
     const std::string address = "https://tpbdesigner.example.org/";
     {
         Desktop desktop(4);
-        int failures = 0;
-        platform.OpenAddress(address, [&failures] { ++failures; });
-        QTRY_COMPARE_WITH_TIMEOUT(failures, 1, 10000);
+        Failures failures;
+        platform.OpenAddress(address, failures.Report());
+        QTRY_COMPARE_WITH_TIMEOUT(failures(), 1, 10000);
         EXPECT_EQ(desktop.Arguments(), QByteArray::fromStdString(address) + "\n");
     }
     {
         Desktop desktop(std::nullopt);
-        int failures = 0;
-        platform.OpenAddress(address, [&failures] { ++failures; });
-        EXPECT_EQ(failures, 1);
+        Failures failures;
+        platform.OpenAddress(address, failures.Report());
+        EXPECT_EQ(failures(), 1);
     }
     // What is no address never reaches the opener.
     for (const char* notAnAddress : {"", "-h", "no address at all"}) {
         Desktop desktop(0);
-        int failures = 0;
-        platform.OpenAddress(notAnAddress, [&failures] { ++failures; });
-        EXPECT_EQ(failures, 1) << notAnAddress;
+        Failures failures;
+        platform.OpenAddress(notAnAddress, failures.Report());
+        EXPECT_EQ(failures(), 1) << notAnAddress;
         QTest::qWait(100);
         EXPECT_TRUE(desktop.Arguments().isEmpty()) << notAnAddress;
     }
