@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < c.lines.size(); ++i) {
         FUZZ_CHECK(c.lines[i] == (i < expected.size() ? expected[i] : std::string()));
     }
-    const auto set = ReadConfigurationKeyCapSet(platform, folders, first);
+    const auto set = ReadConfigurationKeyCapSet(platform, folders, name);
     FUZZ_CHECK(set && *set == c.KeyCapSet());
     return 0;
 }

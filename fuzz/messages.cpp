@@ -30,10 +30,6 @@ bool OnlyJoinedLines(std::string_view text) {
     return true;
 }
 
-// Lookups are checked for the first entries only: each one is a linear
-// search, as in the program, and a large table would slow the run down.
-constexpr std::size_t LookedUpEntries = 256;
-
 void CheckEntries(const MessageTable& table) {
     std::map<std::string, std::size_t> firstOfKey;
     for (std::size_t i = 0; i < table.Entries().size(); ++i) {
@@ -45,7 +41,6 @@ void CheckEntries(const MessageTable& table) {
         FUZZ_CHECK(entry.folded == FoldCase(entry.key));
         // Folding is done once: a folded key finds the same entry.
         FUZZ_CHECK(FoldCase(entry.folded) == entry.folded);
-        if (i >= LookedUpEntries) continue;
         const std::string found = table.LookupMessage(entry.key, Default);
         FUZZ_CHECK(table.LookupMessage(entry.folded, Default) == found);
         // The first entry of the key decides.

@@ -1,9 +1,10 @@
 // Fuzzes the whole Open command of a started designer on the fake platform;
 // the input is the layout file the user picked. A file that cannot be read
 // ends in the error message and exactly the layout that New leaves. A file
-// that is read leaves finite rectangles and a check box that agrees with
-// each key's visibility, and saving it gives a file that opens to the same
-// layout again.
+// that is read leaves finite rectangles, a check box that agrees with each
+// key's visibility and the Buffer display box as its own line says (so, in
+// every file the program writes, shown exactly with the Buffer key), and
+// saving it gives a file that opens to the same layout again.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -160,9 +161,19 @@ bool Finite(const Control& c) {
     return std::isfinite(c.Left()) && std::isfinite(c.Top()) && std::isfinite(c.Width()) && std::isfinite(c.Height());
 }
 
+// Whether the Buffer display box is shown in a layout file that was read.
+// The box has a line of its own, and the reader takes it as it is, even
+// where it disagrees with the Buffer key's line.
+bool BoxLineVisible(const std::string& bytes) {
+    const LayoutFileParse parsed = ParseLayoutFile(bytes);
+    FUZZ_CHECK(parsed.ok);
+    return parsed.data.keys.at(static_cast<std::size_t>(KeyCatalogue::FilePosition(BufferBoxKey))).visible;
+}
+
 // What holds after every layout that was read: finite rectangles, a box
-// that shows each key's visibility, and no step left half done.
-void ExpectSoundLayout(Program& p) {
+// that shows each key's visibility, the Buffer display box as its line
+// says, and no step left half done.
+void ExpectSoundLayout(Program& p, bool boxVisible) {
     FUZZ_CHECK(Finite(p.designer.Me) && Finite(p.designer.Frame));
     FUZZ_CHECK(std::isfinite(p.designer.Me.ClientWidth()) && std::isfinite(p.designer.Me.ClientHeight()));
     for (KeyIndex k = 0; k < KeyCount; ++k) {
@@ -171,7 +182,7 @@ void ExpectSoundLayout(Program& p) {
         FUZZ_CHECK(std::isfinite(r.left) && std::isfinite(r.top) && std::isfinite(r.width) && std::isfinite(r.height));
     }
     for (KeyIndex k = 0; k < CheckBoxCount; ++k) FUZZ_CHECK(p.doc.keys[k].Visible() == p.main.chkKey[k].Checked());
-    FUZZ_CHECK(p.doc.keys[BufferBoxKey].Visible() == p.main.chkKey[BufferKey].Checked());
+    FUZZ_CHECK(p.doc.keys[BufferBoxKey].Visible() == boxVisible);
     FUZZ_CHECK(!p.doc.LoadingLayout && !p.designer.ResizeGuard && !p.designer.ModeChangeInProgress);
     FUZZ_CHECK(p.doc.DisplayMode == 0 && p.main.chkShow[0].Value());
     FUZZ_CHECK(p.doc.TabCounter == p.doc.VisibleKeyCount());
@@ -291,7 +302,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(messages[0].text == p.prompts[Prompt::TooLarge] && messages[0].icon == MsgIcon::Exclamation);
     }
     FUZZ_CHECK(p.doc.Changed == !messages.empty());
-    ExpectSoundLayout(p);
+    const bool boxVisible = BoxLineVisible(d.platform().files.at(OpenedPath));
+    ExpectSoundLayout(p, boxVisible);
 
     // Saving shows the default size while it writes; computing the
     // automatic sizes may fit the design window around the keys.
@@ -299,9 +311,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     p.main.mnuFileSaveAs.UserClick();
     FUZZ_CHECK(messages.size() <= 1);
     FUZZ_CHECK(p.doc.FileName == SavedPath && !p.doc.Changed);
-    ExpectSoundLayout(p);
+    ExpectSoundLayout(p, boxVisible);
     const LayoutFileParse saved = ParseLayoutFile(d.platform().files.at(SavedPath));
     FUZZ_CHECK(saved.ok && LayoutFileUnusable(saved.data).empty());
+    FUZZ_CHECK(BoxLineVisible(d.platform().files.at(SavedPath)) == boxVisible);
 
     // The saved file opens to the same layout in another designer.
     // The key-cap set comes from the configuration, unless the file was of
@@ -312,7 +325,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     other.Open(SavedPath);
     FUZZ_CHECK(other.platform().messages.empty());
     FUZZ_CHECK(other.p().doc.FileName == SavedPath && !other.p().doc.Changed);
-    ExpectSoundLayout(other.p());
+    ExpectSoundLayout(other.p(), boxVisible);
     ExpectSameLayout(p, other.p(), saved.data);
     return 0;
 }

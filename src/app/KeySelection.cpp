@@ -129,8 +129,10 @@ void frmSelectKeys::PlaceNewKey(KeyIndex index) {
         box.Move(k.Left() + k.Width() + sx, k.Top(), box.Width(), box.Height());
         if (box.Width() + box.Left() > fw - 2 * sx) box.SetLeft(sx);
         box.SetBackColor(Colors::BufferBox);
+        // A layout file may have shown the box without the Buffer key: it
+        // is in the tab order already.
+        if (!box.Visible()) AddToTabOrder(BufferBoxKey);
         box.SetVisible(true);
-        AddToTabOrder(BufferBoxKey);
         designer.RecordKeyDesign(BufferBoxKey);
         box.ZOrder();
     }
@@ -173,7 +175,9 @@ void frmSelectKeys::RemoveKey(KeyIndex index) {
     designer.mnuUndo.SetEnabled(true);
     RemoveFromTabOrder(index);
     k.SetVisible(false);
-    if (index == BufferKey) {
+    // The box goes with the Buffer key; a layout file may have hidden it
+    // already.
+    if (index == BufferKey && doc.keys[BufferBoxKey].Visible()) {
         RemoveFromTabOrder(BufferBoxKey);
         doc.keys[BufferBoxKey].SetVisible(false);
     }

@@ -177,12 +177,6 @@ IoStatus frmSelectKeys::ReadLayout(const std::string& path) {
             doc.keys[k].SetVisible(false);
         }
     }
-    // The Buffer display box is shown exactly with the Buffer key, whatever
-    // its own line says.
-    if (LayoutKey& box = doc.keys[BufferBoxKey]; box.Visible() != chkKey[BufferKey].Checked()) {
-        box.SetVisible(chkKey[BufferKey].Checked());
-        box.SetTabStop(box.Visible());
-    }
     // The default keyboard size is the window as the file left it.
     doc.DefaultKeyboardSize = {Whole(layout.Width()), Whole(layout.Height())};
     // The design size; automatic sizes are computed afresh.

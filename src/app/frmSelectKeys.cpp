@@ -404,20 +404,16 @@ void frmSelectKeys::mnuFileKeyToolTips_Click() {
 }
 
 // "Help Topics": the guide beside the program, in the desktop's browser.
+// When it is missing, or no browser could show it, the user is told so and
+// where the guide is.
 void frmSelectKeys::mnuHelpTopics_Click() {
-    const std::string& path = program_.folders.HelpFile;
-    switch (program_.platform.OpenDocument(path)) {
-        case OpenResult::Opened: return;
-        case OpenResult::Missing:
-            program_.MsgBox(program_.LookupMessage("Message.Help.Missing", "The help file is missing:") + "\r\n" + path,
-                            MsgButtons::OK, MsgIcon::Exclamation);
-            return;
-        case OpenResult::Failed:
-            program_.MsgBox(program_.LookupMessage("Message.Help.Failed", "The help file could not be opened:") +
-                                "\r\n" + path,
-                            MsgButtons::OK, MsgIcon::Exclamation);
-            return;
-    }
+    const std::string path = program_.folders.HelpFile;
+    auto tell = [this, path](const char* key, const char* text) {
+        program_.MsgBox(program_.LookupMessage(key, text) + "\r\n" + path, MsgButtons::OK, MsgIcon::Exclamation);
+    };
+    const OpenResult opened = program_.platform.OpenDocument(
+        path, [tell] { tell("Message.Help.Failed", "No web browser could be started to show the help file:"); });
+    if (opened == OpenResult::Missing) tell("Message.Help.Missing", "The help file is missing:");
 }
 // The about box does not block the main window.
 void frmSelectKeys::mnuHelpAbout_Click() { program_.about.Show(); }

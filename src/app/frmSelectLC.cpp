@@ -36,8 +36,10 @@ void frmSelectLC::Show() {
 
 void frmSelectLC::Form_Load() {
     lstConfigurations.Clear();
-    for (const std::string& name : ListConfigurations(program_.platform, program_.folders)) {
-        lstConfigurations.AddItem(name);
+    configurationFiles_.clear();
+    for (const ConfigurationChoice& choice : ListConfigurations(program_.platform, program_.folders)) {
+        lstConfigurations.AddItem(choice.name);
+        configurationFiles_.push_back(choice.fileName);
     }
     if (lstConfigurations.ListCount() > 0) lstConfigurations.SetListIndex(0);
 
@@ -54,9 +56,10 @@ void frmSelectLC::Form_Load() {
 }
 
 void frmSelectLC::cmdOK_Click() {
-    if (lstConfigurations.ListIndex() >= 0) {
-        const std::optional<std::string> keyCapSet =
-            ReadConfigurationKeyCapSet(program_.platform, program_.folders, lstConfigurations.Text());
+    const int chosen = lstConfigurations.ListIndex();
+    if (chosen >= 0 && chosen < static_cast<int>(configurationFiles_.size())) {
+        const std::optional<std::string> keyCapSet = ReadConfigurationKeyCapSet(
+            program_.platform, program_.folders, configurationFiles_[static_cast<std::size_t>(chosen)]);
         // A configuration that cannot be read changes nothing.
         if (keyCapSet) {
             LayoutDocument& doc = program_.doc;

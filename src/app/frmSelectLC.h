@@ -3,6 +3,9 @@
 // configurations. It does not block the main window.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/Controls.h"
 
 namespace tpb {
@@ -36,6 +39,8 @@ public:
 
 private:
     Program& program_;
+    // The file of each entry of the list, in the list's order.
+    std::vector<std::string> configurationFiles_;
 };
 
 }  // namespace tpb

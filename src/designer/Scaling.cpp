@@ -121,7 +121,10 @@ void frmDesigner::Form_Resize() {
                 return;
             }
         }
-        if (boxes_.chkKey[BufferKey].Checked() && !scaleKey(BufferBoxKey, MinKeyWidth, MinKeyHeight)) {
+        // The Buffer display box, which has no check box, takes part while it
+        // is shown: a layout file may show it without the Buffer key, or
+        // hide it beside that key.
+        if (ctlcmdkeys[BufferBoxKey].Visible() && !scaleKey(BufferBoxKey, MinKeyWidth, MinKeyHeight)) {
             RestoreResizeCopy();
             LastWindowSize = {Me.Width(), Me.Height()};
             if (hidSurface) Frame.SetVisible(true);

@@ -49,7 +49,10 @@ std::string BaseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-IoStatus Errno() { return IoStatus::Failure(SystemErrorText(errno)); }
+IoStatus Errno() {
+    const int error = errno;
+    return IoStatus::Failure(SystemErrorText(error), error);
+}
 
 // The file a save really replaces: the end of a chain of symbolic links, or
 // the path itself. A link may name a file that does not exist yet: the save

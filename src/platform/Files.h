@@ -15,11 +15,12 @@ namespace tpb {
 // The outcome of a file operation: whether it worked, and why not.
 struct IoStatus {
     bool ok = true;
-    std::string reason;  // e.g. "No space left on device"; empty on success
+    std::string reason;   // e.g. "No space left on device"; empty on success
+    int systemError = 0;  // the system's error number, 0 when the system did not fail
 
     explicit operator bool() const { return ok; }
     static IoStatus Success() { return {}; }
-    static IoStatus Failure(std::string why) { return {false, std::move(why)}; }
+    static IoStatus Failure(std::string why, int error = 0) { return {false, std::move(why), error}; }
 };
 
 // Reads a whole regular file of at most maxBytes. A missing file, a folder,

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,7 +29,11 @@ enum class MsgIcon { None, Error, Exclamation, Question, Information };
 enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
 enum class MsgResult { OK, Cancel, Yes, No };
 // What became of a request to open a file with the desktop's own program.
-enum class OpenResult { Opened, Missing, Failed };
+enum class OpenResult { Opened, Missing };
+// What runs when the desktop finds no program to show a file or an address:
+// at once when none could be started, or later, from the event loop, when the
+// desktop's opener ends saying that it found none.
+using OpenFailed = std::function<void()>;
 
 // The screen in twips, and the size of one of its pixels.
 struct ScreenMetrics {
@@ -144,8 +149,9 @@ public:
     // The system's folder for temporary files, shared by all users.
     virtual std::string TemporaryFolder() = 0;
     // Opens a file with the program the desktop uses for its kind (the help
-    // file in the web browser); Missing when there is no such file.
-    virtual OpenResult OpenDocument(const std::string& path) = 0;
+    // file in the web browser); Missing when there is no such file, and
+    // `failed` runs when no program could show it.
+    virtual OpenResult OpenDocument(const std::string& path, OpenFailed failed) = 0;
     // The names of the regular files of a folder that end with `ending`, in
     // the folder's own order; none when the folder cannot be listed.
     virtual std::vector<std::string> ListFiles(const std::string& folder, const std::string& ending) = 0;
@@ -179,8 +185,9 @@ public:
     // they are. False when it could not be started.
     virtual bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                               const std::string& folder) = 0;
-    // Opens an address (a web page) with the desktop's default handler.
-    virtual bool OpenAddress(const std::string& address) = 0;
+    // Opens an address (a web page) with the desktop's default handler;
+    // `failed` runs when no program could show it.
+    virtual void OpenAddress(const std::string& address, OpenFailed failed) = 0;
     // How the program file came onto the system: the Debian package that owns
     // it, else the install manifest beside it; nothing when neither is found.
     virtual std::optional<InstalledProduct> FindInstalledProduct(const std::string& programFile) = 0;

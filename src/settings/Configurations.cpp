@@ -68,6 +68,18 @@ bool SplitLines(std::string_view text, std::vector<std::string>& lines) {
     return true;
 }
 
+// Whether a file name ends in ".lc" in any letter case.
+bool HasConfigurationEnding(std::string_view fileName) {
+    const std::string_view ending = ConfigurationEnding;
+    if (fileName.size() < ending.size()) return false;
+    const std::string_view tail = fileName.substr(fileName.size() - ending.size());
+    for (std::size_t i = 0; i < ending.size(); ++i) {
+        const char c = tail[i] >= 'A' && tail[i] <= 'Z' ? static_cast<char>(tail[i] - 'A' + 'a') : tail[i];
+        if (c != ending[i]) return false;
+    }
+    return true;
+}
+
 std::string WithoutEnding(const std::string& fileName) {
     const std::size_t ending = std::string_view(ConfigurationEnding).size();
     return fileName.size() >= ending ? fileName.substr(0, fileName.size() - ending) : std::string();
@@ -116,18 +128,18 @@ Configuration ReadCurrentConfiguration(Platform& platform, const Folders& folder
     return c;
 }
 
-std::vector<std::string> ListConfigurations(Platform& platform, const Folders& folders) {
-    std::vector<std::string> names;
-    if (folders.KeyboardFolder.empty()) return names;
-    for (const std::string& file : platform.ListFiles(folders.KeyboardFolder, ConfigurationEnding)) {
-        names.push_back(WithoutEnding(file));
+std::vector<ConfigurationChoice> ListConfigurations(Platform& platform, const Folders& folders) {
+    std::vector<ConfigurationChoice> choices;
+    if (folders.KeyboardFolder.empty()) return choices;
+    for (const std::string& file : platform.ListFiles(folders.KeyboardFolder, "")) {
+        if (HasConfigurationEnding(file)) choices.push_back({WithoutEnding(file), file});
     }
-    return names;
+    return choices;
 }
 
 std::optional<std::string> ReadConfigurationKeyCapSet(Platform& platform, const Folders& folders,
-                                                      const std::string& name) {
-    const auto lines = ReadConfigurationLines(platform, folders.LookupFolder + name + ConfigurationEnding, 1);
+                                                      const std::string& fileName) {
+    const auto lines = ReadConfigurationLines(platform, folders.LookupFolder + fileName, 1);
     if (!lines) return std::nullopt;
     return lines->front();
 }

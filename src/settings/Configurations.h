@@ -53,13 +53,22 @@ struct Configuration {
 // folder or else from the lookup folder.
 Configuration ReadCurrentConfiguration(Platform& platform, const Folders& folders);
 
-// The configurations in the keyboard folder, by name without ".lc", in the
-// order the folder lists them; none without a keyboard folder.
-std::vector<std::string> ListConfigurations(Platform& platform, const Folders& folders);
+// A configuration in Tapboard's folder that the user can choose.
+struct ConfigurationChoice {
+    std::string name;      // the file name without its ending
+    std::string fileName;  // the name and its ending, as the folder holds it
+    bool operator==(const ConfigurationChoice&) const = default;
+};
 
-// The key-cap set of the configuration `name` (without ".lc") in the lookup
-// folder; nothing when its file cannot be read.
+// The configurations in the keyboard folder, in the order the folder lists
+// them; none without a keyboard folder. A file counts whatever the letter
+// case of its ending (".lc", ".LC"): files copied from another system may
+// have either.
+std::vector<ConfigurationChoice> ListConfigurations(Platform& platform, const Folders& folders);
+
+// The key-cap set of the configuration file `fileName` in the lookup folder;
+// nothing when it cannot be read.
 std::optional<std::string> ReadConfigurationKeyCapSet(Platform& platform, const Folders& folders,
-                                                      const std::string& name);
+                                                      const std::string& fileName);
 
 }  // namespace tpb

@@ -75,7 +75,8 @@ bool AutomaticSizing::SetRectangle() {
     if (!designer_.GeometryChanged) return false;
     // The box around the shown keys.
     float top = static_cast<float>(SwitchSizeNotAllowed), left = top, bottom = 0, right = 0;
-    const bool buffer = boxes_.chkKey[BufferKey].Checked();
+    // The Buffer display box counts while it is shown.
+    const bool buffer = designer_.ctlcmdkeys[BufferBoxKey].Visible();
     if (buffer) {
         const LayoutKey& box = designer_.ctlcmdkeys[BufferBoxKey];
         top = box.Top();

@@ -4,24 +4,22 @@
 // Lines before the first line that starts with ":" are comments. A line that
 // starts with ":" names a key (the rest of the line, untrimmed); the lines
 // after it, up to the next key line, are its text, each trimmed of spaces
-// and joined by CR LF. A file that is valid UTF-8 is read as UTF-8, any other
-// as Windows-1252; lines end at CR LF, a lone CR or a lone LF.
+// and joined by CR LF. A file that starts with a UTF-16 byte-order mark is
+// read as UTF-16; otherwise NUL bytes are skipped, and the rest is read as
+// UTF-8 when it is valid UTF-8, else as Windows-1252. Lines end at CR LF, a
+// lone CR or a lone LF. Neither the file nor its lines have a size limit
+// beyond the memory the system gives.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tpb {
 
 class Platform;
-
-// The most of a messages file that is read; a larger file is not one.
-inline constexpr std::size_t MaxMessagesFileBytes = 4 * 1024 * 1024;
-// The longest line a messages file may hold; a file with a longer one is not
-// a messages file either.
-inline constexpr std::size_t MaxMessagesLineBytes = 64 * 1024;
 
 class MessageTable {
 public:
@@ -32,12 +30,13 @@ public:
     };
 
     // Reads the messages file once at start-up. A missing, empty or
-    // unreadable file, or one that is no messages file (too large, binary,
-    // a line too long, no key line), leaves the table unloaded: every
-    // lookup then gives its default.
+    // unreadable file, one too large for the memory, or one without a key
+    // line leaves the table unloaded: every lookup then gives its default.
+    // Why a file that is there was not used goes to standard error.
     void LoadMessages(Platform& platform, const std::string& path);
-    // The same from the file's bytes; false when they make no table.
-    bool Parse(std::string_view bytes);
+    // The same from the file's bytes; false, and why in `why`, when they
+    // make no table.
+    bool Parse(std::string_view bytes, std::string* why = nullptr);
 
     // The text of the first entry whose key equals key in any letter case,
     // trimmed of spaces; defaultText when there is none, when that entry's
@@ -48,14 +47,19 @@ public:
     const std::vector<Entry>& Entries() const { return entries_; }
 
 private:
+    void Clear();
     void Store(std::string key, std::string text);
 
     std::vector<Entry> entries_;
+    // The first entry of every folded key: a lookup finds its entry at once,
+    // however long the file.
+    std::unordered_map<std::string, std::size_t> firstOfKey_;
     bool loaded_ = false;
 };
 
-// The file's bytes as UTF-8 text: unchanged when they are valid UTF-8 (a
-// leading byte-order mark dropped), else read as Windows-1252.
+// The file's bytes as UTF-8 text: decoded from UTF-16 after its byte-order
+// mark; else, without NUL bytes, unchanged when they are valid UTF-8 (a
+// leading byte-order mark dropped), or read as Windows-1252.
 std::string MessagesFileText(std::string_view bytes);
 
 // The text without leading and trailing spaces (only U+0020: tabs stay).

@@ -87,6 +87,29 @@ std::string EncodeUtf8(std::u32string_view text) {
     return result;
 }
 
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+    const auto unit = [&](std::size_t i) {
+        const auto first = static_cast<unsigned char>(bytes[i]), second = static_cast<unsigned char>(bytes[i + 1]);
+        return static_cast<char32_t>(bigEndian ? first << 8 | second : second << 8 | first);
+    };
+    constexpr char32_t Replacement = 0xFFFD;
+    std::u32string characters;
+    characters.reserve(bytes.size() / 2);
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const char32_t c = unit(i);
+        if (c >= 0xD800 && c <= 0xDBFF && i + 3 < bytes.size()) {
+            const char32_t low = unit(i + 2);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                characters.push_back(0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00));
+                i += 2;
+                continue;
+            }
+        }
+        characters.push_back(c >= 0xD800 && c <= 0xDFFF ? Replacement : c);
+    }
+    return EncodeUtf8(characters);
+}
+
 char32_t FoldCase(char32_t c) {
     // Basic Latin and Latin-1.
     if (c >= U'A' && c <= U'Z') return c + 0x20;

@@ -16,6 +16,10 @@ bool IsValidUtf8(std::string_view bytes);
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 
+// UTF-16 bytes (without their byte-order mark) as UTF-8. A surrogate without
+// its partner becomes U+FFFD; an odd last byte is dropped.
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian);
+
 // One character with its letter case folded: the simple case folding of the
 // Latin, Greek, Cyrillic and Armenian letters and the full-width Latin
 // letters. Every other character stays as it is.

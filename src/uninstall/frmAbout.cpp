@@ -136,8 +136,14 @@ void frmAbout::LayOut() {
 }
 
 void frmAbout::lblWebLink_Click() {
-    // Nothing is reported when the address cannot be opened; the box stays.
-    platform_.OpenAddress(lblWebLink.Caption());
+    // When no browser can show the page, the user is told so and given the
+    // address; the box stays.
+    const std::string address = lblWebLink.Caption();
+    platform_.OpenAddress(address, [this, address] {
+        const std::string text =
+            lookup_("Message.About.NoBrowser", "No web browser could be started to open the home page:");
+        platform_.MessageBox(text + "\r\n" + address, lblProduct.Caption(), MsgButtons::OK, MsgIcon::Exclamation);
+    });
 }
 
 void frmAbout::cmdOk_Click() { Form_Unload(); }

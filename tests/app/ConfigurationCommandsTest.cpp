@@ -106,7 +106,8 @@ TEST(ConfigurationCommands, ChooserListsSelectsFirstAndSitsOverTheMainWindow) {
 TEST(ConfigurationCommands, OkShowsTheChosenKeyCapsAndMarksTheLayoutChanged) {
     Installed h;
     h.platform.files[KeyboardFolder + "Home.lc"] = "H/";
-    h.platform.files[KeyboardFolder + "Work.lc"] = "Work\\Caps\\\r\nline 2\r\n";
+    // A file copied from another system, its ending in capitals.
+    h.platform.files[KeyboardFolder + "Work.LC"] = "Work\\Caps\\\r\nline 2\r\n";
     const std::string cap = KeyboardFolder + "Work/Caps/" + KeyCatalogue::CapName(0) + ".gif";
     h.platform.pictureFiles[cap] = {24, 24};
     ASSERT_EQ(h.Start(), StartResult::Run);
@@ -114,6 +115,7 @@ TEST(ConfigurationCommands, OkShowsTheChosenKeyCapsAndMarksTheLayoutChanged) {
     const auto filesBefore = h.platform.files;
 
     h.p().main.mnuOptionsLC.UserClick();
+    ASSERT_EQ(h.chooser().lstConfigurations.Items(), (std::vector<std::string>{"Home", "Work"}));
     h.chooser().lstConfigurations.UserSelect(1);
     h.chooser().cmdOK.UserClick();
 

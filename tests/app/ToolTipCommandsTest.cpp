@@ -125,16 +125,21 @@ TEST(ToolTipCommands, TextsComeFromTheMessagesFile) {
     EXPECT_EQ(p.main.chkKey[0].ToolTipText(), "");
 }
 
-TEST(ToolTipCommands, HelpTopicsOpensTheGuideOrSaysWhereItIsMissing) {
+// Help Topics opens the guide; when the guide is missing, or no browser
+// could show it (at once, or when the desktop's opener ends later), the
+// user is told so and where the guide is.
+TEST(ToolTipCommands, HelpTopicsOpensTheGuideOrSaysWhyNot) {
     const struct {
         const char* name;
         bool present;
         bool openFails;
+        bool openFailsLater;
         const char* message;  // "" when none
     } cases[] = {
-        {"opened", true, false, ""},
-        {"missing", false, false, "The help file is missing:"},
-        {"no program opens it", true, true, "The help file could not be opened:"},
+        {"opened", true, false, false, ""},
+        {"missing", false, false, false, "The help file is missing:"},
+        {"no browser", true, true, false, "No web browser could be started to show the help file:"},
+        {"no browser, found later", true, false, true, "No web browser could be started to show the help file:"},
     };
     for (const auto& c : cases) {
         ProgramHarness h;
@@ -144,17 +149,23 @@ TEST(ToolTipCommands, HelpTopicsOpensTheGuideOrSaysWhereItIsMissing) {
         EXPECT_EQ(help.rfind(p.folders.ProgramFolder, 0), 0U) << c.name;
         if (c.present) h.platform.files[help] = "<html></html>";
         h.platform.openFails = c.openFails;
+        h.platform.openFailsLater = c.openFailsLater;
         p.main.mnuHelpTopics.UserClick();
+        EXPECT_EQ(h.platform.openedDocuments, c.present ? std::vector<std::string>{help} : std::vector<std::string>{})
+            << c.name;
+        if (c.openFailsLater) {
+            EXPECT_TRUE(h.platform.messages.empty()) << c.name;
+            ASSERT_EQ(h.platform.laterOpenFailures.size(), 1U) << c.name;
+            h.platform.laterOpenFailures[0]();
+        }
         if (std::string(c.message).empty()) {
             EXPECT_TRUE(h.platform.messages.empty()) << c.name;
-            EXPECT_EQ(h.platform.openedDocuments, std::vector<std::string>{help}) << c.name;
-        } else {
-            ASSERT_EQ(h.platform.messages.size(), 1U) << c.name;
-            EXPECT_EQ(h.platform.messages[0].text, std::string(c.message) + "\r\n" + help) << c.name;
-            EXPECT_EQ(h.platform.messages[0].icon, MsgIcon::Exclamation) << c.name;
-            EXPECT_EQ(h.platform.messages[0].title, "TPBDesigner") << c.name;
-            EXPECT_TRUE(h.platform.openedDocuments.empty()) << c.name;
+            continue;
         }
+        ASSERT_EQ(h.platform.messages.size(), 1U) << c.name;
+        EXPECT_EQ(h.platform.messages[0].text, std::string(c.message) + "\r\n" + help) << c.name;
+        EXPECT_EQ(h.platform.messages[0].icon, MsgIcon::Exclamation) << c.name;
+        EXPECT_EQ(h.platform.messages[0].title, "TPBDesigner") << c.name;
     }
 }
 

@@ -29,26 +29,35 @@ QAction* MenuAction(QMenuBar* bar, const QString& menu, const QString& item) {
     return nullptr;
 }
 
-// The .lc files of a folder in the order the folder lists them.
+// The configuration files of a folder (".lc" in any letter case) in the
+// order the folder lists them.
 QStringList FolderOrder(const std::string& folder) {
     QStringList names;
     if (DIR* dir = ::opendir(folder.c_str())) {
         while (const dirent* e = ::readdir(dir)) {
             const QString name = QString::fromUtf8(e->d_name);
-            if (name.endsWith(".lc")) names << name.chopped(3);
+            if (name.endsWith(".lc", Qt::CaseInsensitive)) names << name.chopped(3);
         }
         ::closedir(dir);
     }
     return names;
 }
 
+// Tapboard installed in a folder of its own, with configuration files that
+// each name their own key-cap set: "Home.lc" holds "Home\".
+struct Tapboard {
+    explicit Tapboard(std::initializer_list<std::string> files) {
+        for (const std::string& file : files) std::ofstream(folder + file) << file.substr(0, file.size() - 3) << "\\\n";
+        qt::QtPlatform().SaveSetting("Tapboard", "Settings", "TPBPath", folder);
+    }
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/";
+};
+
 TEST(ConfigurationsGui, ChooseAnotherConfiguration) {
-    QTemporaryDir tapboard;
-    ASSERT_TRUE(tapboard.isValid());
-    const std::string folder = tapboard.path().toStdString() + "/";
-    std::ofstream(folder + "Home.lc") << "Home\\\n";
-    std::ofstream(folder + "Work.lc") << "Work\\\n";
-    qt::QtPlatform().SaveSetting("Tapboard", "Settings", "TPBPath", folder);
+    // One copied from another system, its ending in capitals.
+    Tapboard tapboard({"Home.lc", "Work.lc", "Away.LC"});
+    const std::string& folder = tapboard.folder;
 
     test::Gui gui;
     ASSERT_TRUE(gui.started);
@@ -89,6 +98,39 @@ TEST(ConfigurationsGui, ChooseAnotherConfiguration) {
     EXPECT_FALSE(chooser->isVisible());
     EXPECT_EQ(gui.program.doc.KeyCapSet, shown[other].toStdString() + "\\");
     EXPECT_TRUE(gui.program.doc.Changed);
+}
+
+// Esc closes the chooser as Cancel does, whether the window itself or its
+// list has the keyboard focus; nothing changes.
+TEST(ConfigurationsGui, EscClosesTheChooser) {
+    Tapboard tapboard({"Home.lc", "Work.lc"});
+
+    test::Gui gui;
+    ASSERT_TRUE(gui.started);
+    QAction* configurations = MenuAction(gui.skin.MainWindow()->MenuBar(), "&Key Caps", "Configurations...");
+    ASSERT_NE(configurations, nullptr);
+    qt::FormWindow* chooser = gui.skin.SelectLCWindow();
+    auto* list = chooser->findChild<QListWidget*>("lstConfigurations");
+    ASSERT_NE(list, nullptr);
+    const std::string keyCapSet = gui.program.doc.KeyCapSet;
+    for (bool listFocused : {false, true}) {
+        configurations->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(chooser->isVisible());
+        QWidget* target = chooser;
+        if (listFocused) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+            ASSERT_EQ(gui.program.selectLC.lstConfigurations.ListIndex(), 1);
+            list->setFocus();
+            target = list;
+        }
+        QTest::keyClick(target, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_FALSE(chooser->isVisible()) << listFocused;
+        EXPECT_FALSE(gui.program.selectLC.Me.Visible()) << listFocused;
+        EXPECT_EQ(gui.program.doc.KeyCapSet, keyCapSet) << listFocused;
+        EXPECT_FALSE(gui.program.doc.Changed) << listFocused;
+    }
 }
 
 TEST(ConfigurationsGui, HiddenWithoutConfigurations) {

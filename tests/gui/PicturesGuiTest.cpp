@@ -39,6 +39,48 @@ QByteArray BmpHeader(qint32 width, qint32 height, quint16 bits = 24, int size = 
     return h;
 }
 
+// A BMP file made by hand: the file header, a header of `headerSize` bytes
+// (12 for the oldest form), the colour masks or table, and the pixels. The
+// size of run-length data is stated in the header.
+QByteArray MakeBmp(int headerSize, qint32 width, qint32 height, quint16 bits, quint32 compression,
+                   const QByteArray& tables, const QByteArray& pixels) {
+    QByteArray h(14 + headerSize, '\0');
+    auto put16 = [&](int at, quint32 v) {
+        h[at] = static_cast<char>(v & 0xFF);
+        h[at + 1] = static_cast<char>((v >> 8) & 0xFF);
+    };
+    auto put32 = [&](int at, quint32 v) {
+        put16(at, v & 0xFFFF);
+        put16(at + 2, v >> 16);
+    };
+    const int offset = 14 + headerSize + static_cast<int>(tables.size());
+    h[0] = 'B';
+    h[1] = 'M';
+    put32(2, static_cast<quint32>(offset + pixels.size()));
+    put32(10, static_cast<quint32>(offset));
+    put32(14, static_cast<quint32>(headerSize));
+    if (headerSize == 12) {
+        put16(18, static_cast<quint32>(width));
+        put16(20, static_cast<quint32>(height));
+        put16(22, 1);
+        put16(24, bits);
+    } else {
+        put32(18, static_cast<quint32>(width));
+        put32(22, static_cast<quint32>(height));
+        put16(26, 1);
+        put16(28, bits);
+        put32(30, compression);
+        if (compression == 1 || compression == 2) put32(34, static_cast<quint32>(pixels.size()));
+    }
+    return h + tables + pixels;
+}
+
+QByteArray Bytes(std::initializer_list<int> values) {
+    QByteArray b;
+    for (int v : values) b.append(static_cast<char>(v));
+    return b;
+}
+
 void Write(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -159,6 +201,67 @@ TEST(PicturesGui, BadFilesCountAsNotFound) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.gif"));
     EXPECT_FALSE(platform.LoadPicture(dir.filePath("folder.gif").toStdString()));
     EXPECT_FALSE(platform.LoadPicture(dir.filePath("missing.gif").toStdString()));
+}
+
+// BMP files of every header form: those that hold their whole picture load
+// at the size they state; those whose pixels cannot all be there are
+// refused before anything is decoded.
+TEST(PicturesGui, BmpFilesLoadOnlyWhenEveryPixelIsThere) {
+    QTemporaryDir dir;
+    qt::QtPlatform platform;
+    const QByteArray palette8(256 * 4, '\x40'), palette4(16 * 4, '\x40'), corePalette8(256 * 3, '\x40');
+    const QByteArray masks16 = Bytes({0x00, 0x7C, 0, 0, 0xE0, 0x03, 0, 0, 0x1F, 0, 0, 0});
+    struct Case {
+        const char* name;
+        QByteArray file;
+        QSize loads;  // invalid: refused
+    } cases[] = {
+        {"12-byte header, 24 bits", MakeBmp(12, 3, 2, 24, 0, {}, QByteArray(24, '\x7F')), {3, 2}},
+        {"12-byte header, 8 bits", MakeBmp(12, 2, 2, 8, 0, corePalette8, QByteArray(8, '\1')), {2, 2}},
+        {"40-byte header, 24 bits", MakeBmp(40, 3, 2, 24, 0, {}, QByteArray(24, '\x7F')), {3, 2}},
+        {"40-byte header, top-down", MakeBmp(40, 3, -2, 24, 0, {}, QByteArray(24, '\x7F')), {3, 2}},
+        {"run-length, 8 bits", MakeBmp(40, 2, 2, 8, 1, palette8, Bytes({2, 1, 0, 0, 2, 1, 0, 1})), {2, 2}},
+        {"run-length, 8 bits, pixels as they are",
+         MakeBmp(40, 3, 1, 8, 1, palette8, Bytes({0, 3, 1, 2, 3, 0, 0, 1})),
+         {3, 1}},
+        {"run-length, 4 bits", MakeBmp(40, 3, 2, 4, 2, palette4, Bytes({3, 0x11, 0, 0, 3, 0x11, 0, 1})), {3, 2}},
+        {"colour masks, 16 bits", MakeBmp(40, 2, 2, 16, 3, masks16, QByteArray(8, '\x7F')), {2, 2}},
+        {"108-byte header, 32 bits", MakeBmp(108, 2, 2, 32, 0, {}, QByteArray(16, '\x7F')), {2, 2}},
+        {"124-byte header, 32 bits", MakeBmp(124, 2, 2, 32, 0, {}, QByteArray(16, '\x7F')), {2, 2}},
+
+        // 42 bytes that promise 2000 x 2000 pixels of 32 bits.
+        {"12-byte header, cut short", MakeBmp(12, 2000, 2000, 32, 0, {}, QByteArray(16, '\0')), {}},
+        {"12-byte header, a row missing", MakeBmp(12, 3, 2, 24, 0, {}, QByteArray(12, '\x7F')), {}},
+        {"12-byte header, colour table cut short", MakeBmp(12, 2, 2, 8, 0, QByteArray(200 * 3, '\x40'), {}), {}},
+        {"108-byte header, a row missing", MakeBmp(108, 2, 2, 32, 0, {}, QByteArray(8, '\x7F')), {}},
+        {"colour masks missing", MakeBmp(40, 2, 2, 16, 3, {}, QByteArray(8, '\x7F')), {}},
+        {"run-length, a row missing", MakeBmp(40, 2, 2, 8, 1, palette8, Bytes({2, 1, 0, 0})), {}},
+        {"run-length, ended at once", MakeBmp(40, 2000, 2000, 8, 1, palette8, Bytes({0, 1})), {}},
+        {"run-length, a jump", MakeBmp(40, 2, 2, 8, 1, palette8, Bytes({0, 2, 0, 1, 2, 1, 0, 1})), {}},
+        {"run-length, a row ended early", MakeBmp(40, 2, 2, 8, 1, palette8, Bytes({1, 1, 0, 0, 2, 1, 0, 1})), {}},
+        {"run-length, pixels cut short", MakeBmp(40, 5, 1, 8, 1, palette8, Bytes({0, 5, 1, 2})), {}},
+        {"run-length, stored top-down", MakeBmp(40, 2, -2, 8, 1, palette8, Bytes({2, 1, 0, 0, 2, 1, 0, 1})), {}},
+        {"run-length of 16 bits", MakeBmp(40, 2, 2, 16, 1, {}, Bytes({2, 1, 0, 0, 2, 1, 0, 1})), {}},
+        {"JPEG inside", MakeBmp(40, 2, 2, 24, 4, {}, QByteArray(16, '\xFF')), {}},
+        {"a header of 20 bytes", MakeBmp(20, 2, 2, 24, 0, {}, QByteArray(16, '\x7F')), {}},
+    };
+    // Run-length data larger than the file says it is.
+    QByteArray tooLong = MakeBmp(40, 2, 2, 8, 1, palette8, Bytes({2, 1, 0, 0, 2, 1, 0, 1}));
+    tooLong[34] = 9;
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QString::fromUtf8(c.name) + ".bmp");
+        Write(path, c.file);
+        const Picture picture = platform.LoadPicture(path.toStdString());
+        if (!c.loads.isValid()) {
+            EXPECT_FALSE(picture) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(picture) << c.name;
+        EXPECT_EQ(picture->WidthPixels(), c.loads.width()) << c.name;
+        EXPECT_EQ(picture->HeightPixels(), c.loads.height()) << c.name;
+    }
+    Write(dir.filePath("too-long.bmp"), tooLong);
+    EXPECT_FALSE(platform.LoadPicture(dir.filePath("too-long.bmp").toStdString()));
 }
 
 }  // namespace

@@ -252,10 +252,14 @@ TEST(LayoutFile, FailedOpenReadsThePreviousFileAgain) {
     EXPECT_EQ(f.p().main.Me.Caption(), "TPBDesigner (/layouts/prev.cfg)");
 }
 
-// A file whose line for the Buffer display box disagrees with the Buffer
-// key's line still opens to a layout that shows the box exactly with the
-// Buffer key.
-TEST(LayoutFile, TheBufferDisplayBoxFollowsTheBufferKey) {
+// The left, top, width, height and visible fields of a key line.
+std::string PlaceOf(const std::string& line) { return line.substr(0, line.rfind(',')); }
+
+// A layout file's line for the Buffer display box is kept as the file has
+// it, also where it disagrees with the Buffer key's line: the box opens as
+// its line says, and the next save writes it so again. A hidden box keeps
+// its rectangle, even one below the window.
+TEST(LayoutFile, TheBufferDisplayBoxLineIsKept) {
     Files f;
     ASSERT_TRUE(f.p().main.WriteLayout("/layouts/buffer.cfg"));
     const std::vector<std::string> lines = SplitLines(f.platform.files["/layouts/buffer.cfg"]);
@@ -265,22 +269,61 @@ TEST(LayoutFile, TheBufferDisplayBoxFollowsTheBufferKey) {
     auto hidden = [](std::string line) { return line.replace(line.find(",True,"), 6, ",False,"); };
     const struct {
         const char* name;
-        std::size_t hiddenLine;
+        std::string bufferLine;
+        std::string boxLine;
         bool buffer;
+        bool box;
     } cases[] = {
-        {"box line hidden", 67, true},
-        {"Buffer key line hidden", 66, false},
+        {"box line hidden", lines[66], hidden(lines[67]), true, false},
+        {"box hidden below the window", lines[66], "300,9000,3270,675,False,20", true, false},
+        {"box shown, Buffer key line hidden", hidden(lines[66]), lines[67], false, true},
     };
     for (const auto& c : cases) {
         std::vector<std::string> l = lines;
-        l[c.hiddenLine] = hidden(l[c.hiddenLine]);
+        l[66] = c.bufferLine;
+        l[67] = c.boxLine;
         f.platform.files["/layouts/odd-buffer.cfg"] = JoinLines(l);
         f.p().main.OpenFile("/layouts/odd-buffer.cfg");
         ASSERT_EQ(f.p().doc.FileName, "/layouts/odd-buffer.cfg") << c.name;
+        const LayoutKey& box = f.p().doc.keys[BufferBoxKey];
         EXPECT_EQ(f.p().main.chkKey[BufferKey].Checked(), c.buffer) << c.name;
         EXPECT_EQ(f.p().doc.keys[BufferKey].Visible(), c.buffer) << c.name;
-        EXPECT_EQ(f.p().doc.keys[BufferBoxKey].Visible(), c.buffer) << c.name;
-        EXPECT_EQ(f.p().doc.keys[BufferBoxKey].TabStop(), c.buffer) << c.name;
+        EXPECT_EQ(box.Visible(), c.box) << c.name;
+        EXPECT_EQ(box.TabStop(), c.box) << c.name;
+        EXPECT_EQ(f.p().doc.TabCounter, f.p().doc.VisibleKeyCount()) << c.name;
+
+        ASSERT_TRUE(f.p().main.WriteLayout("/layouts/saved.cfg")) << c.name;
+        const std::vector<std::string> saved = SplitLines(f.platform.files["/layouts/saved.cfg"]);
+        EXPECT_EQ(PlaceOf(saved[66]), PlaceOf(c.bufferLine)) << c.name;
+        EXPECT_EQ(PlaceOf(saved[67]), PlaceOf(c.boxLine)) << c.name;
+    }
+}
+
+// Checking and unchecking the Buffer key after such a file shows and hides
+// the box with it, and counts it in the tab order once.
+TEST(LayoutFile, TheBufferKeyAfterAnOddBoxLine) {
+    Files f;
+    ASSERT_TRUE(f.p().main.WriteLayout("/layouts/buffer.cfg"));
+    const std::vector<std::string> lines = SplitLines(f.platform.files["/layouts/buffer.cfg"]);
+    auto flip = [](std::string& line, const char* from, const char* to) {
+        line.replace(line.find(from), std::string(from).size(), to);
+    };
+    const struct {
+        const char* name;
+        int hiddenLine;
+    } cases[] = {{"box hidden", 67}, {"Buffer key hidden", 66}};
+    for (const auto& c : cases) {
+        std::vector<std::string> l = lines;
+        flip(l[static_cast<std::size_t>(c.hiddenLine)], ",True,", ",False,");
+        f.platform.files["/layouts/odd-buffer.cfg"] = JoinLines(l);
+        f.p().main.OpenFile("/layouts/odd-buffer.cfg");
+        ASSERT_EQ(f.p().doc.FileName, "/layouts/odd-buffer.cfg") << c.name;
+        CheckBox& buffer = f.p().main.chkKey[BufferKey];
+        for (int click = 0; click < 2; ++click) {
+            buffer.UserClick();
+            EXPECT_EQ(f.p().doc.keys[BufferBoxKey].Visible(), buffer.Checked()) << c.name << " " << click;
+            EXPECT_EQ(f.p().doc.TabCounter, f.p().doc.VisibleKeyCount()) << c.name << " " << click;
+        }
     }
 }
 

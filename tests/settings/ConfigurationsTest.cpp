@@ -112,7 +112,7 @@ TEST_F(Configurations, HostileFilesGiveAnEmptyConfiguration) {
         EXPECT_TRUE(ReadCurrentConfiguration(platform, folders).KeyCapSet() == c.keyCapSet) << c.what;
         platform.files.erase(std::string(DataFolder) + "Evil.lc");
         platform.files[std::string(KeyboardFolder) + "Evil.lc"] = c.bytes;
-        const std::optional<std::string> chosen = ReadConfigurationKeyCapSet(platform, folders, "Evil");
+        const std::optional<std::string> chosen = ReadConfigurationKeyCapSet(platform, folders, "Evil.lc");
         EXPECT_EQ(chosen.has_value(), !c.keyCapSet.empty()) << c.what;
         EXPECT_TRUE(chosen.value_or("") == c.keyCapSet) << c.what;
     }
@@ -125,10 +125,28 @@ TEST_F(Configurations, ListFromTheKeyboardFolderOnly) {
     platform.files[std::string(KeyboardFolder) + "notes.txt"] = "";
     platform.files[std::string(KeyboardFolder) + "sub/Deep.lc"] = "";
     platform.files[std::string(DataFolder) + "Data.lc"] = "";
-    EXPECT_EQ(ListConfigurations(platform, folders), (std::vector<std::string>{"Away", "Home"}));
+    EXPECT_EQ(ListConfigurations(platform, folders),
+              (std::vector<ConfigurationChoice>{{"Away", "Away.lc"}, {"Home", "Home.lc"}}));
     WithoutKeyboard();
     platform.files[std::string(ProgramFolder) + "Own.lc"] = "";
     EXPECT_TRUE(ListConfigurations(platform, folders).empty());
+}
+
+// Files copied from another system may end in ".LC" or ".Lc": they are
+// configurations too, and the one chosen is read from its own file.
+TEST_F(Configurations, EndingsInAnyLetterCase) {
+    platform.files[std::string(KeyboardFolder) + "Upper.LC"] = "Upper/";
+    platform.files[std::string(KeyboardFolder) + "Mixed.Lc"] = "Mixed/";
+    platform.files[std::string(KeyboardFolder) + "lower.lc"] = "lower/";
+    platform.files[std::string(KeyboardFolder) + "Other.lcx"] = "";
+    platform.files[std::string(KeyboardFolder) + "NoDot.LC.txt"] = "";
+    platform.files[std::string(KeyboardFolder) + "LC"] = "";
+    const std::vector<ConfigurationChoice> choices = ListConfigurations(platform, folders);
+    EXPECT_EQ(choices,
+              (std::vector<ConfigurationChoice>{{"Mixed", "Mixed.Lc"}, {"Upper", "Upper.LC"}, {"lower", "lower.lc"}}));
+    for (const ConfigurationChoice& choice : choices) {
+        EXPECT_EQ(ReadConfigurationKeyCapSet(platform, folders, choice.fileName), choice.name + "/") << choice.fileName;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cerrno>
 #include <deque>
 #include <functional>
 #include <map>
@@ -137,7 +138,7 @@ public:
     IoStatus ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes) override {
         if (realFiles) return ReadWholeFile(path, maxBytes, bytes);
         auto it = files.find(path);
-        if (it == files.end()) return IoStatus::Failure("No such file or directory");
+        if (it == files.end()) return IoStatus::Failure("No such file or directory", ENOENT);
         if (it->second.size() > maxBytes) return IoStatus::Failure("too large");
         bytes = it->second;
         return IoStatus::Success();
@@ -159,12 +160,18 @@ public:
                                              std::string(large ? "builtin-large-" : "builtin-small-") + std::to_string(key));
     }
     // A document opens when it is one of `files`; each one opened is kept in
-    // `openedDocuments`, and `openFails` makes the desktop fail to open it.
-    OpenResult OpenDocument(const std::string& path) override {
+    // `openedDocuments`. `openFails` makes the desktop fail to open it at
+    // once; `openFailsLater` keeps the failure in `laterOpenFailures`, for
+    // the test to run as the event loop would.
+    OpenResult OpenDocument(const std::string& path, OpenFailed failed) override {
         if (files.count(path) == 0) return OpenResult::Missing;
-        if (openFails) return OpenResult::Failed;
         openedDocuments.push_back(path);
+        Open(std::move(failed));
         return OpenResult::Opened;
+    }
+    void Open(OpenFailed failed) {
+        if (openFails) failed();
+        if (openFailsLater) laterOpenFailures.push_back(std::move(failed));
     }
     // A folder in `unwritableFolders` cannot be made or written into.
     IoStatus MakeFolders(const std::string& path) override {
@@ -250,9 +257,9 @@ public:
         started.push_back({program, argumentList, folder});
         return !startFails;
     }
-    bool OpenAddress(const std::string& address) override {
+    void OpenAddress(const std::string& address, OpenFailed failed) override {
         openedAddresses.push_back(address);
-        return !openAddressFails;
+        Open(std::move(failed));
     }
     std::optional<InstalledProduct> FindInstalledProduct(const std::string& programFile) override {
         productLookups.push_back(programFile);
@@ -302,7 +309,6 @@ public:
     std::vector<StartRecord> started;
     bool startFails = false;
     std::vector<std::string> openedAddresses;
-    bool openAddressFails = false;
     std::optional<InstalledProduct> installedProduct;
     std::vector<std::string> productLookups;
     std::vector<std::string> removedManifests;
@@ -356,6 +362,8 @@ public:
     bool listsFolders = false;
     std::vector<std::string> openedDocuments;
     bool openFails = false;
+    bool openFailsLater = false;
+    std::vector<OpenFailed> laterOpenFailures;
 
 private:
     FileIdentity IdentityOf(const std::string& folder) {

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <string>
 
 #include "support/FakePlatform.h"
+#include "support/TempFolder.h"
 #include "texts/Messages.h"
 #include "texts/Utf8.h"
 
@@ -11,11 +18,14 @@ namespace {
 
 constexpr const char* Path = "/opt/tpbdesigner/Messages-TPBD.txt";
 
-MessageTable Loaded(const std::string& bytes) {
+// The table of a messages file with these bytes; what went to standard
+// error goes to `errors`.
+MessageTable Loaded(const std::string& bytes, std::vector<std::string>* errors = nullptr) {
     test::FakePlatform platform;
     platform.files[Path] = bytes;
     MessageTable table;
     table.LoadMessages(platform, Path);
+    if (errors != nullptr) *errors = platform.errors;
     return table;
 }
 
@@ -68,25 +78,154 @@ TEST(Messages, EveryEntryOfALongFileIsKept) {
     EXPECT_EQ(table.LookupMessage("KEY299", "-"), "Text 299");
 }
 
-TEST(Messages, FilesThatAreNoMessagesFileGiveTheDefaults) {
-    const std::string hugeLine = ":K\r\n" + std::string(MaxMessagesLineBytes + 1, 'x') + "\r\n:L\r\ny\r\n";
+// The text of a file as an editor saves it in UTF-16, with its byte-order
+// mark.
+std::string Utf16File(std::u16string_view text, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char16_t unit : text) {
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+}
+
+// Files that other editors and tools make, each a messages file.
+TEST(Messages, FilesOfEveryKindAreRead) {
+    const std::u16string unicode = u"Überschrift\r\n:Message.Save\r\n Änderungen speichern? 😀 \r\n:Last\r\nx\r\n";
+    const std::string german = "\xC3\x84nderungen speichern? \xF0\x9F\x98\x80";
+    const std::string longLine(70000, '#');
+    const LookupCase cases[] = {
+        {"UTF-16, little-endian", Utf16File(unicode, false), "message.save", german},
+        {"UTF-16, big-endian", Utf16File(unicode, true), "MESSAGE.SAVE", german},
+        {"UTF-16 with a NUL character", Utf16File(std::u16string(u":K\r\na\0b\r\n", 9), false), "K", "ab"},
+        {"NUL byte in a comment line", std::string("heading\0 here\r\n:K\r\nx\r\n", 22), "K", "x"},
+        {"NUL byte in a text", std::string(":K\r\nx\0y\r\n", 9), "K", "xy"},
+        {"NUL byte in a key", std::string(":K\0\r\nx\r\n", 8), "K", "x"},
+        {"70,000-character comment line", longLine + "\r\n:K\r\nx\r\n", "K", "x"},
+        {"70,000-character text line", ":K\r\n" + longLine + "\r\n", "K", longLine},
+    };
+    for (const LookupCase& c : cases) {
+        std::vector<std::string> errors;
+        const MessageTable table = Loaded(c.file, &errors);
+        EXPECT_TRUE(table.Loaded()) << c.name;
+        EXPECT_EQ(table.LookupMessage(c.key, "DEFAULT"), c.expected) << c.name;
+        EXPECT_TRUE(errors.empty()) << c.name;
+    }
+}
+
+// A large file with many entries: more than 4 MB and a quarter of a million
+// entries, each found by its key. Looking up every entry would take far
+// longer than the test's time limit if each lookup walked the table.
+TEST(Messages, ALargeFileIsReadWholeAndEveryKeyIsFound) {
+    constexpr int Count = 250000;
+    std::string file;
+    for (int i = 0; i < Count; ++i) file += ":Key." + std::to_string(i) + "\r\nText " + std::to_string(i) + "\r\n";
+    // Later entries with the same keys never count.
+    for (int i = 0; i < Count; i += 1000) file += ":KEY." + std::to_string(i) + "\r\nlater\r\n";
+    ASSERT_GT(file.size(), 5'000'000U);
+    const MessageTable table = Loaded(file);
+    ASSERT_TRUE(table.Loaded());
+    ASSERT_EQ(table.Entries().size(), static_cast<std::size_t>(Count + Count / 1000));
+    for (int i = 0; i < Count; ++i) {
+        ASSERT_EQ(table.LookupMessage("key." + std::to_string(i), "-"), "Text " + std::to_string(i)) << i;
+    }
+    EXPECT_EQ(table.LookupMessage("Key.250000", "-"), "-");
+}
+
+// The room for entries starts at 121 and doubles when it is full: a file of
+// many entries is copied a few times, not once for every few entries.
+TEST(Messages, TheTableGrowsByDoubling) {
+    const struct {
+        int entries;
+        std::size_t room;
+    } cases[] = {{1, 121}, {121, 121}, {122, 242}, {243, 484}, {50000, 61952}};
+    for (const auto& c : cases) {
+        std::string file;
+        for (int i = 0; i < c.entries; ++i) file += ":\n";
+        file += ":\n";  // a last key line starts no entry
+        const MessageTable table = Loaded(file);
+        ASSERT_EQ(table.Entries().size(), static_cast<std::size_t>(c.entries));
+        EXPECT_EQ(table.Entries().capacity(), c.room) << c.entries;
+        EXPECT_EQ(table.LookupMessage("", "DEFAULT"), "DEFAULT") << c.entries;
+    }
+}
+
+// A file that is there but not used says why on standard error.
+TEST(Messages, AFileNotUsedSaysWhy) {
     const struct {
         const char* name;
         std::string file;
+        std::string why;
     } cases[] = {
-        {"empty", ""},
-        {"no key line", "just a heading\r\nand a comment\r\n"},
-        {"NUL bytes", std::string(":K\r\nx\0y\r\n", 9)},
-        {"binary", std::string("\x7F" "ELF\x02\x01\x01\0\0\0:K\r\nx\r\n", 17)},
-        {"a line of megabytes", hugeLine},
-        {"larger than read", ":K\r\n" + std::string(MaxMessagesFileBytes, 'x')},
+        {"empty", "", "it is empty"},
+        {"no key line", "just a heading\r\nand a comment\r\n", "holds no messages"},
+        {"only NUL bytes", std::string(4, '\0'), "holds no messages"},
+        {"binary",
+         std::string("\x7F"
+                     "ELF\x02\x01\x01\0\0\0:K\r\nx\r\n",
+                     17),
+         "holds no messages"},
     };
     for (const auto& c : cases) {
-        const MessageTable table = Loaded(c.file);
+        std::vector<std::string> errors;
+        const MessageTable table = Loaded(c.file, &errors);
         EXPECT_FALSE(table.Loaded()) << c.name;
         EXPECT_EQ(table.LookupMessage("K", "DEFAULT"), "DEFAULT") << c.name;
-        EXPECT_EQ(table.LookupMessage("L", "DEFAULT"), "DEFAULT") << c.name;
+        ASSERT_EQ(errors.size(), 1U) << c.name;
+        EXPECT_NE(errors[0].find(Path), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.why), std::string::npos) << errors[0];
     }
+}
+
+TEST(Messages, AnUnreadableFileSaysWhy) {
+    test::TempFolder folder;
+    const std::string path = folder / "Messages-TPBD.txt";
+    ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+    test::FakePlatform platform;
+    platform.realFiles = true;
+    MessageTable table;
+    table.LoadMessages(platform, path);
+    EXPECT_FALSE(table.Loaded());
+    ASSERT_EQ(platform.errors.size(), 1U);
+    EXPECT_NE(platform.errors[0].find("could not be read (not a regular file)"), std::string::npos)
+        << platform.errors[0];
+}
+
+// A file larger than the memory the program may take is not read, and
+// standard error says so. The child process that reads it has its memory
+// limited; AddressSanitizer reserves far more address space than any such
+// limit allows.
+TEST(Messages, AFileTooLargeForTheMemorySaysSo) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address space cannot be limited under AddressSanitizer";
+#else
+    test::TempFolder folder;
+    const std::string path = folder / "Messages-TPBD.txt";
+    test::Put(path, ":K\r\nx\r\n");
+    // A sparse file: it takes no room on the disk.
+    constexpr off_t Size = 1024L * 1024 * 1024;
+    ASSERT_EQ(::truncate(path.c_str(), Size), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (256 << 20);
+        const rlimit memory{limit, limit};
+        if (::setrlimit(RLIMIT_AS, &memory) != 0) ::_exit(2);
+        test::FakePlatform platform;
+        platform.realFiles = true;
+        MessageTable table;
+        table.LoadMessages(platform, path);
+        const bool said = platform.errors.size() == 1 &&
+                          platform.errors[0].find("too large to read into memory") != std::string::npos;
+        ::_exit(!table.Loaded() && said ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+#endif
 }
 
 TEST(Messages, NoFileGivesTheDefaults) {
@@ -103,6 +242,36 @@ TEST(Messages, AKeyLineAloneMakesAnEmptyTable) {
     EXPECT_TRUE(table.Loaded());
     EXPECT_TRUE(table.Entries().empty());
     EXPECT_EQ(table.LookupMessage("K", "DEFAULT"), "DEFAULT");
+}
+
+TEST(Utf8, Utf16) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool bigEndian;
+        std::string expected;
+    } cases[] = {
+        {"ASCII", std::string("a\0b\0", 4), false, "ab"},
+        {"big-endian", std::string("\0a\0\xE9", 4), true, "a\xC3\xA9"},
+        {"surrogate pair", std::string("\x3D\xD8\x00\xDE", 4), false, "\xF0\x9F\x98\x80"},
+        {"high surrogate alone",
+         std::string("\x3D\xD8"
+                     "a\0",
+                     4),
+         false,
+         "\xEF\xBF\xBD"
+         "a"},
+        {"high surrogate last", "\x3D\xD8", false, "\xEF\xBF\xBD"},
+        {"low surrogate alone",
+         std::string("\x00\xDE"
+                     "a\0",
+                     4),
+         false,
+         "\xEF\xBF\xBD"
+         "a"},
+        {"odd last byte", std::string("a\0b", 3), false, "a"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Utf16ToUtf8(c.bytes, c.bigEndian), c.expected) << c.name;
 }
 
 TEST(Utf8, ValidityAndFolding) {

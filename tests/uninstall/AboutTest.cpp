@@ -126,7 +126,8 @@ TEST(About, EmptyNamesOfTheBuildGiveTheDefaults) {
 }
 
 // The link and both icons open the address the link shows at the click;
-// when it cannot be opened, nothing is said and the box stays.
+// when no browser can show it, the user is told so and given the address,
+// and the box stays.
 TEST(About, LinkAndIconsOpenTheHomePage) {
     About a;
     a.box.Show();
@@ -134,12 +135,30 @@ TEST(About, LinkAndIconsOpenTheHomePage) {
     a.box.imgProductIcon.UserClick();
     a.box.imgCompanyIcon.UserClick();
     EXPECT_EQ(a.platform.openedAddresses, std::vector<std::string>(3, "https://tpbdesigner.example.org/"));
-    a.platform.openAddressFails = true;
+    EXPECT_TRUE(a.platform.messages.empty());
+
+    a.platform.openFails = true;
     a.box.lblWebLink.SetCaption("https://other.example.org/");
     a.box.lblWebLink.UserClick();
     EXPECT_EQ(a.platform.openedAddresses.back(), "https://other.example.org/");
-    EXPECT_TRUE(a.platform.messages.empty());
+    ASSERT_EQ(a.platform.messages.size(), 1U);
+    EXPECT_EQ(a.platform.messages[0].text,
+              "No web browser could be started to open the home page:\r\nhttps://other.example.org/");
+    EXPECT_EQ(a.platform.messages[0].title, "TPBDesigner");
+    EXPECT_EQ(a.platform.messages[0].icon, MsgIcon::Exclamation);
     EXPECT_TRUE(a.box.Me.Visible());
+
+    // The desktop's opener may say so only later, with another address
+    // shown by then: the message names the address that was clicked.
+    a.platform.openFails = false;
+    a.platform.openFailsLater = true;
+    a.box.imgCompanyIcon.UserClick();
+    a.box.lblWebLink.SetCaption("https://third.example.org/");
+    ASSERT_EQ(a.platform.laterOpenFailures.size(), 1U);
+    a.platform.laterOpenFailures[0]();
+    ASSERT_EQ(a.platform.messages.size(), 2U);
+    EXPECT_EQ(a.platform.messages[1].text,
+              "No web browser could be started to open the home page:\r\nhttps://other.example.org/");
     a.box.cmdOk.UserClick();
     EXPECT_FALSE(a.box.Me.Visible());
 }

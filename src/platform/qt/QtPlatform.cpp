@@ -5,7 +5,6 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -22,6 +21,8 @@
 
 #include "keycaps/BuiltinPictureSizes.h"
 #include "keycaps/UserKeyCaps.h"
+#include "platform/qt/BmpCheck.h"
+#include "platform/qt/DesktopOpener.h"
 #include "platform/qt/EmbeddedPictures.h"
 
 namespace tpb::qt {
@@ -240,10 +241,11 @@ IoStatus QtPlatform::WritePrivateFile(const std::string& folder, const std::stri
     return tpb::WritePrivateFile(folder, stem, ending, bytes, path);
 }
 
-OpenResult QtPlatform::OpenDocument(const std::string& path) {
+OpenResult QtPlatform::OpenDocument(const std::string& path, OpenFailed failed) {
     const QString file = QFile::decodeName(QByteArray::fromStdString(path));
     if (!QFileInfo(file).isFile()) return OpenResult::Missing;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(file)) ? OpenResult::Opened : OpenResult::Failed;
+    OpenWithDesktop(file, QUrl::fromLocalFile(file), std::move(failed));
+    return OpenResult::Opened;
 }
 
 std::vector<std::string> QtPlatform::ListFiles(const std::string& folder, const std::string& ending) {
@@ -278,30 +280,16 @@ Picture QtPlatform::BuiltinPicture(int key, bool large) {
 
 namespace {
 
-// An uncompressed BMP must hold every row its header promises; Qt's reader
-// would otherwise fill a truncated file's missing rows with black.
-bool BmpHoldsAllPixels(const QString& file, qint64 fileSize) {
+// A BMP file must hold every pixel its headers promise, and describe the
+// picture Qt reads: Qt's reader fills what is missing with black.
+bool BmpIsWhole(const QString& file, const QSize& size) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray h = f.read(34);
-    if (h.size() < 34) return false;
-    auto u16 = [&](int at) { return static_cast<quint32>(static_cast<quint8>(h[at]) | static_cast<quint8>(h[at + 1]) << 8); };
-    auto i32 = [&](int at) { return static_cast<qint32>(u16(at) | u16(at + 2) << 16); };
-    const qint64 offset = static_cast<quint32>(i32(10));
-    const qint32 headerSize = i32(14);
-    if (headerSize < 40) return true;  // an old OS/2 header: leave it to the reader
-    // Every size is checked against what a key cap may be before any
-    // arithmetic, so that a hostile header cannot overflow it.
-    const qint64 width = i32(18);
-    const qint64 height = i32(22);
-    const qint64 rows = height < 0 ? -height : height;
-    const qint64 bits = u16(28);
-    const qint32 compression = i32(30);
-    if (compression != 0 && compression != 3) return true;  // run-length data has no fixed size
-    if (width <= 0 || width > MaxUserCapSide || rows == 0 || rows > MaxUserCapSide) return false;
-    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
-    const qint64 rowBytes = (width * bits + 31) / 32 * 4;
-    return offset + rowBytes * rows <= fileSize;
+    const QByteArray bytes = f.readAll();
+    const std::optional<BmpSize> whole = CheckBmp(std::string_view(bytes.constData(), bytes.size()), MaxUserCapSide);
+    // Qt gives the height of a picture stored top-down as the file does,
+    // below zero.
+    return whole && size.width() == whole->width && std::abs(size.height()) == whole->height;
 }
 
 // A whole GIF ends with its trailer byte; a cut-off file does not, and Qt
@@ -332,7 +320,7 @@ Picture QtPlatform::LoadPicture(const std::string& path) {
     // limit keeps such a decode bounded, and the size is checked after it.
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > MaxUserCapSide || size.height() > MaxUserCapSide)) return nullptr;
-    if (format == "bmp" && !BmpHoldsAllPixels(file, info.size())) return nullptr;
+    if (format == "bmp" && !BmpIsWhole(file, size)) return nullptr;
     if (format == "gif" && !GifIsWhole(file)) return nullptr;
     QImage image;
     if (!reader.read(&image) || image.isNull()) return nullptr;

@@ -72,7 +72,7 @@ public:
                               const std::string& bytes, std::string& path) override;
     std::string RuntimeFolder() override;
     std::string TemporaryFolder() override;
-    OpenResult OpenDocument(const std::string& path) override;
+    OpenResult OpenDocument(const std::string& path, OpenFailed failed) override;
     std::vector<std::string> ListFiles(const std::string& folder, const std::string& ending) override;
     std::optional<std::vector<std::string>> ListWholeFolder(const std::string& folder,
                                                             const std::string& ending) override;
@@ -93,7 +93,7 @@ public:
     // Installing and removing the program (QtPlatformInstall.cpp).
     bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& folder) override;
-    bool OpenAddress(const std::string& address) override;
+    void OpenAddress(const std::string& address, OpenFailed failed) override;
     std::optional<InstalledProduct> FindInstalledProduct(const std::string& programFile) override;
     bool RemoveManifestFiles(const std::string& manifest) override;
     void DeleteSettingsSection(const std::string& application, const std::string& section) override;

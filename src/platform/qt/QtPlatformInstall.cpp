@@ -1,5 +1,4 @@
 // The platform's calls for installing and removing the program.
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -11,6 +10,7 @@
 
 #include "platform/FolderIdentity.h"
 #include "platform/Installation.h"
+#include "platform/qt/DesktopOpener.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace tpb::qt {
@@ -63,10 +63,15 @@ bool QtPlatform::StartProgram(const std::string& program, const std::vector<std:
     return QProcess::startDetached(FromBytes(program), list, FromBytes(folder));
 }
 
-bool QtPlatform::OpenAddress(const std::string& address) {
+void QtPlatform::OpenAddress(const std::string& address, OpenFailed failed) {
     const QUrl url(ToQString(address), QUrl::StrictMode);
-    if (!url.isValid() || url.isRelative()) return false;
-    return QDesktopServices::openUrl(url);
+    // Only a whole address goes to the opener: one with a scheme, which
+    // can never be taken for an option.
+    if (!url.isValid() || url.isRelative()) {
+        failed();
+        return;
+    }
+    OpenWithDesktop(url.toString(QUrl::FullyEncoded), url, std::move(failed));
 }
 
 std::optional<InstalledProduct> QtPlatform::FindInstalledProduct(const std::string& programFile) {

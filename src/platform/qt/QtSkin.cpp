@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
@@ -506,38 +505,6 @@ void QtSkin::BuildSplash() {
         bar->setStyle(blocks);
     }
     Add<ProgressBarView>(splash.ProgressBar1, bar);
-}
-
-// "Change Configuration": a fixed dialog border without minimize and
-// maximize buttons; as a window of the main window it stays out of the task
-// bar, and it blocks nothing.
-void QtSkin::BuildSelectLC() {
-    frmSelectLC& chooser = program_.selectLC;
-    selectLCWindow_ = new FormWindow(chooser.Me, false, mainWindow_,
-                                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                                         Qt::MSWindowsFixedSizeDialogHint);
-    selectLCWindow_->SetFixedBorder(true);
-    selectLCWindow_->setObjectName("frmSelectLC");
-    // Closing the window with its close button is Cancel.
-    selectLCWindow_->onClose = [&chooser](bool) {
-        chooser.cmdCancel_Click();
-        return false;
-    };
-    QWidget* client = selectLCWindow_->Client();
-    auto* label = new QLabel(client);
-    label->setObjectName("lblSelect");
-    Add<LabelView>(chooser.lblSelect, label);
-    auto* list = new QListWidget(client);
-    list->setObjectName("lstConfigurations");
-    Add<ListBoxView>(chooser.lstConfigurations, list);
-    auto* ok = new QPushButton(client);
-    ok->setObjectName("cmdOK");
-    ok->setDefault(true);
-    Add<ButtonView>(chooser.cmdOK, ok);
-    auto* cancel = new QPushButton(client);
-    cancel->setObjectName("cmdCancel");
-    Add<ButtonView>(chooser.cmdCancel, cancel);
 }
 
 }  // namespace tpb::qt

@@ -1,7 +1,9 @@
-// The about box and the uninstall dialog.
+// The about box, the uninstall dialog and the configuration chooser.
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 
 #include "app/Program.h"
@@ -93,6 +95,39 @@ void QtSkin::BuildUninstall() {
     cancel->setObjectName("cmdCancel");
     Add<ButtonView>(uninstall.cmdCancel, cancel);
     cancel->setDefault(true);
+}
+
+// "Change Configuration": a fixed dialog border without minimize and
+// maximize buttons; as a window of the main window it stays out of the task
+// bar, and it blocks nothing.
+void QtSkin::BuildSelectLC() {
+    frmSelectLC& chooser = program_.selectLC;
+    selectLCWindow_ =
+        new FormWindow(chooser.Me, false, mainWindow_,
+                       Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    selectLCWindow_->SetFixedBorder(true);
+    selectLCWindow_->setObjectName("frmSelectLC");
+    // Closing the window with its close button is Cancel.
+    selectLCWindow_->onClose = [&chooser](bool) {
+        chooser.cmdCancel_Click();
+        return false;
+    };
+    DefaultAndCancel(selectLCWindow_, chooser.cmdOK, chooser.cmdCancel);
+    QWidget* client = selectLCWindow_->Client();
+    auto* label = new QLabel(client);
+    label->setObjectName("lblSelect");
+    Add<LabelView>(chooser.lblSelect, label);
+    auto* list = new QListWidget(client);
+    list->setObjectName("lstConfigurations");
+    Add<ListBoxView>(chooser.lstConfigurations, list);
+    auto* ok = new QPushButton(client);
+    ok->setObjectName("cmdOK");
+    ok->setDefault(true);
+    Add<ButtonView>(chooser.cmdOK, ok);
+    auto* cancel = new QPushButton(client);
+    cancel->setObjectName("cmdCancel");
+    Add<ButtonView>(chooser.cmdCancel, cancel);
 }
 
 }  // namespace tpb::qt
