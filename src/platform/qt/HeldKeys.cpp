@@ -1,7 +1,6 @@
 #include "platform/qt/HeldKeys.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 
 namespace tpb::qt {
 
@@ -22,6 +21,9 @@ constexpr int RepeatPressWaitMs = 30;
 
 HeldKeys::HeldKeys(QObject* parent) : QObject(parent) {
     pressesAlone_ = AskForRepeatByPressesAlone();
+    releaseWait_.setSingleShot(true);
+    releaseWait_.setInterval(RepeatPressWaitMs);
+    connect(&releaseWait_, &QTimer::timeout, this, [this] { PassWaitingRelease(); });
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -72,7 +74,7 @@ bool HeldKeys::OnRelease(QWindow* window, const QKeyEvent& event) {
         // A press of the key at this time stamp, coming within a moment,
         // makes this release a repeat.
         waitingRelease_ = Copy(window, event);
-        QTimer::singleShot(RepeatPressWaitMs, this, [this] { PassWaitingRelease(); });
+        releaseWait_.start();
         return true;
     }
     down_.erase(KeyOf(event.nativeScanCode(), event.key()));

@@ -24,6 +24,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QWindow>
 #include <optional>
 #include <set>
@@ -69,6 +70,10 @@ private:
     // The keys down, by scan code (by key code for events without one).
     std::set<quint64> down_;
     std::optional<HeldEvent> waitingRelease_;
+    // Ends the wait of the release that waits now: one timer, restarted
+    // for each release, so an earlier release's wait never cuts a later
+    // one short.
+    QTimer releaseWait_;
 };
 
 // Asks the X server to repeat held keys with presses alone, without a
