@@ -17,6 +17,10 @@ namespace tpb {
 
 namespace {
 
+// The most of a dpkg database file that is read: its status file and file
+// lists are far smaller on any real system.
+constexpr std::size_t MaxDpkgFileBytes = 256u << 20;
+
 // Closes a descriptor on every way out.
 class Fd {
 public:
@@ -190,7 +194,7 @@ std::optional<InstalledProduct> FindDebianPackage(const std::string& databaseFol
     const std::string line = "\n" + file + "\n";
     for (const FolderEntry& entry : ListFolderEntries(info)) {
         std::string text;
-        if (!IsList(entry) || !ReadWholeFile(info + entry.name, 256u << 20, text)) continue;
+        if (!IsList(entry) || !ReadWholeFile(info + entry.name, MaxDpkgFileBytes, text)) continue;
         if (("\n" + text + "\n").find(line) == std::string::npos) continue;
         owner = PackageOfList(entry.name);
         break;
@@ -199,7 +203,7 @@ std::optional<InstalledProduct> FindDebianPackage(const std::string& databaseFol
 
     InstalledProduct product{ProductKind::DebianPackage, owner, owner};
     std::string status;
-    if (!ReadWholeFile(WithSlash(databaseFolder) + "status", 256u << 20, status)) return product;
+    if (!ReadWholeFile(WithSlash(databaseFolder) + "status", MaxDpkgFileBytes, status)) return product;
     std::istringstream lines(status);
     std::string text;
     bool inPackage = false;
@@ -224,7 +228,7 @@ std::vector<FileIdentity> FoldersOwnedByPackage(const std::string& databaseFolde
     for (const FolderEntry& entry : lists) {
         std::string text;
         if (!IsList(entry) || PackageOfList(entry.name) != package ||
-            !ReadWholeFile(info + entry.name, 256u << 20, text)) {
+            !ReadWholeFile(info + entry.name, MaxDpkgFileBytes, text)) {
             continue;
         }
         // A link the package holds is not a folder it owns, wherever it points.
@@ -242,7 +246,7 @@ std::vector<FileIdentity> FoldersOwnedByPackage(const std::string& databaseFolde
         std::string text;
         if (own.empty()) break;
         if (!IsList(entry) || PackageOfList(entry.name) == package ||
-            !ReadWholeFile(info + entry.name, 256u << 20, text)) {
+            !ReadWholeFile(info + entry.name, MaxDpkgFileBytes, text)) {
             continue;
         }
         for (const std::string& line : Lines(text)) {
