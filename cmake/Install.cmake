@@ -77,6 +77,9 @@ install(CODE "
        \"${CMAKE_BINARY_DIR}/install-tree/tpbdesigner-uninstall.desktop\")
 " COMPONENT Program)
 
+# The manual page, the AppStream metadata, the licence and the changelog.
+include(${CMAKE_SOURCE_DIR}/packaging/Metadata.cmake)
+
 # Last: the manifest, with the prefix as the program will see it (links in
 # it resolved) and the files without DESTDIR.
 install(CODE "
@@ -103,19 +106,47 @@ install(CODE "
   file(WRITE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TPB_PROGRAM_DIR}/install-manifest.txt\" \"\${TPB_TEXT}\")
 " COMPONENT Manifest)
 
-# The Debian package.
+# The Debian package: "cmake --build build --target deb" builds the two
+# programs and packages them as build/tpbdesigner_VERSION_ARCH.deb.
+#
+# Installing, and so packaging, builds nothing by itself: left to CMake, it
+# would first build every target, the whole test suite included. The "deb"
+# target builds what the package holds, then runs CPack.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+add_custom_target(deb
+  COMMAND ${CMAKE_CPACK_COMMAND} -G DEB --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  COMMENT "Making the Debian package"
+  USES_TERMINAL VERBATIM)
+add_dependencies(deb TPBDesigner UnInstallTPBDesigner)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tpbdesigner)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "TPBDesigner Project")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "TPBDesigner")
-set(CPACK_PACKAGE_DESCRIPTION "Designs keyboard layouts for the Tapboard on-screen keyboard.")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "designer of keyboard layouts for an on-screen keyboard")
+# The paragraph below the summary, in lines that fit Debian's 80 columns.
+set(CPACK_PACKAGE_DESCRIPTION
+    "TPBDesigner lays out the keys of Tapboard, an on-screen keyboard operated\n"
+    "with a pointer. Keys are picked from a catalogue of 118 slots, placed and\n"
+    "sized on a layout window, lined up and spaced with group tools, previewed\n"
+    "at each of Tapboard's sizes and saved as a layout file that Tapboard reads.\n"
+    "From the command line it checks, upgrades and draws layout files without a\n"
+    "display.")
+string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_PACKAGE_HOMEPAGE_URL ${TPB_HOME_PAGE})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};Program;/")
+# The programs without their debug symbols (a RelWithDebInfo build carries
+# them), which no package holds.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "TPBDesigner Project <tpbdesigner@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The uninstall asks for the rights to remove the package through pkexec.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS pkexec)
+# The uninstall asks for the rights to remove the package through pkexec;
+# Help Topics opens the user guide with xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pkexec, xdg-utils")
+# CPack counts the link bin/tpbdesigner as a second copy of the program.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/packaging/InstalledSize.cmake)
 include(CPack)
