@@ -22,7 +22,7 @@ while [ $# -gt 0 ]; do
     *) echo "usage: scripts/bench.sh [--runs N] [--filter REGEX] [--core-only | --startup-only]" >&2; exit 2 ;;
   esac
 done
-"$root/scripts/install-deps.sh" libbenchmark-dev
+"$root/scripts/install-deps.sh" libbenchmark-dev xvfb xauth
 build="$root/build-bench"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTPB_BUILD_TESTS=OFF -DTPB_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target tpb_core_bench tpb_startup_bench tpb_bench_layout

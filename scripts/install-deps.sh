@@ -1,30 +1,39 @@
 #!/bin/bash
-# Installs the Debian 12 packages that building, running and testing
-# TPBDesigner need, skipping what is already there. Packages named on the
-# command line are installed too (scripts/bench.sh adds libbenchmark-dev).
+# Installs the Debian 12 packages that TPBDesigner needs, skipping what is
+# already there: what building and running the program needs, and with
+# --test also what the test suite, the sanitizer build and the fuzz targets
+# need. Packages named on the command line are installed too
+# (scripts/bench.sh adds Google Benchmark and the virtual display).
+#
+# Usage: scripts/install-deps.sh [--test] [PACKAGE ...]
 set -euo pipefail
 packages=(
   build-essential cmake
-  # run-time libraries of the sanitizers, for scripts/test.sh --sanitize
-  libasan8 libubsan1
-  # clang and its libFuzzer, for the fuzz targets (scripts/fuzz.sh)
-  clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   # SVG pictures of a layout (TPBDesigner --render)
   qt6-svg-dev
-  libgtest-dev
   fonts-liberation fonts-dejavu-core
   # the desktop's default handler that opens the help guide
   xdg-utils
-  xvfb xauth imagemagick
-  # real key events for the tests that run the program on a virtual display
-  # (held keys, a lost display)
-  xdotool
   # libX11's XKB calls: held keys repeat with presses alone
   libx11-dev
-  # desktop-file-validate, for the installation test
-  desktop-file-utils
 )
+if [ "${1:-}" = "--test" ]; then
+  shift
+  packages+=(
+    libgtest-dev
+    # run-time libraries of the sanitizers, for scripts/test.sh --sanitize
+    libasan8 libubsan1
+    # clang and its libFuzzer, for the fuzz targets (scripts/fuzz.sh)
+    clang libclang-rt-14-dev
+    # a virtual display, real key events and screenshots for the tests that
+    # run the program on it (held keys, a lost display)
+    xvfb xauth imagemagick xdotool
+    # the checks of the installation and the Debian package:
+    # desktop-file-validate, appstreamcli, lintian (which brings man)
+    desktop-file-utils appstream lintian
+  )
+fi
 packages+=("$@")
 missing=()
 for p in "${packages[@]}"; do

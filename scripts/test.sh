@@ -14,7 +14,7 @@ case "${1:-}" in
   --sanitize) sanitize=1 ;;
   *) echo "usage: scripts/test.sh [--sanitize]" >&2; exit 2 ;;
 esac
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" --test
 build="$root/build"
 if [ "$sanitize" -eq 1 ]; then
   # A debug build: no optimisation hides a fault and the stacks are whole.
@@ -32,7 +32,8 @@ trap 'rm -rf "$scratch"' EXIT
 export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 cd "$build"
-ctest --output-on-failure -j"$(nproc)"
+# A build that made no test is a failure, not a pass.
+ctest --output-on-failure --no-tests=error -j"$(nproc)"
 if [ "$sanitize" -eq 1 ]; then
   "$root/scripts/fuzz.sh" 60
 fi
