@@ -69,7 +69,8 @@ for program in TPBDesigner UnInstallTPBDesigner; do
 done
 # Installed-Size: each file or link by its own size in whole KiB, each
 # folder 1 KiB, as dpkg-gencontrol counts.
-expected=$(cd "$root" && find . \( -type f -o -type l \) -printf '%s\n' | awk '{k += int(($1 + 1023) / 1024)} END {print k}')
+expected=$(cd "$root" && find . \( -type f -o -type l \) -printf '%s\n' |
+  awk '{k += int(($1 + 1023) / 1024)} END {print k}')
 folders=$(cd "$root" && find . -type d | wc -l)
 size=$(dpkg-deb -f "$deb" Installed-Size)
 [ "$size" -eq $((expected + folders)) ] || fail "Installed-Size is $size KiB, not $((expected + folders))"
