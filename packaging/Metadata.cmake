@@ -11,6 +11,39 @@
 # sources always give the same bytes.
 
 set(TPB_METADATA_DIR ${CMAKE_BINARY_DIR}/packaging)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/LICENSE
+                                                              ${CMAKE_SOURCE_DIR}/packaging/changelog)
+
+# The changelog's newest entry names the version being packaged, and its
+# date dates the manual page (TPB_RELEASE_MONTH, "December 2026") and the
+# release in the metadata (TPB_RELEASE_DATE, "2026-12-17").
+file(STRINGS ${CMAKE_SOURCE_DIR}/packaging/changelog TPB_CHANGELOG_TOP LIMIT_COUNT 1)
+if(NOT TPB_CHANGELOG_TOP MATCHES "^tpbdesigner \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "packaging/changelog: the newest entry is not for version ${PROJECT_VERSION}")
+endif()
+file(STRINGS ${CMAKE_SOURCE_DIR}/packaging/changelog TPB_CHANGELOG_SIGNED REGEX "^ -- " LIMIT_COUNT 1)
+if(NOT TPB_CHANGELOG_SIGNED MATCHES ", ([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+  message(FATAL_ERROR "packaging/changelog: the newest entry has no date")
+endif()
+set(TPB_DAY ${CMAKE_MATCH_1})
+set(TPB_YEAR ${CMAKE_MATCH_3})
+set(TPB_MONTHS Jan January Feb February Mar March Apr April May May Jun June Jul July Aug August Sep September
+               Oct October Nov November Dec December)
+list(FIND TPB_MONTHS ${CMAKE_MATCH_2} TPB_MONTH_INDEX)
+if(TPB_MONTH_INDEX EQUAL -1)
+  message(FATAL_ERROR "packaging/changelog: no month ${CMAKE_MATCH_2}")
+endif()
+math(EXPR TPB_MONTH_NAME_INDEX "${TPB_MONTH_INDEX} + 1")
+list(GET TPB_MONTHS ${TPB_MONTH_NAME_INDEX} TPB_MONTH_NAME)
+math(EXPR TPB_MONTH "${TPB_MONTH_INDEX} / 2 + 1")
+if(TPB_MONTH LESS 10)
+  set(TPB_MONTH 0${TPB_MONTH})
+endif()
+if(TPB_DAY MATCHES "^[0-9]$")
+  set(TPB_DAY 0${TPB_DAY})
+endif()
+set(TPB_RELEASE_MONTH "${TPB_MONTH_NAME} ${TPB_YEAR}")
+set(TPB_RELEASE_DATE "${TPB_YEAR}-${TPB_MONTH}-${TPB_DAY}")
 
 # Compresses SOURCE into DESTINATION, rewriting it only when its content
 # changes.
@@ -42,13 +75,6 @@ string(REPLACE "\n\n" "\n.\n" TPB_LICENSE_TEXT "${TPB_LICENSE_TEXT}")
 string(REPLACE "\n" "\n " TPB_LICENSE_TEXT " ${TPB_LICENSE_TEXT}")
 configure_file(${CMAKE_SOURCE_DIR}/packaging/copyright.in ${TPB_METADATA_DIR}/copyright @ONLY)
 
-# The changelog's newest entry names the version being packaged.
-file(STRINGS ${CMAKE_SOURCE_DIR}/packaging/changelog TPB_CHANGELOG_TOP LIMIT_COUNT 1)
-if(NOT TPB_CHANGELOG_TOP MATCHES "^tpbdesigner \\(${PROJECT_VERSION}\\) ")
-  message(FATAL_ERROR "packaging/changelog: the newest entry is not for version ${PROJECT_VERSION}")
-endif()
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/LICENSE
-                                                              ${CMAKE_SOURCE_DIR}/packaging/changelog)
 tpb_gzip(${CMAKE_SOURCE_DIR}/packaging/changelog ${TPB_METADATA_DIR}/changelog.gz)
 
 install(FILES ${TPB_METADATA_DIR}/tpbdesigner.1.gz DESTINATION share/man/man1 COMPONENT Program)
