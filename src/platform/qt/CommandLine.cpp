@@ -37,34 +37,18 @@ constexpr const char* CommandSwitches[] = {"--check",    "--upgrade",  "--render
 constexpr const char* FileCommands[] = {"--check", "--upgrade", "--render"};
 
 // The options that Qt's application objects take out of the command line,
-// written with one dash or two; those with a value take the next argument.
-// The last five are the X11 platform's.
-struct QtOption {
-    const char* name;
-    bool takesValue;
-};
-constexpr QtOption QtOptions[] = {{"platform", true},
-                                  {"platformpluginpath", true},
-                                  {"platformtheme", true},
-                                  {"plugin", true},
-                                  {"qwindowgeometry", true},
-                                  {"geometry", true},
-                                  {"qwindowtitle", true},
-                                  {"title", true},
-                                  {"qwindowicon", true},
-                                  {"icon", true},
-                                  {"reverse", false},
-                                  {"session", true},
-                                  {"testability", false},
-                                  {"style", true},
-                                  {"stylesheet", true},
-                                  {"widgetcount", false},
-                                  {"qmljsdebugger", true},
-                                  {"display", true},
-                                  {"name", true},
-                                  {"visual", true},
-                                  {"nograb", false},
-                                  {"dograb", false}};
+// written with one dash or two: those that take the next argument as their
+// value, then those that stand alone. The X11 platform's are last.
+constexpr const char* QtValueOptions[] = {"platform",        "platformpluginpath",
+                                          "platformtheme",   "plugin",
+                                          "qwindowgeometry", "geometry",
+                                          "qwindowtitle",    "title",
+                                          "qwindowicon",     "icon",
+                                          "session",         "style",
+                                          "stylesheet",      "qmljsdebugger",
+                                          "display",         "name",
+                                          "visual"};
+constexpr const char* QtSwitches[] = {"reverse", "testability", "widgetcount", "nograb", "dograb"};
 // Qt takes these also as "-style=NAME".
 constexpr const char* QtAssignedOptions[] = {"style", "stylesheet", "qmljsdebugger"};
 
@@ -80,8 +64,11 @@ std::string_view QtOptionName(const char* argument) {
 int QtOptionLength(int argc, char** argv, int i) {
     const std::string_view name = QtOptionName(argv[i]);
     if (name.empty()) return 0;
-    for (const QtOption& option : QtOptions) {
-        if (name == option.name) return option.takesValue && i + 1 < argc ? 2 : 1;
+    for (std::string_view option : QtValueOptions) {
+        if (name == option) return i + 1 < argc ? 2 : 1;
+    }
+    for (std::string_view option : QtSwitches) {
+        if (name == option) return 1;
     }
     for (std::string_view option : QtAssignedOptions) {
         if (name.size() > option.size() && name.substr(0, option.size()) == option && name[option.size()] == '=') {
