@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/Program.h"
@@ -18,13 +20,12 @@
 namespace {
 
 // True when Qt would need a display that is not there: no X11 or Wayland
-// display and no other platform chosen.
-bool MissingDisplay() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform != nullptr && *platform != '\0' && std::strncmp(platform, "xcb", 3) != 0 &&
-        std::strncmp(platform, "wayland", 7) != 0) {
-        return false;
-    }
+// display, none named by "-display", and no other platform chosen, by
+// "-platform NAME" or QT_QPA_PLATFORM.
+bool MissingDisplay(int argc, char** argv) {
+    const std::string platform = tpb::qt::ChosenPlatform(argc, argv);
+    if (!platform.empty() && platform.rfind("xcb", 0) != 0 && platform.rfind("wayland", 0) != 0) return false;
+    if (!tpb::qt::DisplayArgument(argc, argv).empty()) return false;
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0');
@@ -36,7 +37,11 @@ int main(int argc, char** argv) {
     // Checking, upgrading and rendering layouts need no display.
     const bool command = tpb::qt::WantsCommand(argc, argv);
     if (command) tpb::qt::UseOffscreenPlatform();
-    if (!command && MissingDisplay()) {
+    if (!command && MissingDisplay(argc, argv)) {
+        // Qt cannot start to take its options out of the command line: an
+        // unknown option is told apart from them here, and pointed out
+        // before the missing display.
+        if (const std::optional<int> status = tpb::qt::CheckWindowArguments(argc, argv, true)) return *status;
         std::fprintf(stderr,
                      "TPBDesigner needs a graphical display, and none was found (DISPLAY is not set); "
                      "to run it anyway, start it under a virtual display with \"xvfb-run TPBDesigner\", "

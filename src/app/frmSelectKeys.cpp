@@ -58,42 +58,44 @@ void frmSelectKeys::BuildMenus() {
     };
     using F = frmSelectKeys;
     fill(mnuFile, "mnuFile", "&File",
-         {{&mnuFileNew, "mnuFileNew", "New", &F::mnuFileNew_Click},
-          {&mnuFileOpen, "mnuFileOpen", "Open ...", &F::mnuFileOpen_Click},
+         {{&mnuFileNew, "mnuFileNew", "&New", &F::mnuFileNew_Click},
+          {&mnuFileOpen, "mnuFileOpen", "&Open ...", &F::mnuFileOpen_Click},
           {&mnuFileSep1, "mnuFileSep1", nullptr, nullptr},
-          {&mnuFileCancel, "mnuFileCancel", "Cancel All Changes", &F::mnuFileCancel_Click},
+          {&mnuFileCancel, "mnuFileCancel", "&Cancel All Changes", &F::mnuFileCancel_Click},
           {&mnuFileSep2, "mnuFileSep2", nullptr, nullptr},
-          {&mnuFileSave, "mnuFileSave", "Save", &F::mnuFileSave_Click},
-          {&mnuFileSaveAs, "mnuFileSaveAs", "Save As ...", &F::mnuFileSaveAs_Click},
+          {&mnuFileSave, "mnuFileSave", "&Save", &F::mnuFileSave_Click},
+          {&mnuFileSaveAs, "mnuFileSaveAs", "Save &As ...", &F::mnuFileSaveAs_Click},
           {&mnuFileSep3, "mnuFileSep3", nullptr, nullptr},
-          {&mnuFileToolTips, "mnuFileToolTips", "Show ToolTips", &F::mnuFileToolTips_Click},
-          {&mnuFileKeyToolTips, "mnuFileKeyToolTips", "Show Key ToolTips", &F::mnuFileKeyToolTips_Click},
+          {&mnuFileToolTips, "mnuFileToolTips", "Show &ToolTips", &F::mnuFileToolTips_Click},
+          {&mnuFileKeyToolTips, "mnuFileKeyToolTips", "Show &Key ToolTips", &F::mnuFileKeyToolTips_Click},
           {&mnuFileSep4, "mnuFileSep4", nullptr, nullptr},
-          {&mnuFileExit, "mnuFileExit", "Exit", &F::mnuFileExit_Click}});
+          {&mnuFileExit, "mnuFileExit", "E&xit", &F::mnuFileExit_Click}});
     fill(mnuOptions, "mnuOptions", "&Key Caps",
-         {{&mnuOptionsNoKaps, "mnuOptionsNoKaps", "Ignore User Defined Key Caps", &F::mnuOptionsNoKaps_Click},
-          {&mnuOptionsLC, "mnuOptionsLC", "Configurations...", &F::mnuOptionsLC_Click},
+         {{&mnuOptionsNoKaps, "mnuOptionsNoKaps", "&Ignore User Defined Key Caps", &F::mnuOptionsNoKaps_Click},
+          {&mnuOptionsLC, "mnuOptionsLC", "&Configurations...", &F::mnuOptionsLC_Click},
           {&mnuOptionsSep1, "mnuOptionsSep1", nullptr, nullptr},
-          {&mnuOptionsFont, "mnuOptionsFont", "Change Font...", &F::mnuOptionsFont_Click}});
+          {&mnuOptionsFont, "mnuOptionsFont", "Change &Font...", &F::mnuOptionsFont_Click}});
     fill(mnuOptionsTPB, "mnuOptionsTPB", "&Tapboard",
-         {{&mnuOptionsAllowResize, "mnuOptionsAllowResize", "Allow Tapboard to Shrink The Keyboard",
+         {{&mnuOptionsAllowResize, "mnuOptionsAllowResize", "Allow Tapboard to &Shrink The Keyboard",
            &F::mnuOptionsAllowResize_Click},
-          {&mnuOptionsAllowSmall, "mnuOptionsAllowSmall", "Allow Tapboard To Use Small Key Caps",
+          {&mnuOptionsAllowSmall, "mnuOptionsAllowSmall", "Allow Tapboard To Use S&mall Key Caps",
            &F::mnuOptionsAllowSmall_Click},
-          {&mnuOptionsAllowLarge, "mnuOptionsAllowLarge", "Allow Tapboard To Use Large Key Caps",
+          {&mnuOptionsAllowLarge, "mnuOptionsAllowLarge", "Allow Tapboard To Use &Large Key Caps",
            &F::mnuOptionsAllowLarge_Click}});
     fill(mnuHelp, "mnuHelp", "&Help",
-         {{&mnuHelpToolTips, "mnuHelpToolTips", "Show ToolTips", &F::mnuFileToolTips_Click},
-          {&mnuHelpKeyToolTips, "mnuHelpKeyToolTips", "Show Key ToolTips", &F::mnuFileKeyToolTips_Click},
+         {{&mnuHelpToolTips, "mnuHelpToolTips", "Show &ToolTips", &F::mnuFileToolTips_Click},
+          {&mnuHelpKeyToolTips, "mnuHelpKeyToolTips", "Show &Key ToolTips", &F::mnuFileKeyToolTips_Click},
           {&mnuHelpSep1, "mnuHelpSep1", nullptr, nullptr},
-          {&mnuHelpTopics, "mnuHelpTopics", "Help Topics", &F::mnuHelpTopics_Click},
-          {&mnuHelpAbout, "mnuHelpAbout", "About TPBDesigner", &F::mnuHelpAbout_Click}});
+          {&mnuHelpTopics, "mnuHelpTopics", "&Help Topics", &F::mnuHelpTopics_Click},
+          {&mnuHelpAbout, "mnuHelpAbout", "&About TPBDesigner", &F::mnuHelpAbout_Click}});
     for (MenuItem* item : {&mnuFileToolTips, &mnuFileKeyToolTips, &mnuHelpToolTips, &mnuHelpKeyToolTips,
                            &mnuOptionsAllowResize, &mnuOptionsAllowSmall, &mnuOptionsAllowLarge}) {
         item->checkable = true;
         item->SetChecked(true);
     }
     mnuOptionsNoKaps.checkable = true;
+    // The guide is one key away, from the layout window too.
+    mnuHelpTopics.shortcut = "F1";
 }
 
 void frmSelectKeys::BuildPages() {

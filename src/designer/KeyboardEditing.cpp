@@ -56,6 +56,9 @@ bool frmDesigner::RunKeyShortcut(int keyCode, int shift) {
         case KeyCode::Z:
             UndoShortcut(shift);
             return true;
+        // F1 has opened Help Topics when it went down: its release moves
+        // nothing.
+        case KeyCode::F1:
         case KeyCode::F5:
             return true;
         default:

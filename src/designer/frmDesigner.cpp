@@ -27,7 +27,7 @@ frmDesigner::frmDesigner(LayoutDocument& doc, Platform& platform, GroupSelection
     SelectBox.bordered = false;
     SelectBox.SetVisible(false);
     mnuUndo.SetName("mnuUndo");
-    mnuUndo.SetCaption("Undo Last Change");
+    mnuUndo.SetCaption("&Undo Last Change");
     mnuUndo.SetEnabled(false);
     mnuUndo.Click = [this] { mnuUndo_Click(); };
     Me.Resize = [this] { Form_Resize(); };

@@ -201,7 +201,7 @@ public:
     // the layout window after a key was pressed there does, and does
     // nothing else.
     void EndManualSizingWait();
-    // Ctrl+N, Ctrl+O, Ctrl+S, Z and F5 on a key, in every display mode;
+    // Ctrl+N, Ctrl+O, Ctrl+S, Z, F1 and F5 on a key, in every display mode;
     // true when the key stops there.
     bool RunKeyShortcut(int keyCode, int shift);
     // Ctrl+Z in design mode undoes; Z in a preview beeps.

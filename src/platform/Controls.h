@@ -240,6 +240,9 @@ public:
     bool separator = false;
     bool checkable = false;  // shows a check mark when checked
     std::vector<MenuItem*> items;  // the items of a menu
+    // A key that runs the item from any of the program's windows ("F1");
+    // none when empty.
+    std::string shortcut;
 
     bool Checked() const { return checked_; }
     void SetChecked(bool checked);

@@ -14,7 +14,7 @@ TEST(InterfaceTexts, WithoutAMessagesFileEveryTextIsItsDefault) {
     EXPECT_EQ(t.d().ModeCaption(3), "Keyboard Layout- Minimum Size");
     EXPECT_EQ(m.TabStrip1.tabs.at(3), "Layout Sizing");
     EXPECT_EQ(m.cmdOptionsSize[2].Caption(), "Set Switch To Small Keycaps Size");
-    EXPECT_EQ(m.mnuHelpToolTips.Caption(), "Show ToolTips");
+    EXPECT_EQ(m.mnuHelpToolTips.Caption(), "Show &ToolTips");
     EXPECT_EQ(t.p().prompts[Prompt::Save], "Save changes?");
     EXPECT_EQ(t.p().prompts[Prompt::TooLarge],
               "The keyboard layout was created assuming a higher screen resolution. It will be resized.");
@@ -48,7 +48,7 @@ TEST(InterfaceTexts, ATranslationReplacesWhatItNames) {
     EXPECT_EQ(m.cmdOptionsSize[0].Caption(), "Change Design Mode Key Size");
     EXPECT_EQ(m.mnuFileToolTips.Caption(), "Tipps zeigen");
     EXPECT_EQ(m.mnuHelpToolTips.Caption(), "Tipps zeigen");
-    EXPECT_EQ(m.mnuHelpKeyToolTips.Caption(), "Show Key ToolTips");
+    EXPECT_EQ(m.mnuHelpKeyToolTips.Caption(), "Show &Key ToolTips");
     EXPECT_EQ(p.designer.mnuUndo.Caption(), "Rückgängig");
     EXPECT_EQ(m.optFillRow[0].Caption(), "Gleich groß");
     EXPECT_EQ(p.prompts[Prompt::AcceptDefaultSize], "Neue Standardgröße\r\nübernehmen?");

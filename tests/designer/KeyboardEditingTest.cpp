@@ -121,6 +121,7 @@ TEST(KeyboardEditing, EveryOtherKeyAlignsTheKeyOnceMore) {
         {"a letter", KeyCode::A + 3, 0, 1215},
         {"Enter", KeyCode::Enter, 0, 1215},
         {"F5 is ignored", KeyCode::F5, 0, 1290},
+        {"F1, which opened the guide, stops at the shortcuts", KeyCode::F1, 0, 1290},
         {"S alone stops at the shortcuts", KeyCode::S, 0, 1290},
         {"Ctrl+Shift+Z stops at the shortcuts", KeyCode::Z, Ctrl | Shift, 1290},
     };

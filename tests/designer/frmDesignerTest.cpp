@@ -25,7 +25,7 @@ TEST_F(Designer, LoadLeavesSurfaceOnClientAreaAndNothingCaptured) {
     EXPECT_EQ(d.CapturedKey, -1);
     EXPECT_FALSE(d.ResizeEdges.Any());
     EXPECT_FALSE(d.mnuUndo.Enabled());
-    EXPECT_EQ(d.mnuUndo.Caption(), "Undo Last Change");
+    EXPECT_EQ(d.mnuUndo.Caption(), "&Undo Last Change");
     EXPECT_FALSE(d.WindowSizeLocked);
     EXPECT_FLOAT_EQ(d.NonClientHeight, test::DesignerFrameHeightPx * 15);
 }

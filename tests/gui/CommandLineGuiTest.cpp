@@ -17,6 +17,7 @@
 
 #include "gui/DesignerProcess.h"
 #include "gui/GuiFixture.h"
+#include "model/LayoutDocument.h"
 #include "platform/Files.h"
 #include "support/LayoutFileSamples.h"
 
@@ -32,13 +33,18 @@ struct Outcome {
 // The program with these arguments, with no display and no platform chosen:
 // it must pick the offscreen one itself. With `windows`, it has Qt's
 // offscreen screen for the windows a command line without a command opens.
-Outcome RunDesigner(const QStringList& arguments, const QString& folder = {}, bool windows = false) {
+// `variables` ("NAME=VALUE") are set for it besides.
+Outcome RunDesigner(const QStringList& arguments, const QString& folder = {}, bool windows = false,
+                    const QStringList& variables = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("QT_QPA_PLATFORM");
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
     if (windows) environment.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const QString& variable : variables) {
+        environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    }
     process.setProcessEnvironment(environment);
     if (!folder.isEmpty()) process.setWorkingDirectory(folder);
     process.start(TPB_DESIGNER_EXE, arguments);
@@ -105,6 +111,83 @@ TEST(CommandLineGui, UnknownOptionsAndTheEndOfTheOptions) {
     const Outcome notACommand = RunDesigner({"--check", "x.cfg", "--", "--render"}, dir.path());
     EXPECT_EQ(notACommand.status, 1);
     EXPECT_TRUE(notACommand.out.contains("--render: No such file or directory")) << notACommand.out.toStdString();
+}
+
+// Without a display the program cannot open its windows, and says so; but
+// an unknown option is a usage error first, told apart from Qt's own options
+// (which Qt cannot take out of the command line without a display), and a
+// platform chosen with "-platform" needs no display.
+TEST(CommandLineGui, WithoutADisplayOptionsAreToldApartAndThePlatformIsHonoured) {
+    const QString noDisplay = "needs a graphical display";
+    const struct {
+        QStringList arguments;
+        int status;
+        QString error;  // what standard error holds
+    } cases[] = {
+        {{"--frobnicate"}, 2, "Unknown option '--frobnicate'."},
+        {{"-style", "fusion", "--frobnicate", "a.cfg"}, 2, "Unknown option '--frobnicate'."},
+        // Qt takes "-platform NAME", not "-platform=NAME".
+        {{"-platform=offscreen"}, 2, "Unknown option '-platform=offscreen'."},
+        {{"-style", "fusion", "--reverse", "-qwindowtitle", "--x", "a.cfg"}, 1, noDisplay},
+        {{"--", "-x.cfg"}, 1, noDisplay},
+        {{"-platform", "xcb"}, 1, noDisplay},
+        // Options of the commands without a command.
+        {{"--size=switch", "a.cfg"}, 2, "give one of --check, --upgrade and --render"},
+        // The platform chosen on the command line: the windows open, paint
+        // and end.
+        {{"-platform", "offscreen"}, 0, ""},
+        {{"-platform", "offscreen", "--frobnicate"}, 2, "Unknown option '--frobnicate'."},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = RunDesigner(c.arguments, {}, false, {"TPB_QUIT_AFTER_PAINT=1"});
+        const std::string shown = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.status, c.status) << shown << "\n" << run.err.toStdString();
+        if (!c.error.isEmpty()) {
+            EXPECT_TRUE(run.err.contains(c.error)) << shown << "\n" << run.err.toStdString();
+        }
+        EXPECT_EQ(run.err.contains("Unknown option"), c.status == 2 && c.error.startsWith("Unknown"))
+            << shown << "\n"
+            << run.err.toStdString();
+        if (c.status != 1) {
+            EXPECT_FALSE(run.err.contains(noDisplay)) << shown;
+        }
+    }
+    // The advice names a platform that the program now honours.
+    const Outcome advice = RunDesigner({});
+    EXPECT_TRUE(advice.err.contains("\"TPBDesigner -platform vnc\"")) << advice.err.toStdString();
+}
+
+// "--option=value" is the option with its value; "--check=FILE" and the
+// other commands take FILE as the file to work on.
+TEST(CommandLineGui, OptionsTakeTheirValueAfterAnEqualsSign) {
+    QTemporaryDir dir;
+    const QString layout = dir.filePath("made.cfg");
+    MadeLayout(layout);
+    const Outcome checked = RunDesigner({"--check=" + layout});
+    EXPECT_EQ(checked.status, 0) << checked.err.toStdString();
+    EXPECT_TRUE(checked.out.startsWith(layout + ": ok")) << checked.out.toStdString();
+
+    const QString spaced = dir.filePath("spaced.png");
+    const QString assigned = dir.filePath("assigned.png");
+    ASSERT_EQ(RunDesigner({"--render", layout, "-o", spaced, "--size", "default", "--scale", "2"}).status, 0);
+    const Outcome rendered = RunDesigner({"--render=" + layout, "-o=" + assigned, "--size=default", "--scale=2"});
+    ASSERT_EQ(rendered.status, 0) << rendered.err.toStdString();
+    EXPECT_EQ(ReadBytes(assigned), ReadBytes(spaced));
+
+    QDir(dir.path()).mkdir("spaced");
+    QDir(dir.path()).mkdir("assigned");
+    ASSERT_EQ(RunDesigner({"--upgrade", layout, "--output-dir", dir.filePath("spaced")}).status, 0);
+    const Outcome upgraded = RunDesigner({"--upgrade=" + layout, "--output-dir=" + dir.filePath("assigned")});
+    EXPECT_EQ(upgraded.status, 0) << upgraded.out.toStdString() << upgraded.err.toStdString();
+    EXPECT_EQ(ReadBytes(dir.filePath("assigned/made.cfg")), ReadBytes(dir.filePath("spaced/made.cfg")));
+
+    // A command that takes no value says so.
+    const Outcome help = RunDesigner({"--help=yes"});
+    EXPECT_EQ(help.status, 2);
+    EXPECT_TRUE(help.err.contains("--help")) << help.err.toStdString();
+    const Outcome empty = RunDesigner({"--check="});
+    EXPECT_EQ(empty.status, 2);
+    EXPECT_TRUE(empty.err.contains("no layout file given")) << empty.err.toStdString();
 }
 
 // The windows open the file named after "--", even one whose name Qt would
@@ -363,6 +446,51 @@ TEST(CommandLineGui, RenderRefusesWhatItCannotDraw) {
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("x.png")));
     EXPECT_FALSE(QFile::exists(dir.filePath("x.jpg")));
+}
+
+// A size the layout does not have, which its preview does not offer, is not
+// drawn: the message names the size and the option that takes it away.
+TEST(CommandLineGui, RenderRefusesASizeTheLayoutDoesNotHave) {
+    QTemporaryDir dir;
+    const QString noLarge = dir.filePath("no-large.cfg");
+    const QString noShrink = dir.filePath("no-shrink.cfg");
+    {
+        test::Gui maker;
+        maker.program.main.mnuOptionsAllowLarge.UserClick();
+        ASSERT_FALSE(maker.program.doc.AllowLargeKeyCaps);
+        ASSERT_TRUE(maker.program.main.WriteLayout(noLarge.toStdString()));
+    }
+    {
+        test::Gui maker;
+        maker.program.main.mnuOptionsAllowResize.UserClick();
+        ASSERT_FALSE(maker.program.doc.AllowShrink);
+        ASSERT_TRUE(maker.program.main.WriteLayout(noShrink.toStdString()));
+    }
+    // The file keeps the mark of a switch size that is not allowed.
+    EXPECT_NE(ReadBytes(noLarge).find(std::to_string(SwitchSizeNotAllowed)), std::string::npos);
+
+    const struct {
+        QString layout;
+        const char* size;
+        int status;
+        QString error;
+    } cases[] = {
+        {noLarge, "switch", 1, "no switch size to draw: the layout does not allow Tapboard to use large key caps"},
+        {noShrink, "minimum", 1, "no minimum size to draw: the layout does not allow Tapboard to shrink the keyboard"},
+        {noLarge, "minimum", 0, ""},
+        {noLarge, "default", 0, ""},
+        {noShrink, "switch", 0, ""},
+        {noShrink, "design", 0, ""},
+    };
+    for (const auto& c : cases) {
+        const QString png = dir.filePath(QFileInfo(c.layout).baseName() + "-" + c.size + ".png");
+        const Outcome run = RunDesigner({"--render", c.layout, "-o", png, "--size", c.size});
+        EXPECT_EQ(run.status, c.status) << c.size << run.err.toStdString();
+        EXPECT_EQ(QFile::exists(png), c.status == 0) << c.size;
+        if (c.status != 0) {
+            EXPECT_TRUE(run.err.contains(c.layout + ": " + c.error + "\n")) << c.size << run.err.toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(ConfigurationsGui, ChooseAnotherConfiguration) {
 
     test::Gui gui;
     ASSERT_TRUE(gui.started);
-    QAction* configurations = MenuAction(gui.skin.MainWindow()->MenuBar(), "&Key Caps", "Configurations...");
+    QAction* configurations = MenuAction(gui.skin.MainWindow()->MenuBar(), "&Key Caps", "&Configurations...");
     ASSERT_NE(configurations, nullptr);
     ASSERT_TRUE(configurations->isVisible());
     configurations->trigger();
@@ -107,7 +107,7 @@ TEST(ConfigurationsGui, EscClosesTheChooser) {
 
     test::Gui gui;
     ASSERT_TRUE(gui.started);
-    QAction* configurations = MenuAction(gui.skin.MainWindow()->MenuBar(), "&Key Caps", "Configurations...");
+    QAction* configurations = MenuAction(gui.skin.MainWindow()->MenuBar(), "&Key Caps", "&Configurations...");
     ASSERT_NE(configurations, nullptr);
     qt::FormWindow* chooser = gui.skin.SelectLCWindow();
     auto* list = chooser->findChild<QListWidget*>("lstConfigurations");
@@ -136,7 +136,7 @@ TEST(ConfigurationsGui, EscClosesTheChooser) {
 TEST(ConfigurationsGui, HiddenWithoutConfigurations) {
     test::Gui gui;
     ASSERT_TRUE(gui.started);
-    QAction* configurations = MenuAction(gui.skin.MainWindow()->MenuBar(), "&Key Caps", "Configurations...");
+    QAction* configurations = MenuAction(gui.skin.MainWindow()->MenuBar(), "&Key Caps", "&Configurations...");
     ASSERT_NE(configurations, nullptr);
     EXPECT_FALSE(configurations->isVisible());
 }

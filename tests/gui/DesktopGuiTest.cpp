@@ -7,7 +7,9 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -72,6 +74,82 @@ TEST(DesktopGui, AltAndTheUnderlinedLetterOpensEachMenu) {
     EXPECT_EQ(MenuOpenedBy(gui, Qt::Key_K), "&Key Caps");
     EXPECT_EQ(MenuOpenedBy(gui, Qt::Key_T), "&Tapboard");
     EXPECT_EQ(MenuOpenedBy(gui, Qt::Key_H), "&Help");
+}
+
+// The access keys of these menu entries, each once; the entries without
+// one are named in `missing`.
+QSet<QString> AccessKeys(const QList<QAction*>& actions, QStringList& missing, QStringList& repeated) {
+    QSet<QString> keys;
+    for (QAction* a : actions) {
+        if (a->isSeparator()) continue;
+        const QString key = QKeySequence::mnemonic(a->text()).toString();
+        if (key.isEmpty()) {
+            missing << a->text();
+        } else if (keys.contains(key)) {
+            repeated << a->text();
+        }
+        keys.insert(key);
+    }
+    return keys;
+}
+
+// Every menu of both windows, and every item of every menu, has an access
+// key that no other entry beside it shares.
+TEST(DesktopGui, EveryMenuItemHasItsOwnAccessKey) {
+    test::Gui gui;
+    ASSERT_TRUE(gui.started);
+    int entries = 0;
+    for (QMenuBar* bar : {gui.skin.MainWindow()->MenuBar(), gui.skin.DesignerWindow()->MenuBar()}) {
+        QStringList missing, repeated;
+        entries += static_cast<int>(AccessKeys(bar->actions(), missing, repeated).size());
+        for (QAction* top : bar->actions()) {
+            if (top->menu() == nullptr) continue;
+            entries += static_cast<int>(AccessKeys(top->menu()->actions(), missing, repeated).size());
+        }
+        EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
+        EXPECT_TRUE(repeated.isEmpty()) << repeated.join(", ").toStdString();
+    }
+    // Four menus and their 18 items; "Undo Last Change" on the layout window.
+    EXPECT_EQ(entries, 4 + 18 + 1);
+}
+
+// Alt+F, then N: New, as a click on it does, asking about the change first.
+TEST(DesktopGui, AltFThenNStartsANewLayout) {
+    test::Gui gui;
+    ASSERT_TRUE(gui.started);
+    QTest::mouseClick(gui.skin.CheckBoxWidget(14), Qt::LeftButton);
+    ASSERT_EQ(gui.program.main.chkKey[14].Value(), 1);
+    QWidget* main = gui.skin.MainWindow();
+    main->activateWindow();
+    QApplication::setActiveWindow(main);
+    QTest::keyClick(main, Qt::Key_F, Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    QString question;
+    test::AnswerMessageBox(QMessageBox::No, &question);
+    QTest::keyClick(menu, Qt::Key_N);
+    QApplication::processEvents();
+    EXPECT_EQ(question, "Save changes?");
+    EXPECT_EQ(gui.program.main.chkKey[14].Value(), 0);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// F1 runs Help Topics from either window. The program folder has no guide
+// here, so Help Topics says where it looked.
+TEST(DesktopGui, F1OpensHelpTopicsFromEitherWindow) {
+    QTemporaryDir folder;
+    test::Gui gui({}, folder.path().toStdString() + "/");
+    ASSERT_TRUE(gui.started);
+    for (QWidget* window : {gui.skin.MainWindow(), gui.skin.DesignerWindow()}) {
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        QWidget* focus = QApplication::focusWidget();
+        QString text;
+        test::AnswerMessageBox(QMessageBox::Ok, &text);
+        QTest::keyClick(focus != nullptr && focus->window() == window ? focus : window, Qt::Key_F1);
+        EXPECT_EQ(text.toStdString(), "The help file is missing:\n" + gui.program.folders.HelpFile)
+            << window->objectName().toStdString();
+    }
 }
 
 TEST(DesktopGui, AMessagesFileChoosesTheAccessKeys) {

@@ -75,7 +75,7 @@ TEST(StartupGui, BothWindowsShowTheEmptyLayout) {
     // "Undo Last Change" is there and disabled.
     const QList<QAction*> actions = designer->MenuBar()->actions();
     ASSERT_EQ(actions.size(), 1);
-    EXPECT_EQ(actions[0]->text(), "Undo Last Change");
+    EXPECT_EQ(actions[0]->text(), "&Undo Last Change");
     EXPECT_FALSE(actions[0]->isEnabled());
 
     // The menus as designed.

@@ -111,6 +111,42 @@ TEST(TextsGui, MenusTabsAndCaptionsAreTranslated) {
     EXPECT_EQ(gui.skin.DesignerWindow()->windowTitle(), "Tastenfeld");
 }
 
+// The texts of every menu entry of both windows, menu by menu.
+QStringList MenuTexts(test::Gui& gui) {
+    QStringList texts;
+    for (QMenuBar* bar : {gui.skin.MainWindow()->MenuBar(), gui.skin.DesignerWindow()->MenuBar()}) {
+        for (QAction* top : bar->actions()) {
+            texts << top->text();
+            if (top->menu() == nullptr) continue;
+            for (QAction* a : top->menu()->actions()) texts << a->text();
+        }
+    }
+    return texts;
+}
+
+// The example messages file that comes with the program holds the menus'
+// texts as built in, access keys included: copied into place, it changes
+// none of them.
+TEST(TextsGui, TheExampleMessagesFileHoldsTheMenusAsBuiltIn) {
+    // The example lies beside the key caps among the program's resources.
+    QFile example(TPB_KEYCAP_FOLDER "/../install/Messages-TPBD.example.txt");
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    const QByteArray text = example.readAll();
+    TranslatedGui t(text);
+    ASSERT_TRUE(t.gui->started);
+    test::Gui builtIn;
+    const QStringList texts = MenuTexts(builtIn);
+    EXPECT_EQ(MenuTexts(*t.gui), texts);
+    // Every entry is in the example.
+    int named = 0;
+    for (const QString& entry : texts) {
+        if (entry.isEmpty()) continue;
+        ++named;
+        EXPECT_TRUE(text.contains("\n" + entry.toUtf8() + "\n")) << entry.toStdString();
+    }
+    EXPECT_EQ(named, 4 + 18 + 1);
+}
+
 TEST(TextsGui, MarkupInTextsShowsAsPlainCharacters) {
     const QString markup = "Save & exit <img src=\"x.png\"> <a href=\"https://example.invalid\">here</a> &amp;";
     TranslatedGui t(":ToolTip.SelectKeys\r\n" + markup.toUtf8() + "\r\n:ToolTips.Select.Align\r\nSave & exit\r\n" +

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Program.h"
@@ -25,9 +26,81 @@ namespace tpb::qt {
 
 namespace {
 
-// The options that make the program a command-line tool.
-constexpr const char* CommandSwitches[] = {"--check", "--upgrade", "--render", "--help", "-h",
-                                           "-?",      "--help-all", "--version", "-v"};
+// The options that make the program a command-line tool: the commands,
+// then the options of the commands. The long ones take "=VALUE" as well.
+constexpr const char* CommandSwitches[] = {"--check",    "--upgrade",  "--render",  "--help", "-h",
+                                           "-?",         "--help-all", "--version", "-v",     "--output-dir",
+                                           "--in-place", "-o",         "--size",    "--scale"};
+
+// The commands that take their files as plain arguments: "--check=FILE"
+// reads as "--check FILE".
+constexpr const char* FileCommands[] = {"--check", "--upgrade", "--render"};
+
+// The options that Qt's application objects take out of the command line,
+// written with one dash or two: those that take the next argument as their
+// value, then those that stand alone. The X11 platform's are last.
+constexpr const char* QtValueOptions[] = {"platform",        "platformpluginpath",
+                                          "platformtheme",   "plugin",
+                                          "qwindowgeometry", "geometry",
+                                          "qwindowtitle",    "title",
+                                          "qwindowicon",     "icon",
+                                          "session",         "style",
+                                          "stylesheet",      "qmljsdebugger",
+                                          "display",         "name",
+                                          "visual"};
+constexpr const char* QtSwitches[] = {"reverse", "testability", "widgetcount", "nograb", "dograb"};
+// Qt takes these also as "-style=NAME".
+constexpr const char* QtAssignedOptions[] = {"style", "stylesheet", "qmljsdebugger"};
+
+// The argument's name as Qt reads its options: without one or two leading
+// dashes; empty for an argument that is no option, and for "--".
+std::string_view QtOptionName(const char* argument) {
+    if (argument == nullptr || argument[0] != '-') return {};
+    return std::string_view(argument + (argument[1] == '-' ? 2 : 1));
+}
+
+// How many arguments from argv[i] on are one of Qt's options with its value:
+// 0 when argv[i] is none.
+int QtOptionLength(int argc, char** argv, int i) {
+    const std::string_view name = QtOptionName(argv[i]);
+    if (name.empty()) return 0;
+    for (std::string_view option : QtValueOptions) {
+        if (name == option) return i + 1 < argc ? 2 : 1;
+    }
+    for (std::string_view option : QtSwitches) {
+        if (name == option) return 1;
+    }
+    for (std::string_view option : QtAssignedOptions) {
+        if (name.size() > option.size() && name.substr(0, option.size()) == option && name[option.size()] == '=') {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// The value of the last of Qt's options `name` before any "--".
+std::string QtOptionValue(int argc, char** argv, std::string_view name) {
+    std::string value;
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i] == nullptr) continue;
+        if (std::strcmp(argv[i], "--") == 0) break;
+        const int length = QtOptionLength(argc, argv, i);
+        if (length == 2 && QtOptionName(argv[i]) == name && argv[i + 1] != nullptr) value = argv[i + 1];
+        if (length > 0) i += length - 1;
+    }
+    return value;
+}
+
+bool IsCommandSwitch(std::string_view argument) {
+    for (std::string_view name : CommandSwitches) {
+        if (argument == name) return true;
+        if (name.substr(0, 2) == "--" && argument.size() > name.size() && argument.substr(0, name.size()) == name &&
+            argument[name.size()] == '=') {
+            return true;
+        }
+    }
+    return false;
+}
 
 // The display modes that --size names, by their number.
 constexpr const char* SizeNames[] = {"design", "default", "switch", "minimum"};
@@ -62,10 +135,8 @@ std::string Located(const std::string& file, const std::string& reason) {
 // that a name that is not valid text still names its file.
 class RawArguments {
 public:
-    RawArguments(int argc, char** argv) {
-        for (int i = 1; i < argc; ++i) {
-            if (argv[i] != nullptr) bytes_.insert(QString::fromLocal8Bit(argv[i]), std::string(argv[i]));
-        }
+    explicit RawArguments(const std::vector<std::string>& arguments) {
+        for (const std::string& argument : arguments) bytes_.insert(QString::fromLocal8Bit(argument.c_str()), argument);
     }
     std::string Bytes(const QString& argument) const {
         const auto found = bytes_.constFind(argument);
@@ -187,8 +258,16 @@ int Upgrade(const QStringList& files, const RawArguments& raw, const QString& ou
     return allGood ? 0 : 1;
 }
 
-int Render(const QString& file, const RawArguments& raw, const QString& output, const QString& sizeName,
-           double scale) {
+// Why a layout has no switch or minimum size, in the words of the Tapboard
+// menu that decides it.
+std::string MissingSizeReason(const LayoutDocument& doc, int mode) {
+    if (mode == 2 && !doc.AllowLargeKeyCaps) return "the layout does not allow Tapboard to use large key caps";
+    if (mode == 2 && !doc.AllowSmallKeyCaps) return "the layout does not allow Tapboard to use small key caps";
+    if (mode == 3 && !doc.AllowShrink) return "the layout does not allow Tapboard to shrink the keyboard";
+    return "the layout does not have it";
+}
+
+int Render(const QString& file, const RawArguments& raw, const QString& output, const QString& sizeName, double scale) {
     int mode = -1;
     for (int i = 0; i < 4; ++i) {
         if (sizeName == QLatin1String(SizeNames[i])) mode = i;
@@ -210,6 +289,13 @@ int Render(const QString& file, const RawArguments& raw, const QString& output, 
     if (!designer.started) return 1;
     if (const std::optional<std::string> why = designer.Open(raw.Bytes(file))) {
         Print(stderr, Located(file.toStdString(), *why));
+        return 1;
+    }
+    // A size that the layout's own preview does not offer is one it does
+    // not have: its stored size is no size to draw.
+    if (!designer.program.main.chkShow[static_cast<std::size_t>(mode)].Enabled()) {
+        Print(stderr, file.toStdString() + ": no " + SizeNames[mode] +
+                          " size to draw: " + MissingSizeReason(designer.program.doc, mode));
         return 1;
     }
     // The size Tapboard would show; design size is where reading left it.
@@ -257,19 +343,29 @@ int Render(const QString& file, const RawArguments& raw, const QString& output, 
     return 0;
 }
 
-// Without a command the windows open. An option they do not know is a
-// mistake to point out, not a thing to pass over: a file name that begins
-// with "-" goes after "--". The uninstall switch wins over everything.
-std::optional<int> CheckWindowArguments(int argc, char** argv) {
+// The command line as the commands read it, program name first: bytes,
+// with "--check=FILE" as "--check FILE" (a bare "--check=" as "--check").
+std::vector<std::string> CommandArguments(int argc, char** argv) {
     std::vector<std::string> arguments;
-    for (int i = 1; i < argc; ++i) {
-        if (argv[i] != nullptr) arguments.emplace_back(argv[i]);
+    bool options = true;
+    for (int i = 0; i < argc; ++i) {
+        if (argv[i] == nullptr) continue;
+        std::string argument = argv[i];
+        if (i > 0 && options) {
+            if (argument == "--") options = false;
+            for (const std::string_view command : FileCommands) {
+                if (argument.size() > command.size() && argument.compare(0, command.size(), command) == 0 &&
+                    argument[command.size()] == '=') {
+                    arguments.emplace_back(command);
+                    argument.erase(0, command.size() + 1);
+                    break;
+                }
+            }
+            if (argument.empty()) continue;
+        }
+        arguments.push_back(std::move(argument));
     }
-    const StartArguments start = ParseStartArguments(arguments);
-    if (start.uninstall || start.unknownOptions.empty()) return std::nullopt;
-    for (const std::string& option : start.unknownOptions) Print(stderr, "Unknown option '" + option + "'.");
-    Print(stderr, "Run \"TPBDesigner --help\" for the options; put a file whose name begins with \"-\" after \"--\".");
-    return 2;
+    return arguments;
 }
 
 }  // namespace
@@ -279,11 +375,45 @@ bool WantsCommand(int argc, char** argv) {
         if (argv[i] == nullptr) continue;
         // What follows "--" are files, whatever their names.
         if (std::strcmp(argv[i], "--") == 0) return false;
-        for (const char* name : CommandSwitches) {
-            if (std::strcmp(argv[i], name) == 0) return true;
-        }
+        if (IsCommandSwitch(argv[i])) return true;
+        // The value of one of Qt's options is Qt's, whatever it looks like.
+        if (const int length = QtOptionLength(argc, argv, i); length > 0) i += length - 1;
     }
     return false;
+}
+
+std::string ChosenPlatform(int argc, char** argv) {
+    std::string platform = QtOptionValue(argc, argv, "platform");
+    if (platform.empty()) {
+        const char* variable = std::getenv("QT_QPA_PLATFORM");
+        if (variable != nullptr) platform = variable;
+    }
+    return platform;
+}
+
+std::string DisplayArgument(int argc, char** argv) { return QtOptionValue(argc, argv, "display"); }
+
+std::optional<int> CheckWindowArguments(int argc, char** argv, bool qtOptionsLeft) {
+    std::vector<std::string> arguments;
+    bool options = true;
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i] == nullptr) continue;
+        if (std::strcmp(argv[i], "--") == 0) options = false;
+        if (options && qtOptionsLeft) {
+            if (const int length = QtOptionLength(argc, argv, i); length > 0) {
+                i += length - 1;
+                continue;
+            }
+        }
+        arguments.emplace_back(argv[i]);
+    }
+    // A file that begins with "-" goes after "--"; the uninstall switch
+    // wins over everything.
+    const StartArguments start = ParseStartArguments(arguments);
+    if (start.uninstall || start.unknownOptions.empty()) return std::nullopt;
+    for (const std::string& option : start.unknownOptions) Print(stderr, "Unknown option '" + option + "'.");
+    Print(stderr, "Run \"TPBDesigner --help\" for the options; put a file whose name begins with \"-\" after \"--\".");
+    return 2;
 }
 
 void UseOffscreenPlatform() {
@@ -293,7 +423,7 @@ void UseOffscreenPlatform() {
 }
 
 std::optional<int> RunCommand(int argc, char** argv) {
-    if (!WantsCommand(argc, argv)) return CheckWindowArguments(argc, argv);
+    if (!WantsCommand(argc, argv)) return CheckWindowArguments(argc, argv, false);
     QCommandLineParser parser;
     parser.setApplicationDescription("Designs keyboard layouts for the Tapboard on-screen keyboard.");
     const QCommandLineOption help = parser.addHelpOption();
@@ -313,10 +443,9 @@ std::optional<int> RunCommand(int argc, char** argv) {
                                  "after \"--\" is a file, even one whose name begins with \"-\".",
                                  "[--] [FILE...]");
 
+    const std::vector<std::string> bytes = CommandArguments(argc, argv);
     QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        if (argv[i] != nullptr) arguments.append(QString::fromLocal8Bit(argv[i]));
-    }
+    for (const std::string& argument : bytes) arguments.append(QString::fromLocal8Bit(argument.c_str()));
     if (!parser.parse(arguments)) {
         Print(stderr, parser.errorText().toStdString());
         return 2;
@@ -329,7 +458,8 @@ std::optional<int> RunCommand(int argc, char** argv) {
         PrintQ(stdout, QCoreApplication::applicationName() + " " + QCoreApplication::applicationVersion() + "\n");
         return 0;
     }
-    const int commands = (parser.isSet(check) ? 1 : 0) + (parser.isSet(upgrade) ? 1 : 0) + (parser.isSet(render) ? 1 : 0);
+    const int commands =
+        (parser.isSet(check) ? 1 : 0) + (parser.isSet(upgrade) ? 1 : 0) + (parser.isSet(render) ? 1 : 0);
     if (commands != 1) {
         Print(stderr, "give one of --check, --upgrade and --render");
         return 2;
@@ -339,7 +469,7 @@ std::optional<int> RunCommand(int argc, char** argv) {
         Print(stderr, "no layout file given");
         return 2;
     }
-    const RawArguments raw(argc, argv);
+    const RawArguments raw(bytes);
     if (parser.isSet(check)) return Check(files, raw);
     if (parser.isSet(upgrade)) return Upgrade(files, raw, parser.value(outputDir), parser.isSet(inPlace));
     if (files.size() != 1 || !parser.isSet(output)) {

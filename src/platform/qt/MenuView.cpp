@@ -1,5 +1,6 @@
 #include "platform/qt/QtViews.h"
 
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -15,6 +16,11 @@ MenuView::MenuView(MenuItem& menu, QMenuBar* bar) : menu_(menu) {
         action->setChecked(item->Checked());
         action->setEnabled(item->Enabled());
         action->setVisible(item->Visible());
+        if (!item->shortcut.empty()) {
+            action->setShortcut(QKeySequence(QString::fromStdString(item->shortcut), QKeySequence::PortableText));
+            // The layout window has no menu of its own to carry it.
+            action->setShortcutContext(Qt::ApplicationShortcut);
+        }
         auto view = std::make_unique<ItemView>(*item, action);
         item->AttachView(view.get());
         ItemView* raw = view.get();
