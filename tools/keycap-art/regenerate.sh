@@ -20,4 +20,4 @@ cmake --build "$build" >/dev/null
 export QT_QPA_PLATFORM=offscreen
 "$build/keycap-art" "$root" --sheet "$sheet"
 "$build/keycap-art" --check "$root"
-echo "contact sheet: $sheet"
+echo "contact sheets: $sheet, ${sheet%.png}-2x.png"

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <memory>
 
 #include "app/BuildInfo.h"
