@@ -158,14 +158,14 @@ TEST(HiDpiPicturesGui, TheWindowIconDrawsItsSvgWhereItHasNoPicture) {
     for (int size : {128, 256}) {
         const QPixmap drawn = icon.pixmap(QSize(size, size), 1.0);
         ASSERT_EQ(drawn.size(), QSize(size, size));
-        EXPECT_LT(MeanDifference(drawn.toImage(), theme(size)), 1.0) << size;
+        EXPECT_LT(MeanDifference(drawn.toImage(), theme(size)), 0.5) << size;
     }
     // 48 at 200 %: 96 pixels, drawn at that size.
     const QPixmap large = icon.pixmap(QSize(48, 48), 2.0);
     EXPECT_EQ(large.size(), QSize(96, 96));
     EXPECT_EQ(large.devicePixelRatio(), 2.0);
     const QImage scaled = theme(256).scaled(96, 96, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    EXPECT_LT(MeanDifference(large.toImage(), scaled), 6.0);
+    EXPECT_LT(MeanDifference(large.toImage(), scaled), 2.0);
 }
 
 }  // namespace
