@@ -129,7 +129,8 @@ void KeyButtonWidget::Drop(const QPoint& globalPos) {
 // way Qt rounds a widget's place, so neighbouring keys meet without a gap or
 // an overlap; the bevel's lines are a whole number of device pixels wide.
 // Captions are text and sharp at any scale; a picture is scaled by a whole
-// factor only, pixel for pixel.
+// factor only, pixel for pixel, from the picture drawn at twice the size
+// where the scale is even.
 void KeyButtonWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
@@ -150,8 +151,9 @@ void KeyButtonWidget::paintEvent(QPaintEvent*) {
 
     const QRect inner = d.adjusted(2 * scale, 2 * scale, -2 * scale, -2 * scale);
     if (const auto* picture = dynamic_cast<const QtPicture*>(key_.Image().get())) {
-        const QImage& image = picture->Image();
-        const QSize size = image.size() * scale;
+        int factor = 1;
+        const QImage image = picture->ForScale(scale, factor);
+        const QSize size = image.size() * factor;
         const QPoint at(inner.left() + (inner.width() - size.width()) / 2,
                         inner.top() + (inner.height() - size.height()) / 2);
         p.setClipRect(inner);

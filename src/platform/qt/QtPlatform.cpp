@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
 #include "keycaps/BuiltinPictureSizes.h"
 #include "keycaps/UserKeyCaps.h"
@@ -270,12 +271,44 @@ QImage ToQImage(const EmbeddedPicture& picture) {
                   picture.premultiplied ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32);
 }
 
+// Each doubled picture is decoded once, and only where a screen shows it:
+// start-up at 100 % decodes none.
+QImage QtPicture::DoubleImage() const {
+    if (doubled_ == nullptr) return {};
+    static std::map<const EmbeddedPng*, QImage> decoded;
+    auto it = decoded.find(doubled_);
+    if (it == decoded.end()) {
+        QImage image = QImage::fromData(doubled_->bytes, static_cast<int>(doubled_->size), "PNG");
+        if (image.size() == image_.size() * 2) {
+            image.convertTo(QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(2);
+        } else {
+            image = QImage();
+        }
+        it = decoded.emplace(doubled_, std::move(image)).first;
+    }
+    return it->second;
+}
+
+QImage QtPicture::ForScale(int scale, int& factor) const {
+    if (scale >= 2 && scale % 2 == 0) {
+        QImage doubled = DoubleImage();
+        if (!doubled.isNull()) {
+            factor = scale / 2;
+            return doubled;
+        }
+    }
+    factor = scale;
+    return image_;
+}
+
 Picture QtPlatform::BuiltinPicture(int key, bool large) {
     if (tpb::BuiltinPicture(key, large).width == 0) return nullptr;
     const EmbeddedPicture* embedded = EmbeddedKeyCap(key, large);
     if (embedded == nullptr) return nullptr;
-    return std::make_shared<QtPicture>(ToQImage(*embedded), std::string(":/keycaps/") + (large ? "large/" : "small/") +
-                                                                std::to_string(key) + ".png");
+    return std::make_shared<QtPicture>(
+        ToQImage(*embedded), std::string(":/keycaps/") + (large ? "large/" : "small/") + std::to_string(key) + ".png",
+        EmbeddedKeyCapDouble(key, large));
 }
 
 namespace {

@@ -12,15 +12,27 @@ class QWidget;
 
 namespace tpb::qt {
 
-// A picture backed by an image.
+struct EmbeddedPng;
+
+// A picture backed by an image. A built-in picture also has itself drawn at
+// twice the size, for screens at 200 % and more.
 class QtPicture : public PictureData {
 public:
-    QtPicture(QImage image, std::string source)
-        : PictureData(image.width(), image.height(), std::move(source)), image_(std::move(image)) {}
+    QtPicture(QImage image, std::string source, const EmbeddedPng* doubled = nullptr)
+        : PictureData(image.width(), image.height(), std::move(source)), image_(std::move(image)), doubled_(doubled) {}
     const QImage& Image() const { return image_; }
+    // The picture twice the size, with a device pixel ratio of 2, decoded
+    // the first time any picture needs it; null where there is none.
+    QImage DoubleImage() const;
+    // The picture to draw where a logical pixel is `scale` device pixels, and
+    // the whole factor to enlarge it by: the doubled picture at even scales,
+    // else this one. Either way the picture covers its logical size pixel for
+    // pixel.
+    QImage ForScale(int scale, int& factor) const;
 
 private:
     QImage image_;
+    const EmbeddedPng* doubled_;
 };
 
 QString ToQString(const std::string& text);
