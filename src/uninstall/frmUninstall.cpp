@@ -18,8 +18,7 @@ std::string FillIn(std::string text, const std::string& value, const std::string
 
 }  // namespace
 
-frmUninstall::frmUninstall(Platform& platform, MessageLookup lookup, const Folders& folders,
-                           std::string title)
+frmUninstall::frmUninstall(Platform& platform, MessageLookup lookup, const Folders& folders, std::string title)
     : platform_(platform), lookup_(std::move(lookup)), folders_(folders), title_(std::move(title)) {
     Me.SetName("frmUninstall");
     Me.SetVisible(false);
@@ -116,7 +115,6 @@ void frmUninstall::RemoveUserFiles(const std::optional<InstalledProduct>& produc
 // package manager asking for the rights it needs, or by the files its
 // install manifest lists.
 void frmUninstall::StartSystemUninstaller(const std::optional<InstalledProduct>& product) {
-    const std::string& folder = folders_.ProgramFolder;
     if (!product) {
         TellHowToRemoveByHand();
         return;
@@ -133,13 +131,7 @@ void frmUninstall::StartSystemUninstaller(const std::optional<InstalledProduct>&
                      MsgIcon::Error);
             }
             break;
-        case ProductKind::Manifest:
-            if (!platform_.RemoveManifestFiles(product->identifier)) {
-                Tell(FillIn(lookup_("Uninstall.FilesLeft", "Some files of TPBDesigner could not be removed from %1."),
-                            folder),
-                     MsgIcon::Error);
-            }
-            break;
+        case ProductKind::Manifest: TellWhatStayed(platform_.RemoveManifestFiles(product->identifier)); break;
     }
 }
 
@@ -169,6 +161,23 @@ void frmUninstall::TellHowToRemoveByHand() {
                        files, "%2"),
                 folder),
          MsgIcon::Information);
+}
+
+// A removal that left anything of the installation says what stayed and
+// why, in the message box and on standard error, where a removal started
+// from a terminal or a script is seen.
+void frmUninstall::TellWhatStayed(const std::vector<std::string>& left) {
+    if (left.empty()) return;
+    std::string list;
+    for (const std::string& line : left) list += (list.empty() ? "" : "\n") + line;
+    // The paths hold no marker, the folder's name may: it goes in last.
+    const std::string text = FillIn(FillIn(lookup_("Uninstall.FilesLeft",
+                                                   "Some files of TPBDesigner could not be removed from its "
+                                                   "installation in %1. These stay:\n%2"),
+                                           list, "%2"),
+                                    folders_.ProgramFolder);
+    platform_.LogError(text);
+    Tell(text, MsgIcon::Error);
 }
 
 void frmUninstall::Tell(const std::string& text, MsgIcon icon) {
