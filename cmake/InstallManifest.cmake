@@ -59,12 +59,15 @@ function(tpb_manifest_earlier_folders manifest out)
 endfunction()
 
 # Before anything is installed: which of the folders an installation may
-# make are there already, and which an earlier installation here made.
+# make are there already, and which an earlier installation here made. A
+# staged installation (DESTDIR) claims no folder that is there already
+# either where it is staged or where it will lie: the tree may be copied
+# into place over folders that others use.
 function(tpb_manifest_begin program_dir candidates)
   set(staged "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
   set(before)
   foreach(folder IN LISTS candidates)
-    if(IS_DIRECTORY "${staged}/${folder}")
+    if(IS_DIRECTORY "${staged}/${folder}" OR IS_DIRECTORY "${CMAKE_INSTALL_PREFIX}/${folder}")
       list(APPEND before "${folder}")
     endif()
   endforeach()

@@ -335,6 +335,23 @@ void RemoveListedFile(const std::string& prefix, const std::string& file, std::v
     }
 }
 
+// Whether the folder `name` in `parent` holds anything, looked at without
+// following a link.
+bool HoldsAnything(int parent, const std::string& name) {
+    const int fd = ::openat(parent, name.c_str(), DirectoryFlags | O_NOFOLLOW);
+    if (fd < 0) return false;
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::fdopendir(fd), ::closedir);
+    if (!dir) {
+        ::close(fd);
+        return false;
+    }
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const std::string entryName = entry->d_name;
+        if (entryName != "." && entryName != "..") return true;
+    }
+    return false;
+}
+
 // Removes one folder the manifest lists when it is empty. One that holds
 // anything else stays, and is named in `kept`.
 void RemoveListedFolder(const std::string& prefix, std::string folder, ManifestRemoval& removal) {
@@ -351,12 +368,15 @@ void RemoveListedFolder(const std::string& prefix, std::string folder, ManifestR
         return;
     }
     if (::unlinkat(parent.Get(), name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT) return;
-    if (errno == ENOTEMPTY || errno == EEXIST) {
-        removal.kept.push_back(folder);
-    } else if (errno == ENOTDIR) {
+    const int error = errno;
+    // A folder that still holds anything stays whatever else kept it: what
+    // it holds is the user's, another program's, or named as left already.
+    if (error == ENOTDIR) {
         removal.left.push_back(folder + ": not a folder, left alone");
+    } else if (error == ENOTEMPTY || error == EEXIST || HoldsAnything(parent.Get(), name)) {
+        removal.kept.push_back(folder);
     } else {
-        removal.left.push_back(folder + ": " + SystemErrorText(errno));
+        removal.left.push_back(folder + ": " + SystemErrorText(error));
     }
 }
 

@@ -73,8 +73,8 @@ struct ManifestRemoval {
     // What of the installation stayed, each "PATH: why"; the removal was
     // complete when this is empty.
     std::vector<std::string> left;
-    // Folders the installation made that stay because they hold files that
-    // are not the installation's.
+    // Folders the installation made that stay because they are not empty:
+    // they hold the user's or another program's files, or what is left.
     std::vector<std::string> kept;
 };
 

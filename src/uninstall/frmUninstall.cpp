@@ -1,5 +1,7 @@
 #include "uninstall/frmUninstall.h"
 
+#include <algorithm>
+
 #include "uninstall/Removal.h"
 
 namespace tpb {
@@ -7,6 +9,8 @@ namespace tpb {
 namespace {
 
 constexpr const char* DesignerProgram = "TPBDesigner";
+// The most paths a message box names.
+constexpr std::size_t MostNamedInMessage = 10;
 
 // Puts a value in place of its marker in a message. A translated text that
 // lost the marker still shows the value, after the text.
@@ -165,19 +169,26 @@ void frmUninstall::TellHowToRemoveByHand() {
 
 // A removal that left anything of the installation says what stayed and
 // why, in the message box and on standard error, where a removal started
-// from a terminal or a script is seen.
+// from a terminal or a script is seen. The box names the first few things
+// and how many more there are; standard error names them all.
 void frmUninstall::TellWhatStayed(const std::vector<std::string>& left) {
     if (left.empty()) return;
-    std::string list;
-    for (const std::string& line : left) list += (list.empty() ? "" : "\n") + line;
-    // The paths hold no marker, the folder's name may: it goes in last.
-    const std::string text = FillIn(FillIn(lookup_("Uninstall.FilesLeft",
-                                                   "Some files of TPBDesigner could not be removed from its "
-                                                   "installation in %1. These stay:\n%2"),
-                                           list, "%2"),
-                                    folders_.ProgramFolder);
-    platform_.LogError(text);
-    Tell(text, MsgIcon::Error);
+    const std::string text = lookup_("Uninstall.FilesLeft",
+                                     "Some files of TPBDesigner could not be removed from its installation in %1. "
+                                     "These stay:\n%2");
+    const std::size_t named = std::min(left.size(), MostNamedInMessage);
+    const std::string more = named < left.size() ? FillIn(lookup_("Uninstall.MoreLeft", "... and %1 more."),
+                                                          std::to_string(left.size() - named))
+                                                 : std::string();
+    auto message = [&](std::size_t count, const std::string& after) {
+        std::string list;
+        for (std::size_t i = 0; i < count; ++i) list += (i == 0 ? "" : "\n") + left[i];
+        if (!after.empty()) list += "\n" + after;
+        // The paths hold no marker, the folder's name may: it goes in last.
+        return FillIn(FillIn(text, list, "%2"), folders_.ProgramFolder);
+    };
+    platform_.LogError(message(left.size(), ""));
+    Tell(message(named, more), MsgIcon::Error);
 }
 
 void frmUninstall::Tell(const std::string& text, MsgIcon icon) {

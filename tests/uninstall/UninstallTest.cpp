@@ -112,6 +112,24 @@ TEST(Uninstall, UninstallerFollowsTheWayOfInstalling) {
         EXPECT_EQ(d.platform.errors, std::vector<std::string>{text});
     }
     {
+        // A long list: the box names the first ten and how many more
+        // stayed, standard error names them all.
+        Dialog d;
+        d.platform.installedProduct =
+            InstalledProduct{ProductKind::Manifest, Folder + "install-manifest.txt", "TPBDesigner"};
+        for (int i = 1; i <= 12; ++i)
+            d.platform.manifestLeft.push_back("/opt/f" + std::to_string(i) + ": Permission denied");
+        d.dialog.cmdRemove.UserClick();
+        ASSERT_EQ(d.platform.messages.size(), 1u);
+        const std::string& text = d.platform.messages[0].text;
+        EXPECT_NE(text.find("/opt/f10: Permission denied\n... and 2 more."), std::string::npos) << text;
+        EXPECT_EQ(text.find("/opt/f11"), std::string::npos) << text;
+        ASSERT_EQ(d.platform.errors.size(), 1u);
+        EXPECT_NE(d.platform.errors[0].find("/opt/f11: Permission denied\n/opt/f12: Permission denied"),
+                  std::string::npos)
+            << d.platform.errors[0];
+    }
+    {
         // With nothing installed, nothing made the folder: the user's files
         // stay, and the user is told so and how to remove the program.
         Dialog d;

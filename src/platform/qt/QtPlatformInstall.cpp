@@ -82,7 +82,7 @@ std::optional<InstalledProduct> QtPlatform::FindInstalledProduct(const std::stri
 std::vector<std::string> QtPlatform::RemoveManifestFiles(const std::string& manifest) {
     const ManifestRemoval removal = RemoveManifestInstall(manifest);
     for (const std::string& folder : removal.kept) {
-        LogError(folder + ": kept, it holds files that are not the installation's");
+        LogError(folder + ": kept, it is not empty");
     }
     return removal.left;
 }
