@@ -107,22 +107,30 @@ void Note(std::vector<std::string>* problems, const std::string& text) {
     if (problems != nullptr) problems->push_back(text);
 }
 
+// The names in an open folder, without "." and "..".
+std::vector<std::string> NamesIn(int folder) {
+    std::vector<std::string> names;
+    const int listing = ::dup(folder);
+    if (listing < 0) return names;
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::fdopendir(listing), ::closedir);
+    if (!dir) {
+        ::close(listing);
+        return names;
+    }
+    while (const dirent* entry = ::readdir(dir.get())) {
+        std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(std::move(name));
+    }
+    return names;
+}
+
 }  // namespace
 
 std::vector<FolderEntry> ListFolderEntries(const std::string& folder) {
     std::vector<FolderEntry> entries;
     Fd fd(::open(folder.c_str(), DirectoryFlags));
     if (!fd.Valid()) return entries;
-    const int listing = ::dup(fd.Get());
-    if (listing < 0) return entries;
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(::fdopendir(listing), ::closedir);
-    if (!dir) {
-        ::close(listing);
-        return entries;
-    }
-    while (const dirent* entry = ::readdir(dir.get())) {
-        const std::string name = entry->d_name;
-        if (name == "." || name == "..") continue;
+    for (const std::string& name : NamesIn(fd.Get())) {
         struct stat st {};
         if (::fstatat(fd.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
         entries.push_back({name, KindOf(st.st_mode)});
@@ -338,18 +346,8 @@ void RemoveListedFile(const std::string& prefix, const std::string& file, std::v
 // Whether the folder `name` in `parent` holds anything, looked at without
 // following a link.
 bool HoldsAnything(int parent, const std::string& name) {
-    const int fd = ::openat(parent, name.c_str(), DirectoryFlags | O_NOFOLLOW);
-    if (fd < 0) return false;
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(::fdopendir(fd), ::closedir);
-    if (!dir) {
-        ::close(fd);
-        return false;
-    }
-    while (const dirent* entry = ::readdir(dir.get())) {
-        const std::string entryName = entry->d_name;
-        if (entryName != "." && entryName != "..") return true;
-    }
-    return false;
+    const Fd folder(::openat(parent, name.c_str(), DirectoryFlags | O_NOFOLLOW));
+    return folder.Valid() && !NamesIn(folder.Get()).empty();
 }
 
 // Removes one folder the manifest lists when it is empty. One that holds

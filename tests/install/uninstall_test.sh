@@ -18,32 +18,13 @@
 # Usage: uninstall_test.sh BUILD_FOLDER
 set -euo pipefail
 build=$1
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
 fail() { echo "FAIL: $*" >&2; exit 1; }
-
-work=$(mktemp -d)
+# shellcheck source=SCRIPTDIR/../support/virtual_display.sh
+source "$(dirname "$0")/../support/virtual_display.sh"
 chmod 755 "$work"
-xvfb=""
-program=""
-cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null && wait "$program" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 # The user who uninstalls: the one running the test, or with "nobody" an
 # ordinary user when that is root. Each has a home of its own.
-as_user=()
 user_home() {
   local home="$work/home-$1"
   if [ ! -d "$home" ]; then
