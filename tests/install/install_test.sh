@@ -3,7 +3,7 @@
 # program folder with both programs, the example messages file and the
 # manifest; the link in bin; the desktop entries (valid, when
 # desktop-file-validate is there) and the icon. The manifest must name
-# exactly the files installed.
+# exactly the files installed, below the prefix.
 #
 # Usage: install_test.sh BUILD_FOLDER
 set -euo pipefail
@@ -12,7 +12,10 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-cmake --install "$build" --prefix "$prefix/usr" >/dev/null
+# A warning says that a file or folder will not be uninstalled (a folder
+# missing from the list in cmake/Install.cmake, a file outside the prefix).
+cmake --install "$build" --prefix "$prefix/usr" >/dev/null 2>"$prefix/warnings"
+if grep -q . "$prefix/warnings"; then cat "$prefix/warnings" >&2; fail "the installation warned"; fi
 root="$prefix/usr"
 program="$root/lib/tpbdesigner"
 

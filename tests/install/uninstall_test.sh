@@ -5,7 +5,7 @@
 #   - straight into a prefix;
 #   - staged with DESTDIR, then copied into place (and for /usr into a
 #     scratch place);
-#   - installed twice into the same prefix, as an upgrade does;
+#   - installed again and again into the same prefix, as upgrades do;
 #   - installed, then the whole prefix moved elsewhere.
 # Each prefix holds a file of the user's, another program's file in a folder
 # the installation uses too, and an empty folder, all there before the
@@ -140,17 +140,22 @@ while read -r kind path; do
 done < <(comm -13 <(echo "$before") <(listing "$root"))
 [ "$(cat "$root/share/mine.txt")" = mine ] || fail "staged for /usr: the user's file changed"
 
-# Twice into the same prefix: the second installation keeps the folders the
-# first one made listed.
-root="$work/twice/usr"
+# Again and again into the same prefix: each installation keeps the folders
+# the first one made listed, whether the manifest before it was written by
+# this version or, with absolute paths, by an earlier one.
+root="$work/again/usr"
 prepare "$root"
 before=$(listing "$root")
 cmake --install "$build" --prefix "$root" >/dev/null
 first=$(manifest_folders "$root")
-cmake --install "$build" --prefix "$root" >/dev/null
-[ "$(manifest_folders "$root")" = "$first" ] || fail "the second installation lost folders: $(manifest_folders "$root" || true)"
+manifest="$root/lib/tpbdesigner/install-manifest.txt"
+sed -i -e "s|^prefix .*|prefix $root/|" -e "s|^\(file\|folder\) |&$root/|" "$manifest"
+for round in "after an earlier version's manifest" "after its own manifest"; do
+  cmake --install "$build" --prefix "$root" >/dev/null
+  [ "$(manifest_folders "$root")" = "$first" ] || fail "installed again $round, the manifest lost folders"
+done
 uninstall "$root"
-expect_clean "$root" "$before" "installed twice"
+expect_clean "$root" "$before" "installed again and again"
 
 # Installed, then moved.
 root="$work/moving/usr"
