@@ -149,7 +149,8 @@ before=$(listing "$root")
 cmake --install "$build" --prefix "$root" >/dev/null
 first=$(manifest_folders "$root")
 manifest="$root/lib/tpbdesigner/install-manifest.txt"
-sed -i -e "s|^prefix .*|prefix $root/|" -e "s|^\(file\|folder\) |&$root/|" "$manifest"
+sed -i -e "s#^prefix .*#prefix $root/#" -e "s#^\(file\|folder\) #&$root/#" "$manifest"
+grep -q "^folder $root/lib/tpbdesigner$" "$manifest" || fail "the manifest was not made absolute"
 for round in "after an earlier version's manifest" "after its own manifest"; do
   cmake --install "$build" --prefix "$root" >/dev/null
   [ "$(manifest_folders "$root")" = "$first" ] || fail "installed again $round, the manifest lost folders"
