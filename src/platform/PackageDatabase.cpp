@@ -43,6 +43,18 @@ std::string Escaped(const std::string& text) {
     return escaped;
 }
 
+// This program's environment in the C locale, so that nothing a program
+// started with it prints is translated.
+std::vector<std::string> CLocaleEnvironment() {
+    std::vector<std::string> settings = {"LC_ALL=C"};
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        std::string setting = *variable;
+        if (!StartsWith(setting, "LC_ALL=") && !StartsWith(setting, "LANGUAGE="))
+            settings.push_back(std::move(setting));
+    }
+    return settings;
+}
+
 void CloseQuietly(int fd) {
     if (fd >= 0) ::close(fd);
 }
@@ -73,8 +85,12 @@ std::optional<std::string> ProgramOutput(const std::string& program, const std::
     sigaddset(&defaults, SIGPIPE);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    std::vector<std::string> settings = CLocaleEnvironment();
+    std::vector<char*> envp;
+    for (std::string& setting : settings) envp.push_back(setting.data());
+    envp.push_back(nullptr);
     pid_t child = -1;
-    const int started = ::posix_spawnp(&child, program.c_str(), &actions, &attributes, argv.data(), environ);
+    const int started = ::posix_spawnp(&child, program.c_str(), &actions, &attributes, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     ::close(pipeFds[1]);

@@ -56,7 +56,8 @@ std::vector<ListedPath> ParseSearchOutput(const std::string& text);
 std::string SearchPatternFor(const std::string& path);
 
 // Runs a program found on the search path with the arguments given, no
-// shell in between, standard input and error on /dev/null, and gives what
+// shell in between, in the C locale (nothing it prints is translated),
+// standard input and error on /dev/null, and gives what
 // it wrote to standard output, up to `maxBytes`, whatever its exit status;
 // nothing when it could not be started.
 std::optional<std::string> ProgramOutput(const std::string& program, const std::vector<std::string>& arguments,

@@ -257,6 +257,20 @@ TEST(Installation, DebianPackageOwningTheProgramFile) {
     });
 }
 
+// A program's arguments reach it as they are, with no shell to read them,
+// and it runs in the C locale; its answer may be cut short.
+TEST(Installation, ProgramOutputPassesArgumentsAsTheyAre) {
+    EXPECT_EQ(ProgramOutput("printf", {"%s|", "a b", "$(echo x)", "*", "'"}, 4096), "a b|$(echo x)|*|'|");
+    ::setenv("LANGUAGE", "de", 1);
+    const std::optional<std::string> environment = ProgramOutput("env", {}, 1 << 20);
+    ::unsetenv("LANGUAGE");
+    ASSERT_TRUE(environment.has_value());
+    EXPECT_NE(("\n" + *environment).find("\nLC_ALL=C\n"), std::string::npos) << *environment;
+    EXPECT_EQ(("\n" + *environment).find("\nLANGUAGE="), std::string::npos) << *environment;
+    EXPECT_EQ(ProgramOutput("printf", {"abcdef"}, 3), "abc");
+    EXPECT_FALSE(ProgramOutput("/nonexistent/program", {}, 4096).has_value());
+}
+
 // Without dpkg-query no package lists anything.
 TEST(Installation, NoPackageWithoutDpkgQuery) {
     Scratch s;
