@@ -20,21 +20,37 @@
 
 set(TPB_PROGRAM_DIR lib/tpbdesigner)
 
-# The folders an installation may make, to tell afterwards which it made.
-file(GLOB TPB_ICON_SIZES RELATIVE ${CMAKE_SOURCE_DIR}/resources/icons/hicolor ${CMAKE_SOURCE_DIR}/resources/icons/hicolor/*)
-set(TPB_INSTALL_FOLDERS lib ${TPB_PROGRAM_DIR} ${TPB_PROGRAM_DIR}/help bin share share/applications share/icons
-                        share/icons/hicolor)
-foreach(size ${TPB_ICON_SIZES})
-  list(APPEND TPB_INSTALL_FOLDERS share/icons/hicolor/${size} share/icons/hicolor/${size}/apps)
+# The folders that files are installed in, below the prefix: the folders
+# above each are added here. The manifest lists those of them that an
+# installation made, so the uninstall removes them again; installing into a
+# folder that is missing here makes "cmake --install" warn, and the
+# uninstall would leave that folder. The icon folders are those of
+# resources/icons/hicolor.
+file(GLOB_RECURSE TPB_ICON_FOLDERS LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/resources/icons
+     ${CMAKE_SOURCE_DIR}/resources/icons/hicolor/*)
+set(TPB_INSTALL_FOLDERS ${TPB_PROGRAM_DIR} ${TPB_PROGRAM_DIR}/help bin share/applications share/metainfo
+                        share/man/man1 share/doc/tpbdesigner)
+foreach(folder ${TPB_ICON_FOLDERS})
+  if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/resources/icons/${folder})
+    list(APPEND TPB_INSTALL_FOLDERS share/icons/${folder})
+  endif()
 endforeach()
+set(TPB_MANIFEST_FOLDERS)
+foreach(folder ${TPB_INSTALL_FOLDERS})
+  while(NOT folder STREQUAL "")
+    list(APPEND TPB_MANIFEST_FOLDERS ${folder})
+    get_filename_component(folder ${folder} DIRECTORY)
+  endwhile()
+endforeach()
+list(REMOVE_DUPLICATES TPB_MANIFEST_FOLDERS)
 
+# The manifest is written by cmake/InstallManifest.cmake, which the install
+# script reads from the build folder: first the folders that are there
+# before anything is installed.
+configure_file(${CMAKE_SOURCE_DIR}/cmake/InstallManifest.cmake ${CMAKE_BINARY_DIR}/InstallManifest.cmake COPYONLY)
 install(CODE "
-  set(TPB_FOLDERS_BEFORE)
-  foreach(folder ${TPB_INSTALL_FOLDERS})
-    if(IS_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${folder}\")
-      list(APPEND TPB_FOLDERS_BEFORE \${folder})
-    endif()
-  endforeach()
+  include(\"${CMAKE_BINARY_DIR}/InstallManifest.cmake\")
+  tpb_manifest_begin(\"${TPB_PROGRAM_DIR}\" \"${TPB_MANIFEST_FOLDERS}\")
 " COMPONENT Manifest)
 
 install(TARGETS TPBDesigner UnInstallTPBDesigner RUNTIME DESTINATION ${TPB_PROGRAM_DIR} COMPONENT Program)
@@ -80,31 +96,12 @@ install(CODE "
 # The manual page, the AppStream metadata, the licence and the changelog.
 include(${CMAKE_SOURCE_DIR}/packaging/Metadata.cmake)
 
-# Last: the manifest, with the prefix as the program will see it (links in
-# it resolved) and the files without DESTDIR.
-install(CODE "
-  file(REAL_PATH \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\" TPB_REAL)
-  string(LENGTH \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\" TPB_STAGED_LENGTH)
-  set(TPB_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
-  if(\"\$ENV{DESTDIR}\" STREQUAL \"\")
-    set(TPB_PREFIX \"\${TPB_REAL}\")
-  endif()
-  set(TPB_TEXT \"# The files and folders that 'cmake --install' made; the uninstall removes them.\\nprefix \${TPB_PREFIX}/\\n\")
-  foreach(path \${CMAKE_INSTALL_MANIFEST_FILES})
-    string(LENGTH \"\${path}\" TPB_LENGTH)
-    if(TPB_LENGTH GREATER TPB_STAGED_LENGTH)
-      string(SUBSTRING \"\${path}\" \${TPB_STAGED_LENGTH} -1 TPB_BELOW)
-      string(APPEND TPB_TEXT \"file \${TPB_PREFIX}\${TPB_BELOW}\\n\")
-    endif()
-  endforeach()
-  foreach(folder ${TPB_INSTALL_FOLDERS})
-    list(FIND TPB_FOLDERS_BEFORE \${folder} TPB_INDEX)
-    if(TPB_INDEX EQUAL -1 AND IS_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${folder}\")
-      string(APPEND TPB_TEXT \"folder \${TPB_PREFIX}/\${folder}\\n\")
-    endif()
-  endforeach()
-  file(WRITE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TPB_PROGRAM_DIR}/install-manifest.txt\" \"\${TPB_TEXT}\")
-" COMPONENT Manifest)
+# Last, after every other install rule of the project wherever it is
+# written: the manifest of what was installed.
+function(tpb_install_manifest_last)
+  install(CODE "tpb_manifest_write(\"${TPB_PROGRAM_DIR}\" \"${TPB_MANIFEST_FOLDERS}\")" COMPONENT Manifest)
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL tpb_install_manifest_last)
 
 # The Debian package: "cmake --build build --target deb" builds the two
 # programs and packages them as build/tpbdesigner_VERSION_ARCH.deb.

@@ -17,10 +17,6 @@ namespace tpb {
 
 namespace {
 
-// The most of a dpkg database file that is read: its status file and file
-// lists are far smaller on any real system.
-constexpr std::size_t MaxDpkgFileBytes = 256u << 20;
-
 // Closes a descriptor on every way out.
 class Fd {
 public:
@@ -111,22 +107,30 @@ void Note(std::vector<std::string>* problems, const std::string& text) {
     if (problems != nullptr) problems->push_back(text);
 }
 
+// The names in an open folder, without "." and "..".
+std::vector<std::string> NamesIn(int folder) {
+    std::vector<std::string> names;
+    const int listing = ::dup(folder);
+    if (listing < 0) return names;
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::fdopendir(listing), ::closedir);
+    if (!dir) {
+        ::close(listing);
+        return names;
+    }
+    while (const dirent* entry = ::readdir(dir.get())) {
+        std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(std::move(name));
+    }
+    return names;
+}
+
 }  // namespace
 
 std::vector<FolderEntry> ListFolderEntries(const std::string& folder) {
     std::vector<FolderEntry> entries;
     Fd fd(::open(folder.c_str(), DirectoryFlags));
     if (!fd.Valid()) return entries;
-    const int listing = ::dup(fd.Get());
-    if (listing < 0) return entries;
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(::fdopendir(listing), ::closedir);
-    if (!dir) {
-        ::close(listing);
-        return entries;
-    }
-    while (const dirent* entry = ::readdir(dir.get())) {
-        const std::string name = entry->d_name;
-        if (name == "." || name == "..") continue;
+    for (const std::string& name : NamesIn(fd.Get())) {
         struct stat st {};
         if (::fstatat(fd.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
         entries.push_back({name, KindOf(st.st_mode)});
@@ -151,34 +155,10 @@ bool RemoveEntryInFolder(const std::string& folder, const std::string& name) {
 
 namespace {
 
-// The lines of a text, without their line ends.
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
 std::string LastComponent(const std::string& path) {
     std::string trimmed = path;
     while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
     return trimmed.substr(trimmed.rfind('/') + 1);
-}
-
-// The package a dpkg file list belongs to: "name.list", or
-// "name:architecture.list" for a package of a foreign architecture.
-std::string PackageOfList(const std::string& listName) {
-    const std::string stem = listName.substr(0, listName.size() - 5);
-    return stem.substr(0, stem.find(':'));
-}
-
-bool IsList(const FolderEntry& entry) {
-    return entry.kind == EntryKind::File && entry.name.size() > 5 &&
-           entry.name.compare(entry.name.size() - 5, 5, ".list") == 0;
 }
 
 struct ListedFolder {
@@ -188,76 +168,38 @@ struct ListedFolder {
 
 }  // namespace
 
-std::optional<InstalledProduct> FindDebianPackage(const std::string& databaseFolder, const std::string& file) {
-    const std::string info = WithSlash(databaseFolder) + "info/";
-    std::string owner;
-    const std::string line = "\n" + file + "\n";
-    for (const FolderEntry& entry : ListFolderEntries(info)) {
-        std::string text;
-        if (!IsList(entry) || !ReadWholeFile(info + entry.name, MaxDpkgFileBytes, text)) continue;
-        if (("\n" + text + "\n").find(line) == std::string::npos) continue;
-        owner = PackageOfList(entry.name);
-        break;
-    }
-    if (owner.empty()) return std::nullopt;
-
-    InstalledProduct product{ProductKind::DebianPackage, owner, owner};
-    std::string status;
-    if (!ReadWholeFile(WithSlash(databaseFolder) + "status", MaxDpkgFileBytes, status)) return product;
-    std::istringstream lines(status);
-    std::string text;
-    bool inPackage = false;
-    while (std::getline(lines, text)) {
-        if (text.empty()) {
-            inPackage = false;
-        } else if (StartsWith(text, "Package: ")) {
-            inPackage = text.substr(9) == owner;
-        } else if (inPackage && StartsWith(text, "Description: ")) {
-            product.displayName = text.substr(13);
-            break;
-        }
-    }
+std::optional<InstalledProduct> FindDebianPackage(PackageDatabase& packages, const std::string& file) {
+    const std::vector<std::string> owners = packages.PackagesListing(file);
+    if (owners.empty()) return std::nullopt;
+    InstalledProduct product{ProductKind::DebianPackage, owners.front(), owners.front()};
+    const std::string summary = packages.Summary(product.identifier);
+    if (!summary.empty()) product.displayName = summary;
     return product;
 }
 
-std::vector<FileIdentity> FoldersOwnedByPackage(const std::string& databaseFolder, const std::string& package) {
-    const std::string info = WithSlash(databaseFolder) + "info/";
-    const std::vector<FolderEntry> lists = ListFolderEntries(info);
-    // The folders among the package's own paths.
+std::vector<FileIdentity> FoldersOwnedByPackage(PackageDatabase& packages, const std::string& package) {
+    // The folders among the package's own paths. A link the package holds
+    // is not a folder it owns, wherever it points.
     std::vector<ListedFolder> own;
-    for (const FolderEntry& entry : lists) {
-        std::string text;
-        if (!IsList(entry) || PackageOfList(entry.name) != package ||
-            !ReadWholeFile(info + entry.name, MaxDpkgFileBytes, text)) {
-            continue;
-        }
-        // A link the package holds is not a folder it owns, wherever it points.
-        for (const std::string& line : Lines(text)) {
-            struct stat st {};
-            if (::lstat(line.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
-            own.push_back({line, {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)}});
-        }
+    std::vector<std::string> names;
+    for (const std::string& path : packages.PathsOf(package)) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
+        own.push_back({path, {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)}});
+        const std::string name = LastComponent(path);
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     }
     // Every other package's path that could name one of them, links on the
     // way followed (as "/lib/x" names "/usr/lib/x"). A path with another
     // last name could only be a link to it, which is not the folder itself,
-    // so only paths with the same last name are examined.
-    for (const FolderEntry& entry : lists) {
-        std::string text;
-        if (own.empty()) break;
-        if (!IsList(entry) || PackageOfList(entry.name) == package ||
-            !ReadWholeFile(info + entry.name, MaxDpkgFileBytes, text)) {
-            continue;
-        }
-        for (const std::string& line : Lines(text)) {
-            const std::string last = LastComponent(line);
-            const bool candidate = std::any_of(own.begin(), own.end(),
-                                               [&](const ListedFolder& f) { return LastComponent(f.path) == last; });
-            if (!candidate) continue;
-            const std::optional<FileIdentity> identity = FolderIdentityOf(line);
-            if (!identity) continue;
-            std::erase_if(own, [&](const ListedFolder& f) { return f.identity == *identity; });
-        }
+    // so only paths with the same last names are examined.
+    for (const ListedPath& listed : own.empty() ? std::vector<ListedPath>{} : packages.PathsNamed(names)) {
+        const bool others = std::any_of(listed.packages.begin(), listed.packages.end(),
+                                        [&](const std::string& p) { return p != package; });
+        if (!others) continue;
+        const std::optional<FileIdentity> identity = FolderIdentityOf(listed.path);
+        if (!identity) continue;
+        std::erase_if(own, [&](const ListedFolder& f) { return f.identity == *identity; });
     }
     std::vector<FileIdentity> identities;
     for (const ListedFolder& f : own) {
@@ -301,6 +243,30 @@ std::optional<Manifest> ParseManifest(const std::string& text) {
     return manifest;
 }
 
+namespace {
+
+// The "prefix" line of a manifest that names its paths below the prefix
+// it lies in: the way up from the program folder.
+std::string RelativePrefix() {
+    std::string up;
+    for (const char c : std::string(ProgramFolderBelowPrefix)) {
+        if (c == '/') up += "../";
+    }
+    return up;
+}
+
+// A manifest's path as the absolute path it names: a relative path lies
+// below the prefix. Nothing is checked here: a path that is not plain
+// ("..", "." or "//" in it) is refused where it is used, as an absolute one
+// outside the prefix is.
+void Resolve(const std::string& prefix, std::vector<std::string>& paths) {
+    for (std::string& path : paths) {
+        if (path.empty() || path[0] != '/') path = prefix + path;
+    }
+}
+
+}  // namespace
+
 std::optional<Manifest> ReadInstallManifest(const std::string& manifestPath, std::vector<std::string>* problems) {
     // The manifest lies in PREFIX/lib/tpbdesigner/: that gives the prefix.
     const std::string tail = std::string(ProgramFolderBelowPrefix) + ManifestName;
@@ -315,11 +281,17 @@ std::optional<Manifest> ReadInstallManifest(const std::string& manifestPath, std
         Note(problems, manifestPath + ": " + read.reason);
         return std::nullopt;
     }
+    // A manifest names its prefix as the way up from its own folder, or (as
+    // earlier installations wrote it) as the absolute prefix it lies in,
+    // which a manifest copied or moved elsewhere no longer names.
     std::optional<Manifest> manifest = ParseManifest(text);
-    if (!manifest || manifest->prefix != prefix) {
+    if (!manifest || (manifest->prefix != prefix && manifest->prefix != RelativePrefix())) {
         Note(problems, manifestPath + ": not a manifest of an installation in " + prefix);
         return std::nullopt;
     }
+    manifest->prefix = prefix;
+    Resolve(prefix, manifest->files);
+    Resolve(prefix, manifest->folders);
     return manifest;
 }
 
@@ -342,52 +314,91 @@ std::vector<FileIdentity> FoldersMadeByManifest(const std::string& manifestPath)
     return identities;
 }
 
-bool RemoveManifestInstall(const std::string& manifestPath, std::vector<std::string>* problems) {
-    const std::optional<Manifest> manifest = ReadInstallManifest(manifestPath, problems);
-    if (!manifest) return false;
-    const std::string& prefix = manifest->prefix;
+namespace {
 
-    bool complete = true;
-    for (const std::string& file : manifest->files) {
-        if (!Below(prefix, file)) {
-            Note(problems, file + ": outside the install prefix, left alone");
-            continue;
-        }
-        std::string name;
-        errno = 0;
-        const Fd folder = OpenParentBelow(prefix, file, name);
-        if (!folder.Valid()) {
-            // A folder on the way is gone (the file with it), or is a link,
-            // which is never followed.
-            if (errno != ENOENT) Note(problems, file + ": " + SystemErrorText(errno) + " on the way, left alone");
-            continue;
-        }
-        struct stat st {};
-        if (::fstatat(folder.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;  // gone already
-        if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
-            Note(problems, file + ": not a file, left alone");
-            continue;
-        }
-        if (::unlinkat(folder.Get(), name.c_str(), 0) != 0) {
-            Note(problems, file + ": " + SystemErrorText(errno));
-            complete = false;
-        }
+// Removes one file the manifest lists; what stays of it goes to `left`.
+void RemoveListedFile(const std::string& prefix, const std::string& file, std::vector<std::string>& left) {
+    if (!Below(prefix, file)) {
+        left.push_back(file + ": outside the install prefix, left alone");
+        return;
     }
+    std::string name;
+    errno = 0;
+    const Fd folder = OpenParentBelow(prefix, file, name);
+    if (!folder.Valid()) {
+        // A folder on the way is gone (the file with it), or is a link,
+        // which is never followed.
+        if (errno != ENOENT) left.push_back(file + ": " + SystemErrorText(errno) + " on the way, left alone");
+        return;
+    }
+    struct stat st {};
+    if (::fstatat(folder.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT) left.push_back(file + ": " + SystemErrorText(errno));
+        return;
+    }
+    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
+        left.push_back(file + ": not a file, left alone");
+    } else if (::unlinkat(folder.Get(), name.c_str(), 0) != 0) {
+        left.push_back(file + ": " + SystemErrorText(errno));
+    }
+}
+
+// Whether the folder `name` in `parent` holds anything, looked at without
+// following a link.
+bool HoldsAnything(int parent, const std::string& name) {
+    const Fd folder(::openat(parent, name.c_str(), DirectoryFlags | O_NOFOLLOW));
+    return folder.Valid() && !NamesIn(folder.Get()).empty();
+}
+
+// Removes one folder the manifest lists when it is empty. One that holds
+// anything else stays, and is named in `kept`.
+void RemoveListedFolder(const std::string& prefix, std::string folder, ManifestRemoval& removal) {
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    if (!Below(prefix, folder)) {
+        removal.left.push_back(folder + ": outside the install prefix, left alone");
+        return;
+    }
+    std::string name;
+    errno = 0;
+    const Fd parent = OpenParentBelow(prefix, folder, name);
+    if (!parent.Valid()) {
+        if (errno != ENOENT) removal.left.push_back(folder + ": " + SystemErrorText(errno) + " on the way, left alone");
+        return;
+    }
+    if (::unlinkat(parent.Get(), name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT) return;
+    const int error = errno;
+    // A folder that still holds anything stays whatever else kept it: what
+    // it holds is the user's, another program's, or named as left already.
+    if (error == ENOTDIR) {
+        removal.left.push_back(folder + ": not a folder, left alone");
+    } else if (error == ENOTEMPTY || error == EEXIST || HoldsAnything(parent.Get(), name)) {
+        removal.kept.push_back(folder);
+    } else {
+        removal.left.push_back(folder + ": " + SystemErrorText(error));
+    }
+}
+
+}  // namespace
+
+ManifestRemoval RemoveManifestInstall(const std::string& manifestPath) {
+    ManifestRemoval removal;
+    const std::optional<Manifest> manifest = ReadInstallManifest(manifestPath, &removal.left);
+    if (!manifest) return removal;
+    const std::string& prefix = manifest->prefix;
+    for (const std::string& file : manifest->files) RemoveListedFile(prefix, file, removal.left);
     const std::string programFolder = prefix + ProgramFolderBelowPrefix;
-    if (!RemoveEntryInFolder(programFolder, ManifestName)) complete = false;
+    errno = 0;
+    if (!RemoveEntryInFolder(programFolder, ManifestName)) {
+        removal.left.push_back(manifestPath + ": " + (errno != 0 ? SystemErrorText(errno) : "not a file, left alone"));
+    }
 
     // The folders the installation made, deepest first, when they are empty.
     std::vector<std::string> folders = manifest->folders;
     std::sort(folders.begin(), folders.end(), [](const std::string& a, const std::string& b) {
         return std::count(a.begin(), a.end(), '/') > std::count(b.begin(), b.end(), '/');
     });
-    for (std::string folder : folders) {
-        while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-        std::string name;
-        const Fd parent = OpenParentBelow(prefix, folder, name);
-        if (parent.Valid()) ::unlinkat(parent.Get(), name.c_str(), AT_REMOVEDIR);
-    }
-    return complete;
+    for (const std::string& folder : folders) RemoveListedFolder(prefix, folder, removal);
+    return removal;
 }
 
 }  // namespace tpb

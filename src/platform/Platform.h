@@ -192,9 +192,9 @@ public:
     // it, else the install manifest beside it; nothing when neither is found.
     virtual std::optional<InstalledProduct> FindInstalledProduct(const std::string& programFile) = 0;
     // Removes the files an install manifest lists, then the folders the
-    // installation made that are empty now; false when something listed
-    // could not be removed.
-    virtual bool RemoveManifestFiles(const std::string& manifest) = 0;
+    // installation made that are empty now. Gives what of the installation
+    // stayed, each "PATH: why" (nothing when the removal was complete).
+    virtual std::vector<std::string> RemoveManifestFiles(const std::string& manifest) = 0;
     // Deletes a whole section of an application's settings.
     virtual void DeleteSettingsSection(const std::string& application, const std::string& section) = 0;
     // The entries directly in a folder, links seen as links; none when the

@@ -1,5 +1,7 @@
 #include "uninstall/frmUninstall.h"
 
+#include <algorithm>
+
 #include "uninstall/Removal.h"
 
 namespace tpb {
@@ -7,6 +9,8 @@ namespace tpb {
 namespace {
 
 constexpr const char* DesignerProgram = "TPBDesigner";
+// The most paths a message box names.
+constexpr std::size_t MostNamedInMessage = 10;
 
 // Puts a value in place of its marker in a message. A translated text that
 // lost the marker still shows the value, after the text.
@@ -18,8 +22,7 @@ std::string FillIn(std::string text, const std::string& value, const std::string
 
 }  // namespace
 
-frmUninstall::frmUninstall(Platform& platform, MessageLookup lookup, const Folders& folders,
-                           std::string title)
+frmUninstall::frmUninstall(Platform& platform, MessageLookup lookup, const Folders& folders, std::string title)
     : platform_(platform), lookup_(std::move(lookup)), folders_(folders), title_(std::move(title)) {
     Me.SetName("frmUninstall");
     Me.SetVisible(false);
@@ -116,7 +119,6 @@ void frmUninstall::RemoveUserFiles(const std::optional<InstalledProduct>& produc
 // package manager asking for the rights it needs, or by the files its
 // install manifest lists.
 void frmUninstall::StartSystemUninstaller(const std::optional<InstalledProduct>& product) {
-    const std::string& folder = folders_.ProgramFolder;
     if (!product) {
         TellHowToRemoveByHand();
         return;
@@ -133,13 +135,7 @@ void frmUninstall::StartSystemUninstaller(const std::optional<InstalledProduct>&
                      MsgIcon::Error);
             }
             break;
-        case ProductKind::Manifest:
-            if (!platform_.RemoveManifestFiles(product->identifier)) {
-                Tell(FillIn(lookup_("Uninstall.FilesLeft", "Some files of TPBDesigner could not be removed from %1."),
-                            folder),
-                     MsgIcon::Error);
-            }
-            break;
+        case ProductKind::Manifest: TellWhatStayed(platform_.RemoveManifestFiles(product->identifier)); break;
     }
 }
 
@@ -169,6 +165,30 @@ void frmUninstall::TellHowToRemoveByHand() {
                        files, "%2"),
                 folder),
          MsgIcon::Information);
+}
+
+// A removal that left anything of the installation says what stayed and
+// why, in the message box and on standard error, where a removal started
+// from a terminal or a script is seen. The box names the first few things
+// and how many more there are; standard error names them all.
+void frmUninstall::TellWhatStayed(const std::vector<std::string>& left) {
+    if (left.empty()) return;
+    const std::string text = lookup_("Uninstall.FilesLeft",
+                                     "Some files of TPBDesigner could not be removed from its installation in %1. "
+                                     "These stay:\n%2");
+    const std::size_t named = std::min(left.size(), MostNamedInMessage);
+    const std::string more = named < left.size() ? FillIn(lookup_("Uninstall.MoreLeft", "... and %1 more."),
+                                                          std::to_string(left.size() - named))
+                                                 : std::string();
+    auto message = [&](std::size_t count, const std::string& after) {
+        std::string list;
+        for (std::size_t i = 0; i < count; ++i) list += (i == 0 ? "" : "\n") + left[i];
+        if (!after.empty()) list += "\n" + after;
+        // The paths hold no marker, the folder's name may: it goes in last.
+        return FillIn(FillIn(text, list, "%2"), folders_.ProgramFolder);
+    };
+    platform_.LogError(message(left.size(), ""));
+    Tell(message(named, more), MsgIcon::Error);
 }
 
 void frmUninstall::Tell(const std::string& text, MsgIcon icon) {

@@ -46,6 +46,7 @@ private:
     void RemoveUserFiles(const std::optional<InstalledProduct>& product);
     void StartSystemUninstaller(const std::optional<InstalledProduct>& product);
     void TellHowToRemoveByHand();
+    void TellWhatStayed(const std::vector<std::string>& left);
     void Tell(const std::string& text, MsgIcon icon);
 
     Platform& platform_;

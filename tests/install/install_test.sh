@@ -3,7 +3,7 @@
 # program folder with both programs, the example messages file and the
 # manifest; the link in bin; the desktop entries (valid, when
 # desktop-file-validate is there) and the icon. The manifest must name
-# exactly the files installed.
+# exactly the files installed, below the prefix.
 #
 # Usage: install_test.sh BUILD_FOLDER
 set -euo pipefail
@@ -12,7 +12,10 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-cmake --install "$build" --prefix "$prefix/usr" >/dev/null
+# A warning says that a file or folder will not be uninstalled (a folder
+# missing from the list in cmake/Install.cmake, a file outside the prefix).
+cmake --install "$build" --prefix "$prefix/usr" >/dev/null 2>"$prefix/warnings"
+if grep -q . "$prefix/warnings"; then cat "$prefix/warnings" >&2; fail "the installation warned"; fi
 root="$prefix/usr"
 program="$root/lib/tpbdesigner"
 
@@ -30,14 +33,14 @@ grep -qx "Exec=$root/bin/tpbdesigner %f" "$desktop" || fail "the program's entry
 grep -qx "Name=Uninstall TPBDesigner" "$uninstall" || fail "no uninstall entry"
 grep -qx "Exec=$program/UnInstallTPBDesigner" "$uninstall" || fail "the uninstall entry does not start the launcher"
 
-# The manifest: the prefix, and every installed file (links too) but itself.
+# The manifest: the way up to the prefix, and every installed file (links
+# too) but itself, below the prefix.
 manifest="$program/install-manifest.txt"
-real=$(readlink -f "$root")
-grep -qx "prefix $real/" "$manifest" || fail "manifest prefix"
+grep -qx "prefix ../../" "$manifest" || fail "manifest prefix"
 listed=$(sed -n 's/^file //p' "$manifest" | sort)
-actual=$(cd "$real" && find . \( -type f -o -type l \) ! -name install-manifest.txt | sed "s|^\.|$real|" | sort)
+actual=$(cd "$root" && find . \( -type f -o -type l \) ! -name install-manifest.txt | sed "s|^\./||" | sort)
 [ "$listed" = "$actual" ] || { diff <(echo "$listed") <(echo "$actual") >&2; fail "manifest and installed files differ"; }
-grep -qx "folder $real/lib/tpbdesigner" "$manifest" || fail "the program folder is not among the folders made"
+grep -qx "folder lib/tpbdesigner" "$manifest" || fail "the program folder is not among the folders made"
 
 if ! command -v desktop-file-validate >/dev/null; then
   echo "SKIP: desktop-file-validate is missing (Debian package desktop-file-utils); the entries were not validated"

@@ -8,9 +8,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <map>
 
 #include "platform/FolderIdentity.h"
 #include "platform/Installation.h"
+#include "platform/PackageDatabase.h"
 #include "support/FakePlatform.h"
 #include "uninstall/frmUninstall.h"
 
@@ -94,7 +97,8 @@ TEST(Installation, RemoveDeletesExactlyTheUserFilesOfTheProgramFolder) {
         platform.installedProduct = InstalledProduct{ProductKind::Manifest, (program / ManifestName).string(), ""};
         Folders folders;
         folders.ProgramFolder = program.string() + "/";
-        frmUninstall dialog(platform, [](const std::string&, const std::string& t) { return t; }, folders, "TPBDesigner");
+        frmUninstall dialog(
+            platform, [](const std::string&, const std::string& t) { return t; }, folders, "TPBDesigner");
         platform.WindowFor(dialog.Me, 0, 0);
         dialog.Form_Load();
         if (willBeBack) dialog.chkWillBeBack.UserClick();
@@ -130,29 +134,6 @@ TEST(Installation, RemovingAnEntryNeverLeavesTheFolder) {
     EXPECT_FALSE(fs::exists(s.root / "b" / "x.cfg"));
 }
 
-// The package that owns the program file, from a database laid out as
-// dpkg's: the package's name and its description's first line.
-TEST(Installation, DebianPackageOwningTheProgramFile) {
-    Scratch s;
-    const fs::path db = s.root / "dpkg";
-    Write(db / "info" / "coreutils.list", "/.\n/usr\n/usr/bin/ls\n");
-    Write(db / "info" / "tpbdesigner:amd64.list", "/.\n/usr/lib/tpbdesigner\n/usr/lib/tpbdesigner/TPBDesigner\n/usr/bin/tpbdesigner\n");
-    Write(db / "info" / "tpbdesigner-extra.list", "/usr/lib/tpbdesigner/TPBDesigner.html\n");
-    Write(db / "status",
-          "Package: coreutils\nStatus: install ok installed\nDescription: GNU core utilities\n\n"
-          "Package: tpbdesigner\nStatus: install ok installed\nArchitecture: amd64\n"
-          "Description: TPBDesigner\n Designs keyboard layouts.\n");
-    const auto product = FindDebianPackage(db.string(), "/usr/lib/tpbdesigner/TPBDesigner");
-    ASSERT_TRUE(product.has_value());
-    EXPECT_EQ(product->kind, ProductKind::DebianPackage);
-    EXPECT_EQ(product->identifier, "tpbdesigner");
-    EXPECT_EQ(product->displayName, "TPBDesigner");
-    // A file of no package, and a name that is only part of a listed one.
-    EXPECT_FALSE(FindDebianPackage(db.string(), "/opt/tpbdesigner/TPBDesigner").has_value());
-    EXPECT_FALSE(FindDebianPackage(db.string(), "/usr/lib/tpbdesigner/TPBDesign").has_value());
-    EXPECT_FALSE(FindDebianPackage((s.root / "none").string(), "/usr/bin/ls").has_value());
-}
-
 bool Holds(const std::vector<FileIdentity>& list, const fs::path& folder) {
     const std::optional<FileIdentity> identity = FolderIdentityOf(folder.string());
     return identity && std::find(list.begin(), list.end(), *identity) != list.end();
@@ -176,6 +157,143 @@ TEST(Installation, FoldersAboveAreTheOnesThatHoldTheFolder) {
     EXPECT_TRUE(FoldersAndThoseAbove({(s.root / "missing").string(), ""}).empty());
 }
 
+// The package database as lists of paths by package, the way dpkg keeps
+// them; the same lists make a scratch database that the real dpkg-query
+// reads.
+struct Packages {
+    std::map<std::string, std::vector<std::string>> lists;
+    std::map<std::string, std::string> summaries;
+};
+
+struct FakePackages : PackageDatabase {
+    explicit FakePackages(Packages p) : packages(std::move(p)) {}
+    std::vector<std::string> PackagesListing(const std::string& path) override {
+        std::vector<std::string> owners;
+        for (const auto& [package, paths] : packages.lists) {
+            if (std::find(paths.begin(), paths.end(), path) != paths.end()) owners.push_back(package);
+        }
+        return owners;
+    }
+    std::vector<ListedPath> PathsNamed(const std::vector<std::string>& names) override {
+        std::vector<ListedPath> listed;
+        for (const auto& [package, paths] : packages.lists) {
+            for (const std::string& path : paths) {
+                const std::string last = path.substr(path.rfind('/') + 1);
+                if (std::find(names.begin(), names.end(), last) != names.end()) listed.push_back({path, {package}});
+            }
+        }
+        return listed;
+    }
+    std::vector<std::string> PathsOf(const std::string& package) override {
+        auto it = packages.lists.find(package);
+        return it == packages.lists.end() ? std::vector<std::string>{} : it->second;
+    }
+    std::string Summary(const std::string& package) override {
+        auto it = packages.summaries.find(package);
+        return it == packages.summaries.end() ? std::string() : it->second;
+    }
+    Packages packages;
+};
+
+// A dpkg database in a folder, for dpkg-query --admindir: a file list per
+// package and the status of each (of the architecture amd64, so the file
+// lists are named without it).
+std::string WriteDpkgDatabase(const fs::path& folder, const Packages& packages) {
+    std::string status;
+    for (const auto& [package, paths] : packages.lists) {
+        std::string list;
+        for (const std::string& path : paths) list += path + "\n";
+        Write(folder / "info" / (package + ".list"), list);
+        auto summary = packages.summaries.find(package);
+        status += "Package: " + package + "\nStatus: install ok installed\nVersion: 1.0\nArchitecture: amd64\n" +
+                  "Maintainer: Someone <someone@example.org>\nDescription: " +
+                  (summary != packages.summaries.end() ? summary->second : package) + "\n A package.\n\n";
+    }
+    Write(folder / "status", status);
+    fs::create_directories(folder / "updates");
+    return "--admindir=" + folder.string();
+}
+
+bool HaveDpkgQuery() { return ProgramOutput("dpkg-query", {"--version"}, 4096).has_value(); }
+
+// The lookups run on the fake database and through the real dpkg-query on
+// the same lists.
+template <typename Check>
+void OnEachDatabase(const Packages& packages, const fs::path& scratch, Check check) {
+    {
+        SCOPED_TRACE("fake database");
+        FakePackages fake(packages);
+        check(static_cast<PackageDatabase&>(fake));
+    }
+    if (!HaveDpkgQuery()) {
+        std::cout << "dpkg-query is missing: only the fake database was asked\n";
+        return;
+    }
+    SCOPED_TRACE("dpkg-query");
+    DpkgQuery real("dpkg-query", {WriteDpkgDatabase(scratch / "dpkg", packages)});
+    check(static_cast<PackageDatabase&>(real));
+}
+
+// The package that lists the program file: its name and its description's
+// first line. A name that is only part of a listed one, or that holds
+// wildcards, names no file.
+TEST(Installation, DebianPackageOwningTheProgramFile) {
+    Scratch s;
+    const Packages packages{
+        {{"coreutils", {"/.", "/usr", "/usr/bin/ls"}},
+         {"tpbdesigner", {"/.", "/usr/lib/tpbdesigner", "/usr/lib/tpbdesigner/TPBDesigner", "/usr/bin/tpbdesigner"}},
+         {"tpbdesigner-extra", {"/usr/lib/tpbdesigner/TPBDesigner.html"}}},
+        {{"tpbdesigner", "designer of keyboard layouts"}}};
+    OnEachDatabase(packages, s.root, [](PackageDatabase& db) {
+        const auto product = FindDebianPackage(db, "/usr/lib/tpbdesigner/TPBDesigner");
+        ASSERT_TRUE(product.has_value());
+        EXPECT_EQ(product->kind, ProductKind::DebianPackage);
+        EXPECT_EQ(product->identifier, "tpbdesigner");
+        EXPECT_EQ(product->displayName, "designer of keyboard layouts");
+        for (const char* path : {"/opt/tpbdesigner/TPBDesigner", "/usr/lib/tpbdesigner/TPBDesign",
+                                 "/usr/lib/tpbdesigner/TPBDesigne?", "/usr/lib/tpbdesigner/*", "usr/bin/ls"}) {
+            EXPECT_FALSE(FindDebianPackage(db, path).has_value()) << path;
+        }
+    });
+}
+
+// A program's arguments reach it as they are, with no shell to read them,
+// and it runs in the C locale; its answer may be cut short.
+TEST(Installation, ProgramOutputPassesArgumentsAsTheyAre) {
+    EXPECT_EQ(ProgramOutput("printf", {"%s|", "a b", "$(echo x)", "*", "'"}, 4096), "a b|$(echo x)|*|'|");
+    ::setenv("LANGUAGE", "de", 1);
+    const std::optional<std::string> environment = ProgramOutput("env", {}, 1 << 20);
+    ::unsetenv("LANGUAGE");
+    ASSERT_TRUE(environment.has_value());
+    EXPECT_NE(("\n" + *environment).find("\nLC_ALL=C\n"), std::string::npos) << *environment;
+    EXPECT_EQ(("\n" + *environment).find("\nLANGUAGE="), std::string::npos) << *environment;
+    EXPECT_EQ(ProgramOutput("printf", {"abcdef"}, 3), "abc");
+    EXPECT_FALSE(ProgramOutput("/nonexistent/program", {}, 4096).has_value());
+}
+
+// Without dpkg-query no package lists anything.
+TEST(Installation, NoPackageWithoutDpkgQuery) {
+    Scratch s;
+    DpkgQuery missing((s.root / "dpkg-query").string());
+    EXPECT_FALSE(FindDebianPackage(missing, "/usr/bin/ls").has_value());
+    EXPECT_FALSE(FindDebianPackage(missing, "/bin/ls").has_value());
+    EXPECT_TRUE(FoldersOwnedByPackage(missing, "coreutils").empty());
+}
+
+// What dpkg-query --search prints: packages of an architecture, several
+// packages for one path, and lines about diversions, which name no owner.
+TEST(Installation, SearchOutputOfDpkgQuery) {
+    const std::vector<ListedPath> listed = ParseSearchOutput(
+        "diversion by dash from: /bin/sh\ndiversion by dash to: /bin/sh.distrib\n"
+        "local diversion from: /etc/x\nlibc6:amd64: /lib/x86_64-linux-gnu/libc.so.6\n"
+        "tpbdesigner, coreutils, libc6:i386: /usr\nnot a line\n");
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].path, "/lib/x86_64-linux-gnu/libc.so.6");
+    EXPECT_EQ(listed[0].packages, std::vector<std::string>{"libc6"});
+    EXPECT_EQ(listed[1].path, "/usr");
+    EXPECT_EQ(listed[1].packages, (std::vector<std::string>{"tpbdesigner", "coreutils", "libc6"}));
+}
+
 // A package owns the folders it alone lists: not those another package
 // lists too, under the same name or through a link, and not a link it
 // holds itself.
@@ -188,21 +306,25 @@ TEST(Installation, DebianPackageOwnsTheFoldersNoOtherPackageLists) {
     fs::create_directories(root / "usr" / "bin");
     fs::create_directory_symlink("usr/lib", root / "lib");
     fs::create_directory_symlink(root / "usr" / "bin", root / "usr" / "lib" / "tpbdesigner-bin");
-    const fs::path db = s.root / "dpkg";
-    Write(db / "info" / "tpbdesigner.list", r + "/usr\n" + r + "/usr/lib\n" + r + "/usr/lib/tpbdesigner\n" + r +
-                                                "/usr/lib/tpbdesigner/TPBDesigner\n" + r + "/usr/lib/common\n" + r +
-                                                "/usr/lib/tpbdesigner-bin\n");
-    Write(db / "info" / "other:i386.list", r + "/usr\n" + r + "/usr/lib\n" + r + "/lib/common\n");
-    const std::vector<FileIdentity> owned = FoldersOwnedByPackage(db.string(), "tpbdesigner");
-    EXPECT_EQ(owned.size(), 1u);
-    EXPECT_TRUE(Holds(owned, root / "usr" / "lib" / "tpbdesigner"));
-    EXPECT_TRUE(FoldersOwnedByPackage(db.string(), "absent").empty());
+    const Packages packages{
+        {{"tpbdesigner",
+          {r + "/usr", r + "/usr/lib", r + "/usr/lib/tpbdesigner", r + "/usr/lib/tpbdesigner/TPBDesigner",
+           r + "/usr/lib/common", r + "/usr/lib/tpbdesigner-bin"}},
+         {"other", {r + "/usr", r + "/usr/lib", r + "/lib/common"}}},
+        {}};
+    OnEachDatabase(packages, s.root, [&](PackageDatabase& db) {
+        const std::vector<FileIdentity> owned = FoldersOwnedByPackage(db, "tpbdesigner");
+        EXPECT_EQ(owned.size(), 1u);
+        EXPECT_TRUE(Holds(owned, root / "usr" / "lib" / "tpbdesigner"));
+        EXPECT_TRUE(FoldersOwnedByPackage(db, "absent").empty());
+    });
 }
 
 // An installation in a scratch prefix, as "cmake --install" lays it out,
-// with a manifest that also names things that are not the installation's.
+// with a manifest that also names things that are not the installation's:
+// relative, as installations write it now, or absolute, as earlier ones did.
 struct Installed {
-    Installed() {
+    explicit Installed(bool relative = true) {
         prefix = s.root / "prefix";
         program = prefix / "lib" / "tpbdesigner";
         Write(program / "TPBDesigner");
@@ -214,20 +336,44 @@ struct Installed {
         // A folder inside the prefix that leads outside.
         fs::create_directory_symlink(s.root / "outside", prefix / "share" / "escape");
         fs::create_directories(prefix / "share" / "icons");
-        const std::string p = prefix.string();
-        manifest = "# made by cmake --install\nprefix " + p + "/\n"
-                   "file " + p + "/lib/tpbdesigner/TPBDesigner\n"
-                   "file " + p + "/lib/tpbdesigner/UnInstallTPBDesigner\n"
-                   "file " + p + "/bin/tpbdesigner\n"
-                   "file " + p + "/share/applications/tpbdesigner.desktop\n"
-                   "file " + p + "/share/escape/victim.txt\n"
-                   "file " + p + "/../outside/victim.txt\n"
-                   "file " + (s.root / "outside" / "victim.txt").string() + "\n"
-                   "file " + p + "/share/icons\n"
-                   "folder " + p + "/lib/tpbdesigner\n"
-                   "folder " + p + "/lib\n"
-                   "folder " + p + "/bin\n"
-                   "folder " + p + "/share/applications\n";
+        const std::string p = relative ? "" : prefix.string() + "/";
+        manifest = "# made by cmake --install\nprefix " + (relative ? "../../" : p) +
+                   "\n"
+                   "file " +
+                   p +
+                   "lib/tpbdesigner/TPBDesigner\n"
+                   "file " +
+                   p +
+                   "lib/tpbdesigner/UnInstallTPBDesigner\n"
+                   "file " +
+                   p +
+                   "bin/tpbdesigner\n"
+                   "file " +
+                   p +
+                   "share/applications/tpbdesigner.desktop\n"
+                   "file " +
+                   p +
+                   "share/escape/victim.txt\n"
+                   "file " +
+                   p +
+                   "../outside/victim.txt\n"
+                   "file " +
+                   (s.root / "outside" / "victim.txt").string() +
+                   "\n"
+                   "file " +
+                   p +
+                   "share/icons\n"
+                   "folder " +
+                   p +
+                   "lib/tpbdesigner\n"
+                   "folder " +
+                   p +
+                   "lib\n"
+                   "folder " +
+                   p +
+                   "bin\n"
+                   "folder " +
+                   p + "share/applications\n";
         Write(program / ManifestName, manifest);
     }
     std::string ManifestPath() const { return (program / ManifestName).string(); }
@@ -237,44 +383,125 @@ struct Installed {
 };
 
 TEST(Installation, ManifestRemovesItsFilesAndFoldersAndNothingOutside) {
-    Installed i;
-    std::vector<std::string> problems;
-    EXPECT_TRUE(RemoveManifestInstall(i.ManifestPath(), &problems));
-    EXPECT_FALSE(fs::exists(i.prefix / "lib"));
-    EXPECT_FALSE(fs::exists(i.prefix / "bin"));
-    EXPECT_FALSE(fs::exists(i.prefix / "share" / "applications"));
-    // What the manifest named outside the prefix or behind a link stays,
-    // and so does a folder it calls a file.
-    EXPECT_TRUE(fs::exists(i.s.root / "outside" / "victim.txt"));
-    EXPECT_TRUE(fs::is_directory(i.prefix / "share" / "icons"));
-    EXPECT_EQ(problems.size(), 4u);
+    for (const bool relative : {true, false}) {
+        SCOPED_TRACE(relative ? "relative" : "absolute");
+        Installed i(relative);
+        const ManifestRemoval removal = RemoveManifestInstall(i.ManifestPath());
+        EXPECT_FALSE(fs::exists(i.prefix / "lib"));
+        EXPECT_FALSE(fs::exists(i.prefix / "bin"));
+        EXPECT_FALSE(fs::exists(i.prefix / "share" / "applications"));
+        // What the manifest named outside the prefix or behind a link stays,
+        // and so does a folder it calls a file: each is named as left.
+        EXPECT_TRUE(fs::exists(i.s.root / "outside" / "victim.txt"));
+        EXPECT_TRUE(fs::is_directory(i.prefix / "share" / "icons"));
+        ASSERT_EQ(removal.left.size(), 4u);
+        EXPECT_NE(removal.left[0].find("share/escape/victim.txt: "), std::string::npos) << removal.left[0];
+        EXPECT_NE(removal.left[3].find("share/icons: not a file"), std::string::npos) << removal.left[3];
+        EXPECT_TRUE(removal.kept.empty());
+    }
 }
 
+// A folder the installation made that holds the user's files stays, and is
+// named as kept, which is no failure.
 TEST(Installation, ManifestKeepsFoldersThatHoldTheUsersFiles) {
     Installed i;
+    Write(i.program / ManifestName,
+          "prefix ../../\nfile lib/tpbdesigner/TPBDesigner\nfolder lib/tpbdesigner\n"
+          "folder lib\nfolder bin\n");
     Write(i.program / "MyLayout.cfg");
-    EXPECT_TRUE(RemoveManifestInstall(i.ManifestPath()));
-    EXPECT_EQ(Names(i.program), std::vector<std::string>{"MyLayout.cfg"});
-    EXPECT_FALSE(fs::exists(i.prefix / "bin"));
+    ManifestRemoval removal = RemoveManifestInstall(i.ManifestPath());
+    EXPECT_TRUE(removal.left.empty());
+    std::sort(removal.kept.begin(), removal.kept.end());
+    EXPECT_EQ(removal.kept,
+              (std::vector<std::string>{(i.prefix / "bin").string(), (i.prefix / "lib").string(), i.program.string()}));
+    EXPECT_EQ(Names(i.program), (std::vector<std::string>{"MyLayout.cfg", "UnInstallTPBDesigner"}));
 }
 
-// A manifest whose prefix is not the one its place gives, or that lies
-// elsewhere than in PREFIX/lib/tpbdesigner, removes nothing.
-TEST(Installation, MisplacedManifestRemovesNothing) {
-    {
+// Whatever a manifest says, the uninstall stays below the prefix its place
+// gives: a path with "..", "." or "//", a path through a link, and an
+// absolute path elsewhere are left alone and named; a manifest naming
+// another prefix removes nothing.
+TEST(Installation, ManifestPathsLeadOnlyBelowThePrefix) {
+    struct Case {
+        std::string prefix;  // "{P}" stands for the absolute prefix
+        std::string line;    // "{P}" and "{O}" (the folder outside) stand for absolute paths
+        std::string target;  // what the line names, below the scratch root
+        bool removed;
+    };
+    const Case cases[] = {
+        {"../../", "file bin/tpbdesigner", "prefix/bin/tpbdesigner", true},
+        {"../..", "file bin/tpbdesigner", "prefix/bin/tpbdesigner", true},
+        {"../../", "file {P}/bin/tpbdesigner", "prefix/bin/tpbdesigner", true},
+        {"{P}/", "file {P}/bin/tpbdesigner", "prefix/bin/tpbdesigner", true},
+        {"{P}/", "file bin/tpbdesigner", "prefix/bin/tpbdesigner", true},
+        {"../../", "file ../outside/victim.txt", "outside/victim.txt", false},
+        {"../../", "file lib/../../outside/victim.txt", "outside/victim.txt", false},
+        {"../../", "file ./bin/tpbdesigner", "prefix/bin/tpbdesigner", false},
+        {"../../", "file bin//tpbdesigner", "prefix/bin/tpbdesigner", false},
+        {"../../", "file share/escape/victim.txt", "outside/victim.txt", false},
+        {"../../", "file {O}/victim.txt", "outside/victim.txt", false},
+        {"{P}/", "file {P}/../outside/victim.txt", "outside/victim.txt", false},
+        {"../../", "folder ../outside/empty", "outside/empty", false},
+        {"../../", "folder share/escape/empty", "outside/empty", false},
+        {"../", "file bin/tpbdesigner", "prefix/bin/tpbdesigner", false},
+        {"../../../", "file prefix/bin/tpbdesigner", "prefix/bin/tpbdesigner", false},
+        {"/", "file {P}/bin/tpbdesigner", "prefix/bin/tpbdesigner", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefix + " / " + c.line);
         Installed i;
-        std::string edited = i.manifest;
-        edited.replace(edited.find("prefix " + i.prefix.string() + "/"), 7 + i.prefix.string().size() + 1, "prefix /");
-        Write(i.program / ManifestName, edited);
-        EXPECT_FALSE(RemoveManifestInstall(i.ManifestPath()));
-        EXPECT_TRUE(fs::exists(i.program / "TPBDesigner"));
-        EXPECT_TRUE(fs::exists(i.program / ManifestName));
+        fs::create_directories(i.s.root / "outside" / "empty");
+        auto spelled = [&](std::string text) {
+            for (const auto& [mark, path] : {std::pair{"{P}", i.prefix}, std::pair{"{O}", i.s.root / "outside"}}) {
+                if (text.find(mark) != std::string::npos) text.replace(text.find(mark), 3, path.string());
+            }
+            return text;
+        };
+        Write(i.program / ManifestName, "prefix " + spelled(c.prefix) + "\n" + spelled(c.line) + "\n");
+        const ManifestRemoval removal = RemoveManifestInstall(i.ManifestPath());
+        EXPECT_EQ(!fs::exists(fs::symlink_status(i.s.root / c.target)), c.removed);
+        EXPECT_EQ(removal.left.empty(), c.removed);
+        EXPECT_TRUE(fs::exists(i.s.root / "outside" / "victim.txt"));
     }
-    {
-        Installed i;
+}
+
+// A manifest with relative paths goes with its installation when that
+// moves; one with absolute paths no longer describes it, removes nothing
+// and says why.
+TEST(Installation, MovedInstallationUninstallsWithARelativeManifest) {
+    for (const bool relative : {true, false}) {
+        SCOPED_TRACE(relative ? "relative" : "absolute");
+        Installed i(relative);
+        const std::string p = relative ? "" : i.prefix.string() + "/";
+        Write(i.program / ManifestName,
+              "prefix " + (relative ? "../../" : p) + "\nfile " + p + "lib/tpbdesigner/TPBDesigner\nfile " + p +
+                  "lib/tpbdesigner/UnInstallTPBDesigner\nfile " + p + "bin/tpbdesigner\nfile " + p +
+                  "share/applications/tpbdesigner.desktop\nfolder " + p + "lib/tpbdesigner\nfolder " + p +
+                  "lib\nfolder " + p + "bin\nfolder " + p + "share/applications\n");
+        const fs::path moved = i.s.root / "moved";
+        fs::rename(i.prefix, moved);
+        const ManifestRemoval removal = RemoveManifestInstall((moved / "lib" / "tpbdesigner" / ManifestName).string());
+        EXPECT_EQ(removal.left.empty(), relative);
+        EXPECT_EQ(Names(moved),
+                  relative ? std::vector<std::string>{"share"} : (std::vector<std::string>{"bin", "lib", "share"}));
+        if (!relative) {
+            ASSERT_EQ(removal.left.size(), 1u);
+            EXPECT_NE(removal.left[0].find("not a manifest of an installation in " + moved.string() + "/"),
+                      std::string::npos)
+                << removal.left[0];
+        }
+    }
+}
+
+// A manifest that lies elsewhere than in PREFIX/lib/tpbdesigner removes
+// nothing, as does one that is not a manifest.
+TEST(Installation, MisplacedManifestRemovesNothing) {
+    for (const bool relative : {true, false}) {
+        Installed i(relative);
         Write(i.s.root / "copy" / ManifestName, i.manifest);
-        EXPECT_FALSE(RemoveManifestInstall((i.s.root / "copy" / ManifestName).string()));
+        EXPECT_FALSE(RemoveManifestInstall((i.s.root / "copy" / ManifestName).string()).left.empty());
         EXPECT_TRUE(fs::exists(i.program / "TPBDesigner"));
+        EXPECT_TRUE(FoldersMadeByManifest((i.s.root / "copy" / ManifestName).string()).empty());
     }
     EXPECT_FALSE(ParseManifest("file /x\n").has_value());
     EXPECT_FALSE(ParseManifest("prefix /p/\nremove /x\n").has_value());
@@ -283,15 +510,17 @@ TEST(Installation, MisplacedManifestRemovesNothing) {
 // Only a manifest that describes the installation it lies in says which
 // folders were made, and only folders below its prefix count.
 TEST(Installation, ManifestNamesTheFoldersItsInstallationMade) {
-    Installed i;
-    Write(i.program / ManifestName, i.manifest + "folder " + (i.s.root / "outside").string() + "\n");
-    const std::vector<FileIdentity> made = FoldersMadeByManifest(i.ManifestPath());
-    EXPECT_EQ(made.size(), 4u);
-    EXPECT_TRUE(Holds(made, i.program));
-    EXPECT_TRUE(Holds(made, i.prefix / "share" / "applications"));
-    EXPECT_FALSE(Holds(made, i.s.root / "outside"));
-    Write(i.s.root / "copy" / ManifestName, i.manifest);
-    EXPECT_TRUE(FoldersMadeByManifest((i.s.root / "copy" / ManifestName).string()).empty());
+    for (const bool relative : {true, false}) {
+        SCOPED_TRACE(relative ? "relative" : "absolute");
+        Installed i(relative);
+        Write(i.program / ManifestName,
+              i.manifest + "folder " + (i.s.root / "outside").string() + "\nfolder ../outside\nfolder share/escape\n");
+        const std::vector<FileIdentity> made = FoldersMadeByManifest(i.ManifestPath());
+        EXPECT_EQ(made.size(), 4u);
+        EXPECT_TRUE(Holds(made, i.program));
+        EXPECT_TRUE(Holds(made, i.prefix / "share" / "applications"));
+        EXPECT_FALSE(Holds(made, i.s.root / "outside"));
+    }
 }
 
 TEST(Installation, ManifestBesideTheProgramFile) {

@@ -265,9 +265,9 @@ public:
         productLookups.push_back(programFile);
         return installedProduct;
     }
-    bool RemoveManifestFiles(const std::string& manifest) override {
+    std::vector<std::string> RemoveManifestFiles(const std::string& manifest) override {
         removedManifests.push_back(manifest);
-        return !manifestRemovalFails;
+        return manifestLeft;
     }
     // Removes every setting of the section.
     void DeleteSettingsSection(const std::string& application, const std::string& section) override {
@@ -312,7 +312,7 @@ public:
     std::optional<InstalledProduct> installedProduct;
     std::vector<std::string> productLookups;
     std::vector<std::string> removedManifests;
-    bool manifestRemovalFails = false;
+    std::vector<std::string> manifestLeft;  // what the removal leaves, each "PATH: why"
     std::vector<std::pair<std::string, std::string>> deletedSections;
     std::map<std::string, std::vector<FolderEntry>> folderEntries;  // folder (ending in "/") -> entries
     std::vector<std::string> removals;                             // folder + name of each removal asked for

@@ -24,13 +24,11 @@ struct Dialog {
         platform.settings[{"TPBDesigner", "Settings", "Tips"}] = "False";
         platform.settings[{"Tapboard", "Settings", "TPBPath"}] = "/opt/tapboard/";
         platform.folderEntries[Folder] = {
-            {"TPBDesigner", EntryKind::File},     {"Messages-TPBD.txt", EntryKind::File},
-            {"STOCK1.CFG", EntryKind::File},      {"stock3.cfg", EntryKind::File},
-            {"Stock8.Cfg", EntryKind::File},      {"MyLayout.cfg", EntryKind::File},
-            {"Other.CFG", EntryKind::Link},       {"Saved.cfg", EntryKind::Folder},
-            {"K-Space.bmp", EntryKind::File},     {"K-Enter.gif", EntryKind::File},
-            {"k-tab.BMP", EntryKind::File},       {"UKeys.txt", EntryKind::File},
-            {"Stock9.cfg", EntryKind::File},      {"notes.txt", EntryKind::File},
+            {"TPBDesigner", EntryKind::File}, {"Messages-TPBD.txt", EntryKind::File}, {"STOCK1.CFG", EntryKind::File},
+            {"stock3.cfg", EntryKind::File},  {"Stock8.Cfg", EntryKind::File},        {"MyLayout.cfg", EntryKind::File},
+            {"Other.CFG", EntryKind::Link},   {"Saved.cfg", EntryKind::Folder},       {"K-Space.bmp", EntryKind::File},
+            {"K-Enter.gif", EntryKind::File}, {"k-tab.BMP", EntryKind::File},         {"UKeys.txt", EntryKind::File},
+            {"Stock9.cfg", EntryKind::File},  {"notes.txt", EntryKind::File},
         };
         platform.installedProduct = InstalledProduct{ProductKind::DebianPackage, "tpbdesigner", "TPBDesigner"};
     }
@@ -77,7 +75,8 @@ TEST(Uninstall, RemoveDeletesTheUserFilesUnlessTheUserWillReinstall) {
         }
         ASSERT_EQ(d.platform.started.size(), 1u);
         EXPECT_EQ(d.platform.started[0].program, "pkexec");
-        EXPECT_EQ(d.platform.started[0].arguments, (std::vector<std::string>{"apt-get", "remove", "--yes", "tpbdesigner"}));
+        EXPECT_EQ(d.platform.started[0].arguments,
+                  (std::vector<std::string>{"apt-get", "remove", "--yes", "tpbdesigner"}));
         EXPECT_EQ(d.platform.productLookups, std::vector<std::string>{Folder + "TPBDesigner"});
         EXPECT_FALSE(d.dialog.Me.Visible());
         EXPECT_TRUE(d.platform.messages.empty());
@@ -89,19 +88,46 @@ TEST(Uninstall, RemoveDeletesTheUserFilesUnlessTheUserWillReinstall) {
 TEST(Uninstall, UninstallerFollowsTheWayOfInstalling) {
     {
         Dialog d;
-        d.platform.installedProduct = InstalledProduct{ProductKind::Manifest, Folder + "install-manifest.txt", "TPBDesigner"};
+        d.platform.installedProduct =
+            InstalledProduct{ProductKind::Manifest, Folder + "install-manifest.txt", "TPBDesigner"};
         d.dialog.cmdRemove.UserClick();
         EXPECT_EQ(d.platform.removedManifests, std::vector<std::string>{Folder + "install-manifest.txt"});
         EXPECT_TRUE(d.platform.started.empty());
         EXPECT_TRUE(d.platform.messages.empty());
+        EXPECT_TRUE(d.platform.errors.empty());
     }
     {
         Dialog d;
-        d.platform.installedProduct = InstalledProduct{ProductKind::Manifest, Folder + "install-manifest.txt", "TPBDesigner"};
-        d.platform.manifestRemovalFails = true;
+        d.platform.installedProduct =
+            InstalledProduct{ProductKind::Manifest, Folder + "install-manifest.txt", "TPBDesigner"};
+        d.platform.manifestLeft = {"/opt/bin/tpbdesigner: Permission denied", "/opt/x: not a file, left alone"};
         d.dialog.cmdRemove.UserClick();
+        // What stayed is named in the message box and on standard error.
         ASSERT_EQ(d.platform.messages.size(), 1u);
         EXPECT_EQ(d.platform.messages[0].icon, MsgIcon::Error);
+        const std::string& text = d.platform.messages[0].text;
+        EXPECT_NE(text.find("These stay:\n/opt/bin/tpbdesigner: Permission denied\n/opt/x: not a file, left alone"),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(d.platform.errors, std::vector<std::string>{text});
+    }
+    {
+        // A long list: the box names the first ten and how many more
+        // stayed, standard error names them all.
+        Dialog d;
+        d.platform.installedProduct =
+            InstalledProduct{ProductKind::Manifest, Folder + "install-manifest.txt", "TPBDesigner"};
+        for (int i = 1; i <= 12; ++i)
+            d.platform.manifestLeft.push_back("/opt/f" + std::to_string(i) + ": Permission denied");
+        d.dialog.cmdRemove.UserClick();
+        ASSERT_EQ(d.platform.messages.size(), 1u);
+        const std::string& text = d.platform.messages[0].text;
+        EXPECT_NE(text.find("/opt/f10: Permission denied\n... and 2 more."), std::string::npos) << text;
+        EXPECT_EQ(text.find("/opt/f11"), std::string::npos) << text;
+        ASSERT_EQ(d.platform.errors.size(), 1u);
+        EXPECT_NE(d.platform.errors[0].find("/opt/f11: Permission denied\n/opt/f12: Permission denied"),
+                  std::string::npos)
+            << d.platform.errors[0];
     }
     {
         // With nothing installed, nothing made the folder: the user's files
@@ -228,9 +254,9 @@ TEST(Uninstall, EveryMessageHasAKeyOfItsOwn) {
         {[](Dialog& d) { d.platform.startFails = true; }, "Uninstall.NoPackageManager", "<tpbdesigner>"},
         {[](Dialog& d) {
              d.platform.installedProduct = InstalledProduct{ProductKind::Manifest, Folder + "m.txt", "TPBDesigner"};
-             d.platform.manifestRemovalFails = true;
+             d.platform.manifestLeft = {"/opt/bin/tpbdesigner: Permission denied"};
          },
-         "Uninstall.FilesLeft", "<" + Folder + ">"},
+         "Uninstall.FilesLeft", "<" + Folder + ">[/opt/bin/tpbdesigner: Permission denied]"},
         {[](Dialog& d) { d.platform.installedProduct.reset(); }, "Uninstall.NoUninstaller", "<" + Folder + ">"},
         {[](Dialog& d) {
              d.platform.installedProduct.reset();

@@ -107,7 +107,7 @@ public:
                       const std::string& folder) override;
     void OpenAddress(const std::string& address, OpenFailed failed) override;
     std::optional<InstalledProduct> FindInstalledProduct(const std::string& programFile) override;
-    bool RemoveManifestFiles(const std::string& manifest) override;
+    std::vector<std::string> RemoveManifestFiles(const std::string& manifest) override;
     void DeleteSettingsSection(const std::string& application, const std::string& section) override;
     std::vector<FolderEntry> ListFolder(const std::string& folder) override;
     bool RemoveFolderEntry(const std::string& folder, const std::string& name) override;

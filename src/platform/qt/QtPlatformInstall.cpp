@@ -17,9 +17,6 @@ namespace tpb::qt {
 
 namespace {
 
-// Where dpkg keeps its database of installed packages.
-constexpr const char* DpkgDatabase = "/var/lib/dpkg";
-
 QString FromBytes(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
 
 std::string Environment(const char* name) {
@@ -75,15 +72,19 @@ void QtPlatform::OpenAddress(const std::string& address, OpenFailed failed) {
 }
 
 std::optional<InstalledProduct> QtPlatform::FindInstalledProduct(const std::string& programFile) {
-    if (std::optional<InstalledProduct> package = FindDebianPackage(DpkgDatabase, programFile)) return package;
+    DpkgQuery packages;
+    if (std::optional<InstalledProduct> package = FindDebianPackage(packages, programFile)) return package;
     return FindManifest(programFile);
 }
 
-bool QtPlatform::RemoveManifestFiles(const std::string& manifest) {
-    std::vector<std::string> problems;
-    const bool complete = RemoveManifestInstall(manifest, &problems);
-    for (const std::string& problem : problems) LogError(problem);
-    return complete;
+// The folders that stay because they hold other files are no failure:
+// they are only noted on standard error.
+std::vector<std::string> QtPlatform::RemoveManifestFiles(const std::string& manifest) {
+    const ManifestRemoval removal = RemoveManifestInstall(manifest);
+    for (const std::string& folder : removal.kept) {
+        LogError(folder + ": kept, it is not empty");
+    }
+    return removal.left;
 }
 
 void QtPlatform::DeleteSettingsSection(const std::string& application, const std::string& section) {
@@ -99,7 +100,8 @@ bool QtPlatform::RemoveFolderEntry(const std::string& folder, const std::string&
 
 std::string QtPlatform::HomeFolder() {
     const char* home = std::getenv("HOME");
-    std::string folder = home != nullptr && *home != '\0' ? std::string(home) : QFile::encodeName(QDir::homePath()).toStdString();
+    std::string folder =
+        home != nullptr && *home != '\0' ? std::string(home) : QFile::encodeName(QDir::homePath()).toStdString();
     if (folder.empty() || folder.back() != '/') folder += '/';
     return folder;
 }
@@ -117,7 +119,10 @@ std::vector<FileIdentity> QtPlatform::SharedFolders() {
 
 std::vector<FileIdentity> QtPlatform::FoldersOwnedBy(const InstalledProduct& product) {
     switch (product.kind) {
-        case ProductKind::DebianPackage: return FoldersOwnedByPackage(DpkgDatabase, product.identifier);
+        case ProductKind::DebianPackage: {
+            DpkgQuery packages;
+            return FoldersOwnedByPackage(packages, product.identifier);
+        }
         case ProductKind::Manifest: return FoldersMadeByManifest(product.identifier);
     }
     return {};
