@@ -12,12 +12,16 @@ constexpr const char* DesignerProgram = "TPBDesigner";
 // The most paths a message box names.
 constexpr std::size_t MostNamedInMessage = 10;
 
-// Puts a value in place of its marker in a message. A translated text that
-// lost the marker still shows the value, after the text.
+// Puts a value in place of each of its markers in a message. A translated
+// text that lost the marker still shows the value, after the text.
 std::string FillIn(std::string text, const std::string& value, const std::string& marker = "%1") {
-    const std::size_t at = text.find(marker);
+    std::size_t at = text.find(marker);
     if (at == std::string::npos) return text + "\n" + value;
-    return text.replace(at, marker.size(), value);
+    while (at != std::string::npos) {
+        text.replace(at, marker.size(), value);
+        at = text.find(marker, at + value.size());
+    }
+    return text;
 }
 
 }  // namespace
@@ -130,7 +134,9 @@ void frmUninstall::StartSystemUninstaller(const std::optional<InstalledProduct>&
             // authentication that pkexec asks for is the confirmation.
             if (!platform_.StartProgram("pkexec", {"apt-get", "remove", "--yes", product->identifier}, "/")) {
                 Tell(FillIn(lookup_("Uninstall.NoPackageManager",
-                                    "The package manager could not be started to remove the package %1."),
+                                    "The package manager could not be started to remove the package %1. Remove it in a "
+                                    "terminal "
+                                    "with \"sudo apt remove %1\"."),
                             product->identifier),
                      MsgIcon::Error);
             }

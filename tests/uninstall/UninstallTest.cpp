@@ -287,6 +287,19 @@ TEST(Uninstall, EveryMessageHasAKeyOfItsOwn) {
     }
 }
 
+// Without pkexec the package cannot be removed from the desktop: the user is
+// told the command that removes it, with the package named in each place.
+TEST(Uninstall, WithoutThePackageManagerTheCommandIsNamed) {
+    Dialog d;
+    d.platform.startFails = true;
+    d.dialog.chkWillBeBack.UserClick();
+    d.dialog.cmdRemove.UserClick();
+    ASSERT_EQ(d.platform.messages.size(), 1u);
+    EXPECT_EQ(d.platform.messages[0].text,
+              "The package manager could not be started to remove the package tpbdesigner. Remove it in a "
+              "terminal with \"sudo apt remove tpbdesigner\".");
+}
+
 TEST(Uninstall, CancelTouchesNothing) {
     Dialog d;
     d.dialog.Form_Load();
