@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "app/Program.h"
-#include "platform/qt/ApplicationStyle.h"
-#include "platform/qt/CommandLine.h"
-#include "platform/qt/Desktop.h"
-#include "platform/qt/QtPlatform.h"
-#include "platform/qt/QtSkin.h"
-#include "platform/qt/QuitAfterPaint.h"
-#include "platform/qt/TerminationSignals.h"
+#include "skin/ApplicationStyle.h"
+#include "skin/CommandLine.h"
+#include "skin/Desktop.h"
+#include "skin/QtPlatform.h"
+#include "skin/QtSkin.h"
+#include "skin/QuitAfterPaint.h"
+#include "skin/TerminationSignals.h"
 
 namespace {
 

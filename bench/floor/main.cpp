@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "model/KeyCatalogue.h"
-#include "platform/qt/QuitAfterPaint.h"
+#include "skin/QuitAfterPaint.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "texts/Messages.h"
 #include "texts/PromptTexts.h"
 #include "texts/ToolTips.h"
-#include "tools/Selection.h"
-#include "tools/SpacingOptions.h"
+#include "editing/Selection.h"
+#include "editing/SpacingOptions.h"
 #include "uninstall/frmAbout.h"
 #include "uninstall/frmUninstall.h"
 

@@ -19,9 +19,9 @@
 #include "platform/Platform.h"
 #include "sizing/SizingPage.h"
 #include "texts/ToolTips.h"
-#include "tools/GroupTools.h"
-#include "tools/Selection.h"
-#include "tools/SpacingOptions.h"
+#include "editing/GroupTools.h"
+#include "editing/Selection.h"
+#include "editing/SpacingOptions.h"
 
 namespace tpb {
 

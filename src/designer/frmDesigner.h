@@ -15,10 +15,10 @@
 #include "platform/Keys.h"
 #include "platform/Platform.h"
 #include "texts/Messages.h"
-#include "tools/GroupTools.h"
-#include "tools/Selection.h"
-#include "tools/SpacingOptions.h"
-#include "tools/Undo.h"
+#include "editing/GroupTools.h"
+#include "editing/Selection.h"
+#include "editing/SpacingOptions.h"
+#include "editing/Undo.h"
 
 namespace tpb {
 

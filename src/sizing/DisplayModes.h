@@ -11,7 +11,7 @@
 #include "platform/Platform.h"
 #include "sizing/AutomaticSizing.h"
 #include "sizing/SizingPage.h"
-#include "tools/Selection.h"
+#include "editing/Selection.h"
 
 namespace tpb {
 

@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <memory>
 
-#include "platform/qt/ApplicationStyle.h"
+#include "skin/ApplicationStyle.h"
 
 namespace tpb {
 namespace {

@@ -13,8 +13,8 @@
 #include <fstream>
 
 #include "gui/GuiFixture.h"
-#include "platform/qt/QtPlatform.h"
-#include "platform/qt/QtSkin.h"
+#include "skin/QtPlatform.h"
+#include "skin/QtSkin.h"
 
 namespace tpb {
 namespace {

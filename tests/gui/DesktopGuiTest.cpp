@@ -15,8 +15,8 @@
 
 #include "gui/Dialogs.h"
 #include "gui/GuiFixture.h"
-#include "platform/qt/Desktop.h"
-#include "platform/qt/QtViews.h"
+#include "skin/Desktop.h"
+#include "skin/QtViews.h"
 
 namespace tpb {
 namespace {

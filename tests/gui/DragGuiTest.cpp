@@ -7,8 +7,8 @@
 
 #include "gui/GuiFixture.h"
 #include "platform/Numbers.h"
-#include "platform/qt/QtPlatform.h"
-#include "platform/qt/QtSkin.h"
+#include "skin/QtPlatform.h"
+#include "skin/QtSkin.h"
 
 namespace tpb {
 namespace {

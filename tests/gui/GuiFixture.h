@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/Program.h"
-#include "platform/qt/QtPlatform.h"
-#include "platform/qt/QtSkin.h"
+#include "skin/QtPlatform.h"
+#include "skin/QtSkin.h"
 
 namespace tpb::test {
 

@@ -18,7 +18,7 @@
 #include "gui/Dialogs.h"
 #include "gui/GuiFixture.h"
 #include "model/LayoutFileText.h"
-#include "platform/qt/QtSkin.h"
+#include "skin/QtSkin.h"
 #include "support/LayoutFileSamples.h"
 
 namespace tpb {

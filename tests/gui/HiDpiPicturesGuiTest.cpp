@@ -12,8 +12,8 @@
 #include "gui/GuiFixture.h"
 #include "keycaps/BuiltinPictureSizes.h"
 #include "model/KeyCatalogue.h"
-#include "platform/qt/Desktop.h"
-#include "platform/qt/QtPlatform.h"
+#include "skin/Desktop.h"
+#include "skin/QtPlatform.h"
 
 namespace tpb {
 namespace {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/qt/QtPlatform.h"
+#include "skin/QtPlatform.h"
 
 namespace tpb {
 namespace {

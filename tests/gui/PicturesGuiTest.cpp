@@ -10,7 +10,7 @@
 #include "gui/GuiFixture.h"
 #include "keycaps/BuiltinPictureSizes.h"
 #include "model/KeyCatalogue.h"
-#include "platform/qt/QtPlatform.h"
+#include "skin/QtPlatform.h"
 
 namespace tpb {
 namespace {

@@ -12,7 +12,7 @@
 #include <QWidget>
 
 #include "gui/GuiFixture.h"
-#include "platform/qt/QuitAfterPaint.h"
+#include "skin/QuitAfterPaint.h"
 
 namespace tpb {
 namespace {

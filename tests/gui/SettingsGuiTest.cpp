@@ -6,7 +6,7 @@
 #include <QSettings>
 #include <string>
 
-#include "platform/qt/QtPlatform.h"
+#include "skin/QtPlatform.h"
 
 namespace tpb {
 namespace {

@@ -14,8 +14,8 @@
 #include "gui/DesignerProcess.h"
 #include "gui/GuiFixture.h"
 #include "platform/Numbers.h"
-#include "platform/qt/QtPlatform.h"
-#include "platform/qt/QtSkin.h"
+#include "skin/QtPlatform.h"
+#include "skin/QtSkin.h"
 
 namespace tpb {
 namespace {

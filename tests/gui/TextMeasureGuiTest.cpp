@@ -4,8 +4,8 @@
 
 #include <QFontMetricsF>
 
-#include "platform/qt/QtPlatform.h"
-#include "platform/qt/TextMeasureCache.h"
+#include "skin/QtPlatform.h"
+#include "skin/TextMeasureCache.h"
 
 namespace tpb {
 namespace {

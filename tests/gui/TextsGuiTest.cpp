@@ -17,7 +17,7 @@
 
 #include "gui/Dialogs.h"
 #include "gui/GuiFixture.h"
-#include "platform/qt/QtViews.h"
+#include "skin/QtViews.h"
 #include "texts/ToolTips.h"
 
 namespace tpb {

@@ -12,7 +12,7 @@
 #include <set>
 
 #include "platform/Installation.h"
-#include "platform/qt/QtPlatform.h"
+#include "skin/QtPlatform.h"
 #include "support/TempFolder.h"
 #include "uninstall/frmUninstall.h"
 

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "platform/qt/ApplicationStyle.h"
+#include "skin/ApplicationStyle.h"
 
 int main(int argc, char** argv) {
     // Offscreen, with the screen a test may describe ("offscreen:configfile=").

@@ -6,7 +6,7 @@
 // Reads KEYCAPS-FOLDER/large/<slot>.png and KEYCAPS-FOLDER/small/<slot>.png,
 // the square icon pictures named and the scalable icon's SVG text (kept as
 // it is), and writes the tables that
-// platform/qt/EmbeddedPictures.h declares. Each picture is kept
+// skin/EmbeddedPictures.h declares. Each picture is kept
 // premultiplied when that loses nothing, else as plain ARGB.
 //
 // The key-cap pictures for screens at 200 %, KEYCAPS-FOLDER/large@2x and
@@ -203,7 +203,7 @@ int main(int argc, char** argv) {
     }
     QTextStream out(&file);
     out << "// Made by tpb_embed_pictures from the key-cap and icon pictures; not to be edited.\n"
-           "#include \"platform/qt/EmbeddedPictures.h\"\n\n"
+           "#include \"skin/EmbeddedPictures.h\"\n\n"
            "namespace tpb::qt {\nnamespace {\n\n";
     WriteTable(out, "Large", large);
     WriteTable(out, "Small", small);

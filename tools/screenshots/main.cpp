@@ -13,8 +13,8 @@
 #include <cstdio>
 
 #include "app/Program.h"
-#include "platform/qt/QtPlatform.h"
-#include "platform/qt/QtSkin.h"
+#include "skin/QtPlatform.h"
+#include "skin/QtSkin.h"
 
 int main(int argc, char** argv) {
     QElapsedTimer timer;

@@ -1,0 +1,56 @@
+// The one level of undo: what "Undo Last Change" puts back.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "keycaps/KeyCheckBoxes.h"
+#include "model/KeyGeometry.h"
+#include "model/LayoutDocument.h"
+#include "editing/Selection.h"
+
+namespace tpb {
+
+// A key as the snapshot keeps it.
+struct KeySnapshot {
+    KeyGeometry geometry;
+    Color backColor = 0;  // carries the selection and critical marks
+    bool visible = false;
+    std::int16_t tabIndex = 0;
+    bool tabStop = false;
+    bool operator==(const KeySnapshot&) const = default;
+};
+
+// The editable state of the layout just before the last undoable change. A
+// plain value: copying it copies the whole state.
+struct UndoSnapshot {
+    std::array<KeySnapshot, KeyCount> keys{};
+    float windowWidth = 0, windowHeight = 0;  // the layout window's outer size
+    KeyFontSpec letterFont;                   // the font the letter keys carry
+    KeyFontSpec keyFont;                      // KeyFont
+    SizePreset defaultSize, switchSize, minimumSize;
+    // The design size goes back with the window it belongs to.
+    SizePreset designSize;
+    std::int16_t tabCounter = 0;
+    bool selectKeysMode = false;
+    bool selectAllMode = false;
+    bool templateLast = false;
+    std::vector<KeyIndex> selectedKeys;
+    KeyIndex referenceKey = -1;
+    std::string fileName;
+    bool operator==(const UndoSnapshot&) const = default;
+};
+
+// Copies the state that undo puts back.
+UndoSnapshot TakeSnapshot(const LayoutDocument& doc, const GroupSelection& selection);
+
+// Puts a snapshot back: the window's size, the letter keys' font, every key
+// with its check box, the key font and the size presets, the tab order, the
+// selection with its toggles and the template choice. The check boxes,
+// toggles and template options change without running their clicks.
+void RestoreSnapshot(const UndoSnapshot& snapshot, LayoutDocument& doc, GroupSelection& selection,
+                     KeyCheckBoxes& boxes, SelectPage& page);
+
+}  // namespace tpb

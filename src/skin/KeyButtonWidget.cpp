@@ -1,0 +1,180 @@
+#include "skin/QtViews.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QRubberBand>
+#include <QTimer>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "platform/Keys.h"
+#include "platform/Numbers.h"
+#include "skin/QtPlatform.h"
+
+namespace tpb::qt {
+
+KeyButtonWidget::KeyButtonWidget(CommandButton& key, int index, QWidget* surface, const KeyMouseSink* sink)
+    : QWidget(surface), key_(key), index_(index), surface_(surface), sink_(sink) {
+    // A key covers its whole rectangle, but it does not say so to the
+    // toolkit: with over a hundred keys marked opaque, every paint of the
+    // surface cut each key out of the area to fill, one after another, and
+    // that cost more than filling the surface under the keys.
+    setFocusPolicy(Qt::TabFocus);
+    setMouseTracking(true);
+}
+
+
+void KeyButtonWidget::mousePressEvent(QMouseEvent* event) {
+    if (sink_ == nullptr) return;
+    const QPointF p = event->position();
+    sink_->down(index_, ButtonsOf(event->button()), ShiftOf(event->modifiers()), TwipsX(p.x()), TwipsY(p.y()));
+    if (sink_->dragging(index_)) {
+        grip_ = p.toPoint();
+        if (outline_ == nullptr) outline_ = new QRubberBand(QRubberBand::Rectangle, surface_);
+        outline_->setGeometry(QRect(pos(), size()));
+        outline_->show();
+        outline_->raise();
+    }
+}
+
+void KeyButtonWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (sink_ == nullptr) return;
+    if (sink_->dragging(index_)) {
+        MoveOutline(event->globalPosition().toPoint());
+        return;
+    }
+    const QPointF p = event->position();
+    sink_->move(index_, ButtonsOf(event->buttons()), ShiftOf(event->modifiers()), TwipsX(p.x()), TwipsY(p.y()));
+}
+
+void KeyButtonWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (sink_ == nullptr) return;
+    if (sink_->dragging(index_)) {
+        if (outline_ != nullptr) outline_->hide();
+        Drop(event->globalPosition().toPoint());
+        return;
+    }
+    const QPointF p = event->position();
+    sink_->up(index_, ButtonsOf(event->button()), ShiftOf(event->modifiers()), TwipsX(p.x()), TwipsY(p.y()));
+}
+
+void KeyButtonWidget::keyPressEvent(QKeyEvent* event) {
+    NoteKeyPress(event);
+    if (sink_ != nullptr && sink_->keyDown && !event->isAutoRepeat() && !KeyReleaseBlocked(this)) {
+        sink_->keyDown(index_, KeyCodeOf(event->key()), ShiftOf(event->modifiers()));
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void KeyButtonWidget::keyReleaseEvent(QKeyEvent* event) {
+    if (sink_ == nullptr || !sink_->keyUp) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    // A key held down acts once, when it is let go.
+    if (!event->isAutoRepeat()) {
+        const int shift = ShiftOfRelease(event);
+        if (!KeyReleaseBlocked(this)) sink_->keyUp(index_, KeyCodeOf(event->key()), shift);
+    }
+    event->accept();
+}
+
+// The keys' tab indices decide the order in which Tab walks the layout: the
+// chain is rebuilt once, after the changes of one command.
+void KeyButtonWidget::TabOrderChanged() {
+    // The surfaces whose chain is to be rebuilt: a handful at most, and
+    // asked once for every key a command changes.
+    static std::vector<QPointer<QWidget>> pending;
+    std::erase_if(pending, [](const QPointer<QWidget>& surface) { return surface.isNull(); });
+    if (std::find(pending.begin(), pending.end(), surface_) != pending.end()) return;
+    pending.emplace_back(surface_);
+    QWidget* surface = surface_;
+    QTimer::singleShot(0, surface, [surface] {
+        std::erase(pending, surface);
+        std::vector<std::pair<int, KeyButtonWidget*>> keys;
+        for (KeyButtonWidget* key : surface->findChildren<KeyButtonWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (key->key_.TabStop()) keys.emplace_back(key->key_.TabIndex(), key);
+        }
+        std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 1; i < keys.size(); ++i) QWidget::setTabOrder(keys[i - 1].second, keys[i].second);
+    });
+}
+
+void KeyButtonWidget::MoveOutline(const QPoint& globalPos) {
+    if (outline_ == nullptr) return;
+    const QPoint at = surface_->mapFromGlobal(globalPos) - grip_;
+    outline_->setGeometry(QRect(at, size()));
+}
+
+// The drop lands on the key or the surface under the pointer; outside the
+// surface nothing moves.
+void KeyButtonWidget::Drop(const QPoint& globalPos) {
+    const QPoint local = surface_->mapFromGlobal(globalPos);
+    sink_->dragEnded();
+    if (!surface_->rect().contains(local) || !surface_->isVisible()) return;
+    QWidget* target = surface_->childAt(local);
+    if (auto* key = qobject_cast<KeyButtonWidget*>(target); key != nullptr && key->isVisible()) {
+        const QPoint inKey = key->mapFrom(surface_, local);
+        sink_->dropOnKey(key->index_, index_, TwipsX(inKey.x()), TwipsY(inKey.y()));
+        return;
+    }
+    sink_->dropOnSurface(index_, TwipsX(local.x()), TwipsY(local.y()));
+}
+
+// A key is drawn on whole device pixels whatever the scale of the screen:
+// its edges are the device pixels nearest to its logical edges, rounded the
+// way Qt rounds a widget's place, so neighbouring keys meet without a gap or
+// an overlap; the bevel's lines are a whole number of device pixels wide.
+// Captions are text and sharp at any scale; a picture is scaled by a whole
+// factor only, pixel for pixel, from the picture drawn at twice the size
+// where the scale is even.
+void KeyButtonWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    const QTransform toDevice = p.deviceTransform();
+    const QRect d = DeviceRect(toDevice, r);
+    const int scale = WholeScale(toDevice);
+    p.save();
+    p.setWorldTransform(toDevice.inverted());
+    p.fillRect(d, ToQColor(key_.BackColor()));
+    // A raised button edge: light above and left, dark below and right.
+    const QColor light(255, 255, 255), dark(64, 64, 64), shadow(128, 128, 128);
+    p.fillRect(QRect(d.left(), d.top(), d.width() - scale, scale), light);
+    p.fillRect(QRect(d.left(), d.top(), scale, d.height() - scale), light);
+    p.fillRect(QRect(d.left(), d.bottom() - scale + 1, d.width(), scale), dark);
+    p.fillRect(QRect(d.right() - scale + 1, d.top(), scale, d.height()), dark);
+    p.fillRect(QRect(d.left() + scale, d.bottom() - 2 * scale + 1, d.width() - 3 * scale, scale), shadow);
+    p.fillRect(QRect(d.right() - 2 * scale + 1, d.top() + scale, scale, d.height() - 3 * scale), shadow);
+
+    const QRect inner = d.adjusted(2 * scale, 2 * scale, -2 * scale, -2 * scale);
+    if (const auto* picture = dynamic_cast<const QtPicture*>(key_.Image().get())) {
+        int factor = 1;
+        const QImage image = picture->ForScale(scale, factor);
+        const QSize size = image.size() * factor;
+        const QPoint at(inner.left() + (inner.width() - size.width()) / 2,
+                        inner.top() + (inner.height() - size.height()) / 2);
+        p.setClipRect(inner);
+        p.drawImage(QRect(at, size), image);
+        p.setClipping(false);
+    }
+    if (hasFocus()) {
+        p.setPen(QPen(QColor(0, 0, 0), scale, Qt::DotLine));
+        const QRectF focus = QRectF(d).adjusted(3 * scale + scale / 2.0, 3 * scale + scale / 2.0,
+                                                -(3 * scale + scale / 2.0), -(3 * scale + scale / 2.0));
+        p.drawRect(focus);
+    }
+    p.restore();
+    // A key is never narrower than its caption, so the caption is drawn over
+    // the whole key, bevel included, and a caption exactly as wide as the
+    // key shows whole.
+    if (!key_.Caption().empty()) {
+        p.setPen(QColor(0, 0, 0));
+        p.setFont(ToQFont(key_.Font()));
+        p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextDontClip, ToQString(key_.Caption()));
+    }
+}
+
+}  // namespace tpb::qt

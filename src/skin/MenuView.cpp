@@ -1,0 +1,63 @@
+#include "skin/QtViews.h"
+
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace tpb::qt {
+
+MenuView::MenuView(MenuItem& menu, QMenuBar* bar) : menu_(menu) {
+    QMenu* qmenu = bar->addMenu(MnemonicText(menu.Caption()));
+    title_ = std::make_unique<TitleView>(menu, qmenu);
+    menu.AttachView(title_.get());
+    for (MenuItem* item : menu.items) {
+        QAction* action = item->separator ? qmenu->addSeparator() : qmenu->addAction(MnemonicText(item->Caption()));
+        action->setCheckable(item->checkable);
+        action->setChecked(item->Checked());
+        action->setEnabled(item->Enabled());
+        action->setVisible(item->Visible());
+        if (!item->shortcut.empty()) {
+            action->setShortcut(QKeySequence(QString::fromStdString(item->shortcut), QKeySequence::PortableText));
+            // The layout window has no menu of its own to carry it.
+            action->setShortcutContext(Qt::ApplicationShortcut);
+        }
+        auto view = std::make_unique<ItemView>(*item, action);
+        item->AttachView(view.get());
+        ItemView* raw = view.get();
+        QObject::connect(action, &QAction::triggered, action, [raw] {
+            raw->item.UserClick();
+            raw->OnChanged(Aspect::Value);  // the command decides the check mark
+        });
+        items_.push_back(std::move(view));
+    }
+}
+
+MenuView::~MenuView() {
+    for (auto& view : items_) {
+        if (view->item.View() == view.get()) view->item.AttachView(nullptr);
+    }
+    if (menu_.View() == title_.get()) menu_.AttachView(nullptr);
+}
+
+void MenuView::ItemView::OnChanged(Aspect aspect) {
+    if (action == nullptr) return;
+    switch (aspect) {
+        case Aspect::Caption: action->setText(MnemonicText(item.Caption())); break;
+        case Aspect::Value: action->setChecked(item.Checked()); break;
+        case Aspect::Enabled: action->setEnabled(item.Enabled()); break;
+        case Aspect::Visible: action->setVisible(item.Visible()); break;
+        default: break;
+    }
+}
+
+void MenuView::TitleView::OnChanged(Aspect aspect) {
+    if (qmenu == nullptr) return;
+    switch (aspect) {
+        case Aspect::Caption: qmenu->setTitle(MnemonicText(menu.Caption())); break;
+        case Aspect::Enabled: qmenu->setEnabled(menu.Enabled()); break;
+        case Aspect::Visible: qmenu->menuAction()->setVisible(menu.Visible()); break;
+        default: break;
+    }
+}
+
+}  // namespace tpb::qt

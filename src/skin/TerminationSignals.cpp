@@ -1,0 +1,107 @@
+#include "skin/TerminationSignals.h"
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QThread>
+#include <csignal>
+#include <cstdio>
+
+namespace tpb::qt {
+
+namespace {
+
+constexpr int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+int wakeFds[2] = {-1, -1};
+
+extern "C" void WakeOnSignal(int) {
+    const char byte = 1;
+    // Nothing else is safe here; a full pipe already holds a wake-up.
+    [[maybe_unused]] const ssize_t n = ::write(wakeFds[0], &byte, 1);
+}
+
+void SetHandler(int signal, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
+
+TerminationSignals::TerminationSignals(std::function<void()> onSignal, QObject* parent)
+    : QObject(parent), onSignal_(std::move(onSignal)) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, wakeFds) != 0) return;
+    notifier_ = new QSocketNotifier(wakeFds[1], QSocketNotifier::Read, this);
+    QObject::connect(notifier_, &QSocketNotifier::activated, this, [this] {
+        char buffer[16];
+        while (::read(wakeFds[1], buffer, sizeof buffer) > 0) {
+        }
+        if (onSignal_) onSignal_();
+    });
+    for (int signal : EndingSignals) SetHandler(signal, WakeOnSignal);
+}
+
+TerminationSignals::~TerminationSignals() {
+    for (int signal : EndingSignals) SetHandler(signal, SIG_DFL);
+    delete notifier_;
+    for (int& fd : wakeFds) {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
+}
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+std::function<void()>* lossHook = nullptr;
+bool lossHandled = false;
+
+void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (previousHandler != nullptr) {
+        previousHandler(type, context, message);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
+}
+
+void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    PassOn(type, context, message);
+    if (lossHandled || lossHook == nullptr || !*lossHook || !DisplayLossWatch::SaysDisplayLost(message)) return;
+    // Only the main thread may touch the program; Qt reports the loss there.
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr || QThread::currentThread() != app->thread()) return;
+    lossHandled = true;
+    (*lossHook)();
+}
+
+}  // namespace
+
+DisplayLossWatch::DisplayLossWatch() {
+    lossHook = new std::function<void()>();
+    lossHandled = false;
+    previousHandler = qInstallMessageHandler(OnQtMessage);
+}
+
+DisplayLossWatch::~DisplayLossWatch() {
+    qInstallMessageHandler(previousHandler);
+    previousHandler = nullptr;
+    delete lossHook;
+    lossHook = nullptr;
+}
+
+void DisplayLossWatch::SetHook(std::function<void()> onLoss) {
+    if (lossHook != nullptr) *lossHook = std::move(onLoss);
+}
+
+bool DisplayLossWatch::SaysDisplayLost(const QString& message) {
+    // The words of Qt's X11 and Wayland platforms when their server is gone.
+    return message.startsWith(QLatin1String("The X11 connection broke")) ||
+           message.startsWith(QLatin1String("The Wayland connection broke"));
+}
+
+}  // namespace tpb::qt
