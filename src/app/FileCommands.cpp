@@ -261,7 +261,7 @@ std::string frmSelectKeys::EndWithoutAsking(const std::string& name) {
 bool frmSelectKeys::Form_QueryUnload() {
     // While a sizing command waits, the main window's commands are locked:
     // the resizing ends with a key on the layout window first.
-    if (program_.designer.SizingInProgress) {
+    if (program_.designer.State().SizingInProgress()) {
         program_.Beep();
         return true;
     }

@@ -25,8 +25,8 @@ GroupToolContext frmSelectKeys::ToolContext() {
         program_.selection,
         designer.PositionList,
         [this] { program_.Beep(); },
-        designer.MinKeyWidth,
-        designer.MinKeyHeight,
+        designer.State().MinKeyWidth(),
+        designer.State().MinKeyHeight(),
         [&designer](KeyIndex k) { return designer.GetKeyMinWidth(k); },
         [&designer](KeyIndex k) { return designer.GetKeyMinHeight(k); },
     };

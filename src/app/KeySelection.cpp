@@ -46,8 +46,8 @@ void frmSelectKeys::chkKey_Click(KeyIndex index) {
     LayoutDocument& doc = program_.doc;
     frmDesigner& designer = program_.designer;
     if (!KeyCatalogue::HasCheckBox(index)) return;
-    if (doc.LoadingLayout || designer.SizingInProgress || designer.ModeChangeInProgress || doc.KeyClickGuard ||
-        designer.RestoringResizeCopy) {
+    if (doc.LoadingLayout || designer.State().SizingInProgress() || designer.State().ModeChangeInProgress() ||
+        doc.KeyClickGuard || designer.State().RestoringResizeCopy()) {
         return;
     }
     CheckBox& box = chkKey[index];
@@ -60,20 +60,22 @@ void frmSelectKeys::chkKey_Click(KeyIndex index) {
         program_.Beep();
         return;
     }
-    designer.GeometryChanged = true;
+    designer.State().NoteGeometryChanged();
     doc.Changed = true;
-    designer.AddingKey = true;
-    program_.DoEvents();
-    designer.FocusIfVisible();
-    designer.mnuUndo.SetEnabled(false);
-    if (box.Checked()) {
-        PlaceNewKey(index);
-    } else {
-        RemoveKey(index);
+    {
+        // Alignment leaves the key alone until it stands where it goes.
+        const StateGuard adding = designer.State().AddingKeyScope();
+        program_.DoEvents();
+        designer.FocusIfVisible();
+        designer.mnuUndo.SetEnabled(false);
+        if (box.Checked()) {
+            PlaceNewKey(index);
+        } else {
+            RemoveKey(index);
+        }
+        designer.FocusIfVisible();
+        if (doc.keys[index].Visible()) doc.keys[index].SetFocus();
     }
-    designer.FocusIfVisible();
-    if (doc.keys[index].Visible()) doc.keys[index].SetFocus();
-    designer.AddingKey = false;
     program_.DoEvents();
     designer.RecordKeyDesign(index);
 }
@@ -253,7 +255,7 @@ void frmSelectKeys::ResetKeys(bool withWindow) {
     designer.Frame.SetVisible(true);
     designer.FocusIfVisible();
     designer.RecordAllKeysDesign();
-    designer.GeometryChanged = false;
+    designer.State().ClearGeometryChanged();
 }
 
 }  // namespace tpb

@@ -94,8 +94,8 @@ IoStatus frmSelectKeys::ReadLayout(const std::string& path) {
     // Key and option clicks do nothing while the file is applied; the window
     // ignores its own resizes until the keys are scaled back to the design.
     std::optional<ScopedFlag> loading(std::in_place, doc.LoadingLayout);
-    std::optional<ScopedFlag> resizeGuard;
-    std::optional<ScopedFlag> modeChange;
+    std::optional<StateGuard> resizeGuard;
+    std::optional<StateGuard> modeChange;
 
     auto fail = [&](IoStatus why) {
         modeChange.reset();
@@ -122,7 +122,7 @@ IoStatus frmSelectKeys::ReadLayout(const std::string& path) {
     }
 
     // Tab indices from the file can be handed out freely.
-    resizeGuard.emplace(designer.ResizeGuard);
+    resizeGuard.emplace(designer.State().HoldResizes());
     for (KeyIndex k = 0; k < KeyCount; ++k) {
         doc.keys[k].SetTabIndex(k + KeyCount);
         doc.keys[k].SetTabStop(false);
@@ -206,17 +206,15 @@ IoStatus frmSelectKeys::ReadLayout(const std::string& path) {
     // Back to the design size, scaling every key.
     if (tooLarge) {
         resizeGuard.reset();
-        modeChange.emplace(designer.ModeChangeInProgress);
-        designer.LastWindowSize = {file.windowWidth, file.windowHeight};
-        designer.LastClientSize = {file.clientWidth, file.clientHeight};
+        modeChange.emplace(designer.State().BeginModeChange());
+        designer.State().NoteSizes({file.windowWidth, file.windowHeight}, {file.clientWidth, file.clientHeight});
         designer.Form_Resize();
         doc.Changed = true;
         LastReadRescaled = true;
     } else {
-        designer.LastWindowSize = {layout.Width(), layout.Height()};
-        designer.LastClientSize = {layout.ClientWidth(), layout.ClientHeight()};
+        designer.State().NoteSizesOf(layout);
         resizeGuard.reset();
-        modeChange.emplace(designer.ModeChangeInProgress);
+        modeChange.emplace(designer.State().BeginModeChange());
         layout.MoveWindow(layout.Left(), layout.Top(), design.width, design.height);
     }
     modeChange.reset();

@@ -7,7 +7,7 @@ namespace tpb {
 
 void frmSelectKeys::cmdOptionsSize_Click(int index) {
     frmDesigner& designer = program_.designer;
-    if (designer.SizingInProgress) return;
+    if (designer.State().SizingInProgress()) return;
     if (!program_.manualSizing.Prepare(index, Selection.Checked())) return;
     // Only the Tapboard and Help menus stay usable while the user resizes.
     LockMainWindow();
@@ -23,14 +23,14 @@ void frmSelectKeys::mnuOptionsAllowSmall_Click() { program_.options.AllowSmallCl
 void frmSelectKeys::mnuOptionsAllowLarge_Click() { program_.options.AllowLargeClicked(); }
 
 void frmSelectKeys::chkShow_Click(int index) {
-    if (program_.doc.KeyClickGuard || program_.designer.SizingInProgress) return;
+    if (program_.doc.KeyClickGuard || program_.designer.State().SizingInProgress()) return;
     SwitchDisplayMode(index);
 }
 
 void frmSelectKeys::SwitchDisplayMode(int mode) { program_.displayModes.SwitchDisplayMode(mode); }
 
 void frmSelectKeys::chkOptionsSize_Click(int index) {
-    if (program_.designer.SizingInProgress) return;
+    if (program_.designer.State().SizingInProgress()) return;
     program_.displayModes.AutomaticBoxChanged(index);
 }
 

@@ -16,7 +16,7 @@ void frmSelectKeys::SnapshotSelectedGroup() {
 // mode and starts with an empty list; an unchecked one ends the selection.
 // False while code changes the toggles itself.
 bool frmSelectKeys::BeginSelectionToggle(CheckBox& toggle, CheckBox& other) {
-    if (program_.doc.KeyClickGuard || program_.designer.RestoringResizeCopy) return false;
+    if (program_.doc.KeyClickGuard || program_.designer.State().RestoringResizeCopy()) return false;
     frmDesigner& designer = program_.designer;
     SnapshotSelectedGroup();
     if (toggle.Checked()) {
@@ -48,7 +48,7 @@ void frmSelectKeys::SelectionAll_Click() {
 }
 
 void frmSelectKeys::optTemplate_Click(int index) {
-    if (program_.doc.KeyClickGuard || program_.designer.RestoringResizeCopy) return;
+    if (program_.doc.KeyClickGuard || program_.designer.State().RestoringResizeCopy()) return;
     GroupSelection& sel = program_.selection;
     frmDesigner& designer = program_.designer;
     SnapshotSelectedGroup();

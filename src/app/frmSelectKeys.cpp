@@ -224,7 +224,7 @@ StartResult frmSelectKeys::Form_Load() {
     const double layoutLeft = (screen.width - layout.Width()) / 2;
 
     doc.LoadingLayout = false;
-    designer.AddingKey = false;
+    designer.State().EndAddingKey();
 
     // Configuration, key faces.
     ReadCurrentConfiguration();
@@ -293,7 +293,7 @@ void frmSelectKeys::Quit() {
 
 void frmSelectKeys::Form_KeyUp(int keyCode, int shift) {
     frmDesigner& designer = program_.designer;
-    if (designer.SizingInProgress || designer.ModeChangeInProgress) {
+    if (designer.State().SizingInProgress() || designer.State().ModeChangeInProgress()) {
         program_.Beep();
         return;
     }

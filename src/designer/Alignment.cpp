@@ -57,7 +57,7 @@ int SnapRange(std::int16_t nearFactor, std::int16_t space) {
 }  // namespace
 
 void frmDesigner::MoveSpace(KeyIndex ctl) {
-    if (AddingKey || !spacing_.AutoAlign) return;
+    if (state_.AddingKey() || !spacing_.AutoAlign) return;
     if (!KeyCatalogue::IsValid(ctl)) return;
 
     LayoutDocument& doc = doc_;

@@ -20,14 +20,12 @@ bool IsResize(int keyCode, int shift) {
 
 }  // namespace
 
-void frmDesigner::EndManualSizingWait() {
-    if (SizingKeyDown) SizingInProgress = false;
-}
+void frmDesigner::EndManualSizingWait() { state_.EndSizingWaitOnKeyUp(); }
 
 void frmDesigner::Form_KeyDown(int keyCode, int shift) {
     (void)keyCode;
     (void)shift;
-    if (SizingInProgress) SizingKeyDown = true;
+    state_.NoteSizingKeyDown();
 }
 
 void frmDesigner::ctlcmdkeys_KeyDown(KeyIndex index, int keyCode, int shift) {
@@ -69,7 +67,7 @@ bool frmDesigner::RunKeyShortcut(int keyCode, int shift) {
 void frmDesigner::Form_KeyUp(int keyCode, int shift) {
     // While a sizing command waits, or a mode switch runs, a key only ends
     // the wait.
-    if (SizingInProgress || ModeChangeInProgress) {
+    if (state_.SizingInProgress() || state_.ModeChangeInProgress()) {
         EndManualSizingWait();
         return;
     }
@@ -82,17 +80,17 @@ void frmDesigner::Form_KeyUp(int keyCode, int shift) {
 
 void frmDesigner::ctlcmdkeys_KeyUp(KeyIndex index, int keyCode, int shift) {
     if (!KeyCatalogue::IsValid(index)) return;
-    if (SizingInProgress) {
+    if (state_.SizingInProgress()) {
         EndManualSizingWait();
         return;
     }
-    if (ModeChangeInProgress) {
+    if (state_.ModeChangeInProgress()) {
         platform_.Beep();
         return;
     }
     if (RunKeyShortcut(keyCode, shift)) return;
     // Only the design can be edited, and not while its window size is locked.
-    if (doc_.DisplayMode != 0 || WindowSizeLocked) return;
+    if (doc_.DisplayMode != 0 || state_.WindowSizeLocked()) return;
 
     LayoutKey& k = ctlcmdkeys[index];
     // The template's rectangle before the key acts, for the group to follow.

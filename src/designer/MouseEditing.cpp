@@ -37,7 +37,7 @@ Bands BandsAt(const LayoutKey& key, float x, float y) {
 // The smallest size of a key along one axis: its caption's extent in its
 // font, or 0.9 x its picture, and never below the floor.
 std::int32_t frmDesigner::KeyMinExtent(KeyIndex index, bool horizontal) const {
-    const std::int32_t floor = horizontal ? MinKeyWidth : MinKeyHeight;
+    const std::int32_t floor = horizontal ? state_.MinKeyWidth() : state_.MinKeyHeight();
     if (!KeyCatalogue::IsValid(index)) return floor;
     const LayoutKey& key = ctlcmdkeys[index];
     double measure = 0;
@@ -71,7 +71,7 @@ void frmDesigner::ctlcmdkeys_MouseDown(KeyIndex index, int button, int /*shift*/
     TakeSnapshot();
     mnuUndo.SetEnabled(true);
     if (selection_.SelectKeysMode) ToggleKey(index, false);
-    GeometryChanged = true;
+    state_.NoteGeometryChanged();
     BeginKeyDrag(index, x, y);
 }
 
@@ -91,7 +91,7 @@ void frmDesigner::BeginKeyDrag(KeyIndex key, float x, float y) {
     }
     if (!ResizeEdges.Any()) {
         DragGrip = {x, y};
-        DragInProgress = true;
+        state_.BeginDrag();
         platform_.BeginDrag(ctlcmdkeys[key]);
     }
 }
@@ -105,7 +105,7 @@ void frmDesigner::ctlcmdkeys_MouseMove(KeyIndex index, int button, int /*shift*/
     }
     UpdateKeyPointer(index, x, y);
     if (button != MouseButton::Left || CapturedKey != index) return;
-    GeometryChanged = true;
+    state_.NoteGeometryChanged();
     ResizeCapturedKey(index, x, y);
     RecordKeyDesign(index);
 }
@@ -173,7 +173,7 @@ void frmDesigner::ctlcmdkeys_MouseUp(KeyIndex index, int button, int /*shift*/, 
     if (EditingGuard() == EditVerdict::Allow) {
         if (RubberBand.active) EndRubberBand(button, x + ctlcmdkeys[index].Left(), y + ctlcmdkeys[index].Top(), true);
         if (CapturedKey == index) {
-            GeometryChanged = true;
+            state_.NoteGeometryChanged();
             ConfigureControlClear();
         }
     }
@@ -183,10 +183,10 @@ void frmDesigner::ctlcmdkeys_MouseUp(KeyIndex index, int button, int /*shift*/, 
 // --- drops -------------------------------------------------------------------------
 
 void frmDesigner::ctlcmdkeys_DragDrop(KeyIndex index, KeyIndex source, float x, float y) {
-    DragInProgress = false;
+    state_.EndDrag();
     if (!KeyCatalogue::IsValid(index) || !KeyCatalogue::IsValid(source)) return;
     if (EditingGuard() != EditVerdict::Allow) return;
-    GeometryChanged = true;
+    state_.NoteGeometryChanged();
     MoveControl(source, x, y, ctlcmdkeys[index].Left(), ctlcmdkeys[index].Top());
     RecordKeyDesign(source);
     ctlcmdkeys[source].ZOrder();
@@ -194,13 +194,13 @@ void frmDesigner::ctlcmdkeys_DragDrop(KeyIndex index, KeyIndex source, float x, 
 }
 
 void frmDesigner::Frame_DragDrop(KeyIndex source, float x, float y) {
-    DragInProgress = false;
+    state_.EndDrag();
     if (!KeyCatalogue::IsValid(source)) return;
     if (EditingGuard() != EditVerdict::Allow) return;
     MoveControl(source, x, y, 0, 0);
     RecordKeyDesign(source);
     ctlcmdkeys[source].ZOrder();
-    GeometryChanged = true;
+    state_.NoteGeometryChanged();
     ConfigureControlClear();
 }
 

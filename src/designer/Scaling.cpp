@@ -3,22 +3,21 @@
 
 #include "designer/frmDesigner.h"
 #include "platform/Numbers.h"
-#include "platform/ScopedFlag.h"
 
 namespace tpb {
 
 frmDesigner::PaintLock::PaintLock(frmDesigner& designer, Form* alsoFrozen) : designer_(designer) {
-    if (designer_.UpdateLockHeld) return;
+    if (designer_.state_.UpdateLockHeld()) return;
     designer_.Me.SetUpdatesEnabled(false);
     alsoFrozen_ = alsoFrozen;
     if (alsoFrozen_ != nullptr) alsoFrozen_->SetUpdatesEnabled(false);
-    designer_.UpdateLockHeld = true;
+    designer_.state_.NoteUpdateLockTaken();
     owns_ = true;
 }
 
 frmDesigner::PaintLock::~PaintLock() {
     if (!owns_) return;
-    designer_.UpdateLockHeld = false;
+    designer_.state_.NoteUpdateLockReleased();
     if (alsoFrozen_ != nullptr) alsoFrozen_->SetUpdatesEnabled(true);
     designer_.Me.SetUpdatesEnabled(true);
 }
@@ -31,53 +30,53 @@ void frmDesigner::Form_Resize() {
         Frame.Move(0, 0, Me.ClientWidth(), Me.ClientHeight());
         return;
     }
-    if (ResizeGuard || Me.State() == WindowState::Minimized) return;
+    if (state_.ResizeGuard() || Me.State() == WindowState::Minimized) return;
     // A preview keeps its size.
-    if (WindowSizeLocked) {
+    if (state_.WindowSizeLocked()) {
         {
-            const ScopedFlag guard(ResizeGuard);
-            Me.SetWindowHeight(LastWindowSize.height);
-            Me.SetWindowWidth(LastWindowSize.width);
+            const StateGuard guard = state_.HoldResizes();
+            Me.SetWindowHeight(state_.LastWindowSize().height);
+            Me.SetWindowWidth(state_.LastWindowSize().width);
         }
-        GeometryChanged = false;
+        state_.ClearGeometryChanged();
         return;
     }
-    GeometryChanged = true;
+    state_.NoteGeometryChanged();
     {
         // The window's own corrections below do not come back here.
-        const ScopedFlag guard(ResizeGuard);
+        const StateGuard guard = state_.HoldResizes();
         // Never smaller than the smallest window.
-        if (Me.Width() < MinWindowWidth) Me.SetWindowWidth(MinWindowWidth);
-        if (Me.Height() < MinWindowHeight) Me.SetWindowHeight(MinWindowHeight);
+        if (Me.Width() < state_.MinWindowWidth()) Me.SetWindowWidth(state_.MinWindowWidth());
+        if (Me.Height() < state_.MinWindowHeight()) Me.SetWindowHeight(state_.MinWindowHeight());
         // While a size is set by hand, a size at which the keys do not fit
         // is refused.
-        if (SizingInProgress && !SetMinKeySize(doc_.DisplayMode == 0)) {
-            Me.SetWindowHeight(LastWindowSize.height);
-            Me.SetWindowWidth(LastWindowSize.width);
+        if (state_.SizingInProgress() && !SetMinKeySize(doc_.DisplayMode == 0)) {
+            Me.SetWindowHeight(state_.LastWindowSize().height);
+            Me.SetWindowWidth(state_.LastWindowSize().width);
             Frame.Move(Frame.Left(), Frame.Top(), Me.ClientWidth(), Me.ClientHeight());
             return;
         }
     }
     PaintLock lock(*this);
-    if (doc_.DisplayMode == 0 && SizingInProgress) TakeResizeCopy();
+    if (doc_.DisplayMode == 0 && state_.SizingInProgress()) TakeResizeCopy();
 
     bool hidSurface = false;
-    if (SizingInProgress || ModeChangeInProgress) {
+    if (state_.SizingInProgress() || state_.ModeChangeInProgress()) {
         // Every key of the layout scales with the client area.
         const float cw = Me.ClientWidth(), ch = Me.ClientHeight();
-        if (LastClientSize.width <= 0 || LastClientSize.height <= 0) {
+        if (state_.LastClientSize().width <= 0 || state_.LastClientSize().height <= 0) {
             // Nothing to scale from: the keys stay, and the next scaled
             // resize starts from here.
-            LastClientSize = {cw, ch};
+            state_.NoteClientSize({cw, ch});
             Frame.Move(0, 0, cw, ch);
-            LastWindowSize = {Me.Width(), Me.Height()};
+            state_.NoteWindowSize({Me.Width(), Me.Height()});
             platform_.DoEvents();
             return;
         }
-        ScaleX = cw / LastClientSize.width;
-        ScaleY = ch / LastClientSize.height;
-        if (cw == LastClientSize.width && ch == LastClientSize.height) {
-            LastWindowSize = {Me.Width(), Me.Height()};
+        ScaleX = cw / state_.LastClientSize().width;
+        ScaleY = ch / state_.LastClientSize().height;
+        if (cw == state_.LastClientSize().width && ch == state_.LastClientSize().height) {
+            state_.NoteWindowSize({Me.Width(), Me.Height()});
             platform_.DoEvents();
             return;
         }
@@ -85,9 +84,9 @@ void frmDesigner::Form_Resize() {
             Frame.SetVisible(false);
             hidSurface = true;
         }
-        LastClientSize = {cw, ch};
+        state_.NoteClientSize({cw, ch});
         Frame.Move(static_cast<double>(Frame.Left()) * ScaleX, static_cast<double>(Frame.Top()) * ScaleY, cw, ch);
-        const bool designSizing = doc_.DisplayMode == 0 && SizingInProgress;
+        const bool designSizing = doc_.DisplayMode == 0 && state_.SizingInProgress();
         auto scaleKey = [&](KeyIndex i, double minWidth, double minHeight) -> bool {
             LayoutKey& key = ctlcmdkeys[i];
             double w = RoundHalfEven(key.Width() * ScaleX);
@@ -115,7 +114,7 @@ void frmDesigner::Form_Resize() {
                 // A key would fall below its smallest size: the whole resize
                 // is taken back.
                 RestoreResizeCopy();
-                LastWindowSize = {Me.Width(), Me.Height()};
+                state_.NoteWindowSize({Me.Width(), Me.Height()});
                 if (hidSurface) Frame.SetVisible(true);
                 platform_.DoEvents();
                 return;
@@ -124,9 +123,10 @@ void frmDesigner::Form_Resize() {
         // The Buffer display box, which has no check box, takes part while it
         // is shown: a layout file may show it without the Buffer key, or
         // hide it beside that key.
-        if (ctlcmdkeys[BufferBoxKey].Visible() && !scaleKey(BufferBoxKey, MinKeyWidth, MinKeyHeight)) {
+        if (ctlcmdkeys[BufferBoxKey].Visible() &&
+            !scaleKey(BufferBoxKey, state_.MinKeyWidth(), state_.MinKeyHeight())) {
             RestoreResizeCopy();
-            LastWindowSize = {Me.Width(), Me.Height()};
+            state_.NoteWindowSize({Me.Width(), Me.Height()});
             if (hidSurface) Frame.SetVisible(true);
             platform_.DoEvents();
             return;
@@ -134,15 +134,15 @@ void frmDesigner::Form_Resize() {
     } else {
         // The surface follows the client area; the keys stay.
         Frame.Move(Frame.Left(), Frame.Top(), Me.ClientWidth(), Me.ClientHeight());
-        GeometryChanged = true;
+        state_.NoteGeometryChanged();
     }
-    LastWindowSize = {Me.Width(), Me.Height()};
+    state_.NoteWindowSize({Me.Width(), Me.Height()});
     if (hidSurface) Frame.SetVisible(true);
     platform_.DoEvents();
 }
 
 bool frmDesigner::SetMinKeySize(bool strict) {
-    const double lastW = LastClientSize.width, lastH = LastClientSize.height;
+    const double lastW = state_.LastClientSize().width, lastH = state_.LastClientSize().height;
     double cw = Me.ClientWidth(), ch = Me.ClientHeight();
     if (!strict && ch >= lastH && cw >= lastW) return true;
     if (lastW <= 0 || lastH <= 0) return true;
@@ -180,10 +180,10 @@ void frmDesigner::TakeResizeCopy() {
 }
 
 void frmDesigner::RestoreResizeCopy() {
-    const ScopedFlag restoring(RestoringResizeCopy);
+    const StateGuard restoring = state_.RestoringCopy();
     {
         // The window goes back without scaling anything again.
-        const ScopedFlag guard(ResizeGuard);
+        const StateGuard guard = state_.HoldResizes();
         Me.SetWindowHeight(ResizeCopyWindowHeight);
         Me.SetWindowWidth(ResizeCopyWindowWidth);
     }

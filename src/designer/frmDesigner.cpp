@@ -45,19 +45,14 @@ void frmDesigner::EnsureLoaded() {
 void frmDesigner::Form_Load() {
     LayoutDocument& doc = doc_;
     // Editing state and flags.
-    UpdateLockHeld = false;
+    state_.ResetForLoad();
     MouseUpGuard = false;
-    GeometryChanged = true;
-    SizingInProgress = false;
-    ModeChangeInProgress = false;
     RubberBand = RubberBandState{};
     ResizeEdges = ResizeEdgeSet{};
     CapturedKey = -1;
     // The sizes the next resize starts from.
-    LastWindowSize = {Me.Width(), Me.Height()};
-    LastClientSize = {Me.ClientWidth(), Me.ClientHeight()};
-    ResizeGuard = false;
-    NonClientHeight = Me.Height() - Me.ClientHeight();
+    state_.NoteSizesOf(Me);
+    state_.NoteNonClientHeight(Me.Height() - Me.ClientHeight());
     // The surface spans the client area.
     Frame.Move(0, 0, Me.ClientWidth(), Me.ClientHeight());
     // The smallest window, from the spacings as they stand now.
@@ -75,19 +70,18 @@ void frmDesigner::Form_Load() {
     // pixels wide and 18 pixels high.
     const ScreenMetrics screen = platform_.Screen();
     const double w = platform_.MeasureText(font, "W").width;
-    MinKeyWidth = Whole(w);
-    if (MinKeyWidth > 16 * screen.twipsPerPixelX)
-        MinKeyWidth = Whole(16 * screen.twipsPerPixelX);
-    MinKeyHeight = Whole(w);
-    if (MinKeyHeight > 18 * screen.twipsPerPixelY)
-        MinKeyHeight = Whole(18 * screen.twipsPerPixelY);
+    std::int32_t minKeyWidth = Whole(w);
+    if (minKeyWidth > 16 * screen.twipsPerPixelX) minKeyWidth = Whole(16 * screen.twipsPerPixelX);
+    std::int32_t minKeyHeight = Whole(w);
+    if (minKeyHeight > 18 * screen.twipsPerPixelY) minKeyHeight = Whole(18 * screen.twipsPerPixelY);
+    state_.SetKeyFloors(minKeyWidth, minKeyHeight);
     mnuUndo.SetEnabled(false);
-    WindowSizeLocked = false;
+    state_.UnlockWindowSize();
 }
 
 void frmDesigner::UpdateMinWindowSize() {
-    MinWindowWidth = static_cast<float>(doc_.SpaceX) * 50.0f;
-    MinWindowHeight = static_cast<float>(doc_.SpaceY) * 25.0f + NonClientHeight;
+    state_.SetMinWindowSize(static_cast<float>(doc_.SpaceX) * 50.0f,
+                            static_cast<float>(doc_.SpaceY) * 25.0f + state_.NonClientHeight());
 }
 
 void frmDesigner::ConfigureControlClear() {
@@ -109,7 +103,7 @@ void frmDesigner::TakeSnapshot() { Snapshot = tpb::TakeSnapshot(doc_, selection_
 
 void frmDesigner::mnuUndo_Click() {
     // Nothing to put back, or a key is being dragged: its drop comes later.
-    if (!Snapshot || DragInProgress) return;
+    if (!Snapshot || state_.DragInProgress()) return;
     // A preview shows scaled copies and keeps its size: the layout goes
     // back to its design first, so that the snapshot is what remains.
     if (doc_.DisplayMode != 0 && owner_ != nullptr) owner_->ReturnToDesignMode();
@@ -124,7 +118,7 @@ void frmDesigner::mnuUndo_Click() {
 void frmDesigner::InsertByPosition(KeyIndex index, float value) { tpb::InsertByPosition(PositionList, index, value); }
 
 EditVerdict frmDesigner::EditingGuard() {
-    if (SizingInProgress || ModeChangeInProgress) return EditVerdict::Ignore;
+    if (state_.SizingInProgress() || state_.ModeChangeInProgress()) return EditVerdict::Ignore;
     if (doc_.DisplayMode != 0) {
         platform_.Beep();
         return EditVerdict::Refuse;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "designer/DesignerState.h"
 #include "keycaps/KeyCheckBoxes.h"
 #include "model/LayoutDocument.h"
 #include "platform/Controls.h"
@@ -104,20 +105,10 @@ public:
     PositionPairs PositionList;
 
     // --- system-wide designer state ------------------------------------------
-    bool AddingKey = false;
-    bool SizingInProgress = false;
-    bool ModeChangeInProgress = false;
-    bool WindowSizeLocked = false;
-    bool GeometryChanged = false;
-    bool ResizeGuard = false;
-    bool UpdateLockHeld = false;
-    SizeF LastWindowSize;
-    SizeF LastClientSize;
-    float NonClientHeight = 0;
-    float MinWindowWidth = 0;
-    float MinWindowHeight = 0;
-    std::int32_t MinKeyWidth = 0;
-    std::int32_t MinKeyHeight = 0;
+    // What runs on the window, the last sizes and the floors: read by every
+    // unit, changed through the state's guards and named operations.
+    DesignerState& State() { return state_; }
+    const DesignerState& State() const { return state_; }
 
     // --- operations ------------------------------------------------------------
     bool Loaded() const { return loaded_; }
@@ -169,8 +160,6 @@ public:
     // picture, never below MinKeyWidth and MinKeyHeight.
     std::int32_t GetKeyMinWidth(KeyIndex index) const;
     std::int32_t GetKeyMinHeight(KeyIndex index) const;
-    // A drag of CapturedKey is under way (between BeginKeyDrag and the drop).
-    bool DragInProgress = false;
 
     // --- selection and undo ------------------------------------------------------
     // Selects or unselects a pressed key while Select Keys mode is on.
@@ -188,10 +177,6 @@ public:
     // A key pressed on the layout window or on one of its keys.
     void Form_KeyDown(int keyCode, int shift);
     void ctlcmdkeys_KeyDown(KeyIndex index, int keyCode, int shift);
-    // A key was pressed on the layout window since a sizing command began
-    // to wait: only its release ends the wait, not the release of a key
-    // pressed elsewhere (the Enter that confirmed the command's message).
-    bool SizingKeyDown = false;
     // A key released on the layout window itself, when no key has the focus.
     void Form_KeyUp(int keyCode, int shift);
     // A key released on the focused key `index`: arrows move and resize it,
@@ -220,8 +205,6 @@ public:
     std::array<ResizeCopyEntry, KeyCount> ResizeCopy{};
     float ResizeCopyWindowWidth = 0, ResizeCopyWindowHeight = 0;
     float ResizeCopySurfaceWidth = 0, ResizeCopySurfaceHeight = 0;
-    // Set while RestoreResizeCopy runs: key and selection clicks do nothing.
-    bool RestoringResizeCopy = false;
     void TakeResizeCopy();
     void RestoreResizeCopy();
     // Moves the window back onto the screen, keeping its size: up when its
@@ -289,6 +272,7 @@ private:
     KeyCheckBoxes& boxes_;
     LayoutWindowOwner* owner_ = nullptr;
     SelectPage& selectPage_;
+    DesignerState state_;
     bool loaded_ = false;
     std::string designCaption_ = DesignerCaption;
 };

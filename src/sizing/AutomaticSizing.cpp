@@ -36,10 +36,11 @@ void AutomaticSizing::ComputeKeyboardSizes() {
     const CapPercentages f = AllowedCapPercentages();
     const SizePreset earlierDef = def, earlierMin = min;
     SizePreset earlierSw = sw;
-    const double dw = doc.DesignSize.width, dh = doc.DesignSize.height, nc = designer_.NonClientHeight;
+    const double dw = doc.DesignSize.width, dh = doc.DesignSize.height, nc = designer_.State().NonClientHeight();
     SizePreset cDef{Whole(dw * f.Lw), Whole((dh - nc) * f.Lh + nc)};
     SizePreset cMin{Whole(dw * f.Sw), Whole((dh - nc) * f.Sh + nc)};
-    SizePreset cSw{Whole(dw * f.Lw - 2.0 * designer_.MinKeyWidth), Whole((dh - nc) * f.Lh + nc - 2.0 * designer_.MinKeyHeight)};
+    SizePreset cSw{Whole(dw * f.Lw - 2.0 * designer_.State().MinKeyWidth()),
+                   Whole((dh - nc) * f.Lh + nc - 2.0 * designer_.State().MinKeyHeight())};
     if (cSw.width < cMin.width) cSw.width = cDef.width;
     if (cSw.height < cMin.height) cSw.height = cDef.height;
     if (earlierDef.height > 0) cDef.height = earlierDef.height;
@@ -64,7 +65,7 @@ void AutomaticSizing::ComputeKeyboardSizes() {
     def = cDef;
     min = cMin;
     sw = cSw;
-    designer_.GeometryChanged = false;
+    designer_.State().ClearGeometryChanged();
 }
 
 bool AutomaticSizing::SetRectangle() {
@@ -72,7 +73,7 @@ bool AutomaticSizing::SetRectangle() {
     if (doc.DesignSize.width == 0 || doc.DesignSize.height == 0) {
         doc.DesignSize = {Whole(designer_.Me.Width()), Whole(designer_.Me.Height())};
     }
-    if (!designer_.GeometryChanged) return false;
+    if (!designer_.State().GeometryChanged()) return false;
     // The box around the shown keys.
     float top = static_cast<float>(SwitchSizeNotAllowed), left = top, bottom = 0, right = 0;
     // The Buffer display box counts while it is shown.
@@ -210,13 +211,15 @@ void AutomaticSizing::Percentage(float& mpw, float& mph) {
         const float rw = static_cast<float>((cw + 6 * screen.twipsPerPixelX) / w);
         if (rw > mpw) {
             mpw = rw;
-            if (designer_.MinKeyWidth / w > mpw) mpw = static_cast<float>(designer_.MinKeyWidth / w);
+            if (designer_.State().MinKeyWidth() / w > mpw)
+                mpw = static_cast<float>(designer_.State().MinKeyWidth() / w);
             CriticalWidthKey = k;
         }
         const float rh = static_cast<float>((ch + 6 * screen.twipsPerPixelY) / h);
         if (rh > mph) {
             mph = rh;
-            if (designer_.MinKeyHeight / h > mph) mph = static_cast<float>(designer_.MinKeyHeight / h);
+            if (designer_.State().MinKeyHeight() / h > mph)
+                mph = static_cast<float>(designer_.State().MinKeyHeight() / h);
             CriticalHeightKey = k;
         }
     }

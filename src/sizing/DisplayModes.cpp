@@ -3,7 +3,6 @@
 #include "sizing/DisplayModes.h"
 
 #include "platform/Numbers.h"
-#include "platform/ScopedFlag.h"
 
 namespace tpb {
 
@@ -40,9 +39,9 @@ void DisplayModes::SwitchDisplayMode(int mode) {
     LayoutDocument& doc = doc_;
     frmDesigner& designer = designer_;
     Form& layout = designer.Me;
-    if (designer.SizingInProgress) return;
+    if (designer.State().SizingInProgress()) return;
     const bool surfaceVisible = designer.Frame.Visible();
-    designer.WindowSizeLocked = false;
+    designer.State().UnlockWindowSize();
     platform_.DoEvents();
     busy_.Set(true);
     platform_.DoEvents();
@@ -68,10 +67,9 @@ void DisplayModes::SwitchDisplayMode(int mode) {
             sizing_.ComputeKeyboardSizes();
             doc.DisplayMode = 0;
             if (doc.DesignSize.width > 0 && doc.DesignSize.height > 0) {
-                designer.LastClientSize = {layout.ClientWidth(), layout.ClientHeight()};
-                designer.LastWindowSize = {layout.Width(), layout.Height()};
+                designer.State().NoteSizesOf(layout);
                 if (layout.Width() != SnapX(doc.DesignSize.width) || layout.Height() != SnapY(doc.DesignSize.height)) {
-                    const ScopedFlag changing(designer.ModeChangeInProgress);
+                    const StateGuard changing = designer.State().BeginModeChange();
                     layout.MoveWindow(layout.Left(), layout.Top(), doc.DesignSize.width, doc.DesignSize.height);
                 }
                 RestoreDesignGeometry(false);
@@ -79,7 +77,7 @@ void DisplayModes::SwitchDisplayMode(int mode) {
             layout.SetCaption(designer.DesignCaption());
         } else if (doc.DisplayMode == mode && !ForceDisplayRefresh) {
             // Already shown.
-            designer.WindowSizeLocked = true;
+            designer.State().LockWindowSize();
         } else {
             ForceDisplayRefresh = false;
             if (surfaceVisible) designer.Frame.SetVisible(false);
@@ -95,14 +93,13 @@ void DisplayModes::SwitchDisplayMode(int mode) {
             RestoreDesignGeometry(false);
             {
                 // The window's resize scales every key to the preset.
-                const ScopedFlag changing(designer.ModeChangeInProgress);
-                designer.LastClientSize = {layout.ClientWidth(), layout.ClientHeight()};
-                designer.LastWindowSize = {layout.Width(), layout.Height()};
+                const StateGuard changing = designer.State().BeginModeChange();
+                designer.State().NoteSizesOf(layout);
                 const SizePreset& preset =
                     mode == 1 ? doc.DefaultKeyboardSize : (mode == 2 ? doc.SwitchSize : doc.MinimumKeyboardSize);
                 layout.MoveWindow(layout.Left(), layout.Top(), preset.width, preset.height);
             }
-            designer.WindowSizeLocked = true;
+            designer.State().LockWindowSize();
             layout.SetCaption(designer.ModeCaption(mode));
         }
         platform_.DoEvents();

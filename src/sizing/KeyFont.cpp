@@ -1,7 +1,6 @@
 #include "sizing/KeyFont.h"
 
 #include "platform/Numbers.h"
-#include "platform/ScopedFlag.h"
 
 namespace tpb {
 
@@ -33,9 +32,8 @@ void KeyFontCommand::GrowLayout(double lw, double lh, float letterSize) {
     SetLetterKeySizes(letterSize);
     {
         // The window's resize scales every key with it.
-        const ScopedFlag changing(designer.ModeChangeInProgress);
-        designer.LastClientSize = {layout.ClientWidth(), layout.ClientHeight()};
-        designer.LastWindowSize = {layout.Width(), layout.Height()};
+        const StateGuard changing = designer.State().BeginModeChange();
+        designer.State().NoteSizesOf(layout);
         layout.MoveWindow(layout.Left(), layout.Top(), static_cast<double>(layout.Width()) * lw,
                           static_cast<double>(layout.Height()) * lh);
     }
@@ -68,8 +66,7 @@ bool KeyFontCommand::ChangeFont() {
     }
     SetLetterKeySizes(chosen->size);
     Form& layout = designer.Me;
-    designer.LastClientSize = {layout.ClientWidth(), layout.ClientHeight()};
-    designer.LastWindowSize = {layout.Width(), layout.Height()};
+    designer.State().NoteSizesOf(layout);
     // Every shown key must still hold its caption and stay on the surface;
     // otherwise the whole layout grows until the captions fit.
     if (!designer.SetMinKeySize(true)) {

@@ -33,7 +33,7 @@ void KeyboardOptions::UseKeyCaps(std::int16_t size) {
     SetFaces(doc_, faces_, boxes_);
 }
 
-bool KeyboardOptions::Quiet() const { return doc_.LoadingLayout || designer_.SizingInProgress; }
+bool KeyboardOptions::Quiet() const { return doc_.LoadingLayout || designer_.State().SizingInProgress(); }
 
 void KeyboardOptions::SelectDesignMode() { page_.chkShow[0].SetValue(true); }
 
@@ -136,8 +136,7 @@ void KeyboardOptions::AllowLargeClicked() {
 void KeyboardOptions::FitLargeKeyCaps() {
     frmDesigner& designer = designer_;
     Form& layout = designer.Me;
-    designer.LastClientSize = {layout.ClientWidth(), layout.ClientHeight()};
-    designer.LastWindowSize = {layout.Width(), layout.Height()};
+    designer.State().NoteSizesOf(layout);
     if (designer.SetMinKeySize(true)) return;
     const AutomaticSizing::CapPercentages f = sizing_.MeasureCapPercentages();
     // Only when the large key caps do not fit even at the design size.

@@ -40,7 +40,7 @@ void ManualSizing::SelectDisplayMode(int mode) {
 }
 
 bool ManualSizing::Prepare(int command, bool selectKeysMode) {
-    designer_.GeometryChanged = true;
+    designer_.State().NoteGeometryChanged();
     if (selectKeysMode) designer_.ClearSelect();
     sizing_.ClearCriticalMarks();
     // A command starts from the design: a preview shows scaled copies of
@@ -69,17 +69,12 @@ void ManualSizing::Run(int command) {
 }
 
 bool ManualSizing::WaitForKeyRelease() {
-    designer_.SizingInProgress = true;
-    designer_.SizingKeyDown = false;
-    designer_.WindowSizeLocked = false;
-    // A key released on the layout window clears the flag.
-    while (designer_.SizingInProgress) {
-        if (!platform_.WaitForEvents()) {
-            designer_.SizingInProgress = false;
-            return false;
-        }
+    const StateGuard sizing = designer_.State().BeginSizing();
+    designer_.State().UnlockWindowSize();
+    // A key released on the layout window ends the wait.
+    while (designer_.State().SizingInProgress()) {
+        if (!platform_.WaitForEvents()) return false;
     }
-    designer_.SizingInProgress = false;
     return true;
 }
 

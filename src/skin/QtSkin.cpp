@@ -236,14 +236,14 @@ void QtSkin::EndFromOutside() {
     }
     // A sizing command that waits for the user is answered as if the user
     // ended the resizing and then declined the size.
-    if (program_.designer.SizingInProgress) {
-        program_.designer.SizingKeyDown = true;
+    if (program_.designer.State().SizingInProgress()) {
+        program_.designer.State().NoteSizingKeyDown();
         program_.designer.EndManualSizingWait();
         QTimer::singleShot(0, mainWindow_, [this] { EndFromOutside(); });
         return;
     }
     // Never in the middle of reading a layout or switching its display.
-    if (program_.doc.LoadingLayout || program_.designer.ModeChangeInProgress) {
+    if (program_.doc.LoadingLayout || program_.designer.State().ModeChangeInProgress()) {
         QTimer::singleShot(20, mainWindow_, [this] { EndFromOutside(); });
         return;
     }
@@ -270,7 +270,7 @@ void QtSkin::EndAfterDisplayLost() {
     }
     // A layout half read or half rescaled is not worth keeping; its file, or
     // the layout before it, is still whole.
-    if (program_.doc.LoadingLayout || program_.designer.ModeChangeInProgress) {
+    if (program_.doc.LoadingLayout || program_.designer.State().ModeChangeInProgress()) {
         platform_.LogError("the display was lost while the layout was being read or rescaled; no copy was written");
         return;
     }
@@ -470,9 +470,11 @@ void QtSkin::BuildDesigner() {
         designer.ctlcmdkeys_DragDrop(target, source, x, y);
     };
     keySink_.dropOnSurface = [&designer](int source, float x, float y) { designer.Frame_DragDrop(source, x, y); };
-    keySink_.dragging = [&designer](int key) { return designer.DragInProgress && designer.CapturedKey == key; };
+    keySink_.dragging = [&designer](int key) {
+        return designer.State().DragInProgress() && designer.CapturedKey == key;
+    };
     keySink_.dragEnded = [this, &designer] {
-        designer.DragInProgress = false;
+        designer.State().EndDrag();
         platform_.EndDrag();
     };
     keyWidgets_.resize(KeyCount);

@@ -132,7 +132,7 @@ TEST(KeySelection, GuardsIgnoreClicks) {
     EXPECT_FALSE(l.key(5).Visible());
     l.p().doc.LoadingLayout = false;
     l.p().main.chkKey[5].SetValue(0);
-    l.p().designer.SizingInProgress = true;
+    const StateGuard sizing = l.p().designer.State().BeginSizing();
     l.Check(6);
     EXPECT_FALSE(l.key(6).Visible());
     EXPECT_EQ(l.platform.beeps, 0);
@@ -192,7 +192,7 @@ TEST(KeySelection, ResetForNewAndOpen) {
     EXPECT_EQ(p.designer.Me.Width(), p.doc.StartWindowSize.width);
     EXPECT_EQ(p.designer.Me.Height(), p.doc.StartWindowSize.height);
     EXPECT_EQ(p.doc.DesignSize, p.doc.StartWindowSize);
-    EXPECT_EQ(p.designer.MinWindowWidth, 750);
+    EXPECT_EQ(p.designer.State().MinWindowWidth(), 750);
 }
 
 }  // namespace

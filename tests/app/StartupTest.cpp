@@ -233,10 +233,11 @@ TEST(Startup, MainWindowShortcutsAndTheirBeeps) {
     EXPECT_EQ(undos, 1);
     EXPECT_EQ(h.platform.beeps, 1);
     h.program->doc.DisplayMode = 0;
-    d.SizingInProgress = true;
-    m.Form_KeyUp(KeyCode::S, 0);
-    EXPECT_EQ(h.platform.beeps, 2);
-    d.SizingInProgress = false;
+    {
+        const StateGuard sizing = d.State().BeginSizing();
+        m.Form_KeyUp(KeyCode::S, 0);
+        EXPECT_EQ(h.platform.beeps, 2);
+    }
     m.Form_KeyUp(KeyCode::S, ShiftState::Ctrl | ShiftState::Shift);
     EXPECT_EQ(h.platform.beeps, 2);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,7 +80,8 @@ TEST_F(Alignment, DroppedKeyBesideOrOnANeighbour) {
         SetMode(p, tc.mode);
         Place(p, 10, {1000, 1000, 900, 420});
         LayoutKey& c = Place(p, 40, {tc.dropLeft, tc.dropTop, 900, 420});
-        p.designer.AddingKey = tc.addingKey;
+        std::optional<StateGuard> adding;
+        if (tc.addingKey) adding.emplace(p.designer.State().AddingKeyScope());
         p.doc.Changed = false;
 
         p.designer.MoveSpace(40);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "support/ThreeKeys.h"
@@ -141,8 +142,9 @@ TEST(KeyboardEditing, NothingChangesOutsideTheDesign) {
         NearNeighbour e;
         frmDesigner& d = e.d();
         if (guard == Preview) e.p().main.chkShow[1].UserClick();
-        if (guard == LockedWindowSize) d.WindowSizeLocked = true;
-        if (guard == ModeChange) d.ModeChangeInProgress = true;
+        std::optional<StateGuard> modeChange;
+        if (guard == LockedWindowSize) d.State().LockWindowSize();
+        if (guard == ModeChange) modeChange.emplace(d.State().BeginModeChange());
         const Rect before = RectOf(d.ctlcmdkeys[KeyB]);
         e.p().doc.Changed = false;
         const int beeps = e.platform.beeps;
@@ -384,16 +386,16 @@ TEST(KeyboardEditing, AnyKeyEndsTheManualSizingWaitAndDoesNothingElse) {
         e.Click(KeyA);  // something to undo
         const Rect before = RectOf(e.doc().keys[KeyA]);
         // The sizing commands set it while they wait for a key.
-        d.SizingInProgress = true;
+        const StateGuard sizing = d.State().BeginSizing();
         auto press = [&] { c.onKey ? d.ctlcmdkeys_KeyDown(KeyA, c.keyCode, c.shift) : d.Form_KeyDown(c.keyCode, c.shift); };
         auto release = [&] { c.onKey ? d.ctlcmdkeys_KeyUp(KeyA, c.keyCode, c.shift) : d.Form_KeyUp(c.keyCode, c.shift); };
         // The release of a key pressed elsewhere (the Enter that answered
         // the command's message) does not end the wait.
         release();
-        EXPECT_TRUE(d.SizingInProgress) << c.keyCode;
+        EXPECT_TRUE(d.State().SizingInProgress()) << c.keyCode;
         press();
         release();
-        EXPECT_FALSE(d.SizingInProgress) << c.keyCode;
+        EXPECT_FALSE(d.State().SizingInProgress()) << c.keyCode;
         EXPECT_EQ(RectOf(e.doc().keys[KeyA]), before) << c.keyCode;
         EXPECT_TRUE(d.mnuUndo.Enabled()) << c.keyCode;
         EXPECT_FALSE(e.p().selection.SelectKeysMode) << c.keyCode;
@@ -403,11 +405,11 @@ TEST(KeyboardEditing, AnyKeyEndsTheManualSizingWaitAndDoesNothingElse) {
     // While a mode change runs, a key on the window clears the wait too,
     // without a beep.
     test::ThreeKeys e;
-    e.d().ModeChangeInProgress = true;
-    e.d().SizingInProgress = true;
+    const StateGuard modeChange = e.d().State().BeginModeChange();
+    const StateGuard sizing = e.d().State().BeginSizing();
     e.d().Form_KeyDown(KeyCode::S, Ctrl);
     e.d().Form_KeyUp(KeyCode::S, Ctrl);
-    EXPECT_FALSE(e.d().SizingInProgress);
+    EXPECT_FALSE(e.d().State().SizingInProgress());
     EXPECT_TRUE(e.platform.dialogs.empty());
     EXPECT_EQ(e.platform.beeps, 0);
 }

@@ -80,11 +80,11 @@ TEST(MouseEditing, DropKeepsTheGripAndOneSpacingOfMargin) {
     LayoutKey& k = e.Show(10, 3000, 1500, 900, 420);
     e.Show(11, 6000, 3000, 900, 420);
     d.ctlcmdkeys_MouseDown(10, MouseButton::Left, 0, 450, 210);
-    ASSERT_TRUE(d.DragInProgress);
+    ASSERT_TRUE(d.State().DragInProgress());
     d.Frame_DragDrop(10, 4950, 2010);
     EXPECT_EQ(k.Left(), 4500);
     EXPECT_EQ(k.Top(), 1800);
-    EXPECT_FALSE(d.DragInProgress);
+    EXPECT_FALSE(d.State().DragInProgress());
     EXPECT_EQ(d.CapturedKey, -1);
     EXPECT_EQ(e.program->doc.KeyDesignRecords[10].left, 4500);
     // Near the left edge: lands at SpaceX; past the bottom: one spacing above it.
@@ -109,7 +109,7 @@ TEST(MouseEditing, GuardRefusesInPreviewAndIgnoresWhileSizing) {
     EXPECT_EQ(e.platform.beeps, 1);
     EXPECT_FALSE(d.mnuUndo.Enabled());
     e.program->doc.DisplayMode = 0;
-    d.SizingInProgress = true;
+    const StateGuard sizing = d.State().BeginSizing();
     d.ctlcmdkeys_MouseDown(10, MouseButton::Left, 0, 450, 210);
     d.Frame_DragDrop(10, 100, 100);
     EXPECT_EQ(e.platform.beeps, 1);
@@ -176,12 +176,12 @@ TEST(MouseEditing, SmallestSizeFromCaptionOrPicture) {
     doc.keys[0].SetCaption("");
     doc.KeyDesignRecords[0].picture = std::make_shared<PictureData>(32, 24);
     EXPECT_EQ(d.GetKeyMinWidth(0), 432);
-    EXPECT_EQ(d.GetKeyMinHeight(0), std::max<std::int32_t>(324, d.MinKeyHeight));
+    EXPECT_EQ(d.GetKeyMinHeight(0), std::max<std::int32_t>(324, d.State().MinKeyHeight()));
     // No caption, no picture: the floors decide.
     doc.keys[107].SetCaption("");
     doc.KeyDesignRecords[107].picture = nullptr;
-    EXPECT_EQ(d.GetKeyMinWidth(107), d.MinKeyWidth);
-    EXPECT_EQ(d.GetKeyMinHeight(107), d.MinKeyHeight);
+    EXPECT_EQ(d.GetKeyMinWidth(107), d.State().MinKeyWidth());
+    EXPECT_EQ(d.GetKeyMinHeight(107), d.State().MinKeyHeight());
     // A larger font raises the smallest width at once.
     const std::int32_t before = d.GetKeyMinWidth(45);
     doc.keys[45].SetFontSize(24);

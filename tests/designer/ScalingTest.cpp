@@ -11,11 +11,9 @@ struct Layout : test::StartedProgram {
     // A program-driven resize of the client area, scaling the keys.
     void ScaleClientTo(float width, float height) {
         frmDesigner& des = d();
-        des.LastClientSize = {des.Me.ClientWidth(), des.Me.ClientHeight()};
-        des.LastWindowSize = {des.Me.Width(), des.Me.Height()};
-        des.ModeChangeInProgress = true;
+        des.State().NoteSizesOf(des.Me);
+        const StateGuard changing = des.State().BeginModeChange();
         des.Me.SetClientSize(width, height);
-        des.ModeChangeInProgress = false;
     }
 };
 
@@ -31,7 +29,7 @@ TEST(Scaling, KeysScaleWithTheClientArea) {
     EXPECT_EQ(big.Width(), SnapX(l.d().GetKeyMinWidth(45)));
     EXPECT_GT(big.Width(), 450);
     EXPECT_EQ(l.d().Frame.Width(), 4500);
-    EXPECT_EQ(l.d().LastClientSize.width, 4500);
+    EXPECT_EQ(l.d().State().LastClientSize().width, 4500);
 }
 
 TEST(Scaling, ClippingAtTheClientArea) {
@@ -53,11 +51,12 @@ TEST(Scaling, EqualClientSizeChangesNoKey) {
     LayoutKey& k = l.Place(107, 961, 241, 900, 420);
     const float left = k.Left();
     frmDesigner& d = l.d();
-    d.LastClientSize = {d.Me.ClientWidth(), d.Me.ClientHeight()};
-    d.ModeChangeInProgress = true;
-    d.Me.MoveWindow(d.Me.Left() + 150, d.Me.Top(), d.Me.Width(), d.Me.Height());
-    d.Form_Resize();
-    d.ModeChangeInProgress = false;
+    d.State().NoteClientSize({d.Me.ClientWidth(), d.Me.ClientHeight()});
+    {
+        const StateGuard changing = d.State().BeginModeChange();
+        d.Me.MoveWindow(d.Me.Left() + 150, d.Me.Top(), d.Me.Width(), d.Me.Height());
+        d.Form_Resize();
+    }
     EXPECT_EQ(k.Left(), left);
     EXPECT_EQ(k.Width(), 900);
 }
@@ -66,13 +65,14 @@ TEST(Scaling, NothingToScaleFromLeavesTheKeys) {
     Layout l;
     LayoutKey& k = l.Place(107, 960, 240, 900, 420);
     frmDesigner& d = l.d();
-    d.LastClientSize = {0, 0};
-    d.ModeChangeInProgress = true;
-    d.Me.SetClientSize(6000, 3000);
-    d.ModeChangeInProgress = false;
+    d.State().NoteClientSize({0, 0});
+    {
+        const StateGuard changing = d.State().BeginModeChange();
+        d.Me.SetClientSize(6000, 3000);
+    }
     EXPECT_EQ(k.Left(), 960);
     EXPECT_EQ(k.Width(), 900);
-    EXPECT_EQ(d.LastClientSize.width, d.Me.ClientWidth());
+    EXPECT_EQ(d.State().LastClientSize().width, d.Me.ClientWidth());
 }
 
 TEST(Scaling, SmallestWindowAndUserResizes) {
@@ -82,7 +82,7 @@ TEST(Scaling, SmallestWindowAndUserResizes) {
     d.UpdateMinWindowSize();
     d.Me.MoveWindow(d.Me.Left(), d.Me.Top(), 100, 100);
     EXPECT_EQ(d.Me.Width(), 50 * 15);
-    EXPECT_EQ(d.Me.Height(), SnapY(25 * 15 + d.NonClientHeight));
+    EXPECT_EQ(d.Me.Height(), SnapY(25 * 15 + d.State().NonClientHeight()));
     EXPECT_EQ(k.Left(), 960);  // a user resize in design mode leaves every key
     EXPECT_EQ(d.Frame.Width(), d.Me.ClientWidth());
     // In a preview the window snaps back.
@@ -102,15 +102,15 @@ TEST(Scaling, DesignSizingTakesBackAResizeThatWouldShrinkAKeyTooFar) {
     frmDesigner& d = l.d();
     d.Me.SetClientSize(4500, 4500);
     LayoutKey& k = l.Place(45, 960, 240, 1500, 600);
-    d.LastClientSize = {d.Me.ClientWidth(), d.Me.ClientHeight()};
-    d.LastWindowSize = {d.Me.Width(), d.Me.Height()};
+    d.State().NoteSizesOf(d.Me);
     const float width = d.Me.Width();
-    d.SizingInProgress = true;
-    d.Me.SetClientSize(1500, 4500);  // "Space" cannot become 500 twips wide
-    EXPECT_EQ(d.Me.Width(), width);
-    EXPECT_EQ(k.Width(), 1500);
-    d.Me.SetClientSize(9000, 4500);  // twice as wide: Left and Width double
-    d.SizingInProgress = false;
+    {
+        const StateGuard sizing = d.State().BeginSizing();
+        d.Me.SetClientSize(1500, 4500);  // "Space" cannot become 500 twips wide
+        EXPECT_EQ(d.Me.Width(), width);
+        EXPECT_EQ(k.Width(), 1500);
+        d.Me.SetClientSize(9000, 4500);  // twice as wide: Left and Width double
+    }
     EXPECT_EQ(k.Left(), 1920);
     EXPECT_EQ(k.Width(), 3000);
     EXPECT_EQ(k.Height(), 600);

@@ -26,8 +26,8 @@ TEST_F(Designer, LoadLeavesSurfaceOnClientAreaAndNothingCaptured) {
     EXPECT_FALSE(d.ResizeEdges.Any());
     EXPECT_FALSE(d.mnuUndo.Enabled());
     EXPECT_EQ(d.mnuUndo.Caption(), "&Undo Last Change");
-    EXPECT_FALSE(d.WindowSizeLocked);
-    EXPECT_FLOAT_EQ(d.NonClientHeight, test::DesignerFrameHeightPx * 15);
+    EXPECT_FALSE(d.State().WindowSizeLocked());
+    EXPECT_FLOAT_EQ(d.State().NonClientHeight(), test::DesignerFrameHeightPx * 15);
 }
 
 // The window loads before start-up knows the spacings; its smallest size
@@ -40,12 +40,12 @@ TEST_F(Designer, SmallestWindowFollowsTheSpacingsRightAfterStartUp) {
         const LayoutDocument& doc = h.program->doc;
         ASSERT_GT(doc.SpaceX, 0);
         const float width = 50.0f * doc.SpaceX;
-        const float height = 25.0f * doc.SpaceY + d.NonClientHeight;
-        EXPECT_FLOAT_EQ(d.MinWindowWidth, width) << twipsPerPixel;
-        EXPECT_FLOAT_EQ(d.MinWindowHeight, height) << twipsPerPixel;
+        const float height = 25.0f * doc.SpaceY + d.State().NonClientHeight();
+        EXPECT_FLOAT_EQ(d.State().MinWindowWidth(), width) << twipsPerPixel;
+        EXPECT_FLOAT_EQ(d.State().MinWindowHeight(), height) << twipsPerPixel;
         h.program->main.mnuFileNew.UserClick();
-        EXPECT_FLOAT_EQ(d.MinWindowWidth, width) << twipsPerPixel;
-        EXPECT_FLOAT_EQ(d.MinWindowHeight, height) << twipsPerPixel;
+        EXPECT_FLOAT_EQ(d.State().MinWindowWidth(), width) << twipsPerPixel;
+        EXPECT_FLOAT_EQ(d.State().MinWindowHeight(), height) << twipsPerPixel;
         SetScreenPixel({15, 15});
     }
 }
@@ -63,8 +63,8 @@ TEST_F(Designer, SmallestKeySizeIsTheWidthOfWCappedAt16And18Pixels) {
     for (const Case& c : cases) {
         ProgramHarness h(ScreenOf(2000, 1500, c.twipsPerPixel));
         ASSERT_EQ(h.Start(), StartResult::Run);
-        EXPECT_EQ(h.program->designer.MinKeyWidth, c.minWidth) << c.twipsPerPixel;
-        EXPECT_EQ(h.program->designer.MinKeyHeight, c.minHeight) << c.twipsPerPixel;
+        EXPECT_EQ(h.program->designer.State().MinKeyWidth(), c.minWidth) << c.twipsPerPixel;
+        EXPECT_EQ(h.program->designer.State().MinKeyHeight(), c.minHeight) << c.twipsPerPixel;
         SetScreenPixel({15, 15});
     }
 }
@@ -124,11 +124,12 @@ TEST_F(Designer, EditingGuard) {
     h.program->doc.DisplayMode = 2;
     EXPECT_EQ(d.EditingGuard(), EditVerdict::Refuse);
     EXPECT_EQ(h.platform.beeps, 1);
-    d.SizingInProgress = true;
-    EXPECT_EQ(d.EditingGuard(), EditVerdict::Ignore);
-    EXPECT_EQ(h.platform.beeps, 1);
-    d.SizingInProgress = false;
-    d.ModeChangeInProgress = true;
+    {
+        const StateGuard sizing = d.State().BeginSizing();
+        EXPECT_EQ(d.EditingGuard(), EditVerdict::Ignore);
+        EXPECT_EQ(h.platform.beeps, 1);
+    }
+    const StateGuard modeChange = d.State().BeginModeChange();
     EXPECT_EQ(d.EditingGuard(), EditVerdict::Ignore);
     EXPECT_EQ(h.platform.beeps, 1);
 }

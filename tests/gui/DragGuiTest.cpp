@@ -37,12 +37,12 @@ TEST(DragGui, CheckedKeyIsDraggedWhereTheCoreSays) {
     // Drag from the key's centre by (+120, +60) pixels and drop on the surface.
     const QPoint grip = key->rect().center();
     QTest::mousePress(key, Qt::LeftButton, Qt::NoModifier, grip);
-    EXPECT_TRUE(gui.program.designer.DragInProgress);
+    EXPECT_TRUE(gui.program.designer.State().DragInProgress());
     const QPoint target = grip + QPoint(120, 60);
     QTest::mouseMove(key, target);
     EXPECT_EQ(key->geometry(), PxRect(a));  // the key stays put while dragged
     QTest::mouseRelease(key, Qt::LeftButton, Qt::NoModifier, target);
-    EXPECT_FALSE(gui.program.designer.DragInProgress);
+    EXPECT_FALSE(gui.program.designer.State().DragInProgress());
     EXPECT_EQ(a.Left(), PixelsToTwipsX(1 + 120));
     EXPECT_EQ(a.Top(), PixelsToTwipsY(1 + 60));
     EXPECT_EQ(key->geometry(), PxRect(a));
@@ -60,7 +60,7 @@ TEST(DragGui, ReleaseOutsideTheLayoutWindowMovesNothing) {
     QTest::mouseRelease(key, Qt::LeftButton, Qt::NoModifier, outside);
     EXPECT_EQ(b.Left(), left);
     EXPECT_EQ(b.Top(), top);
-    EXPECT_FALSE(gui.program.designer.DragInProgress);
+    EXPECT_FALSE(gui.program.designer.State().DragInProgress());
 }
 
 TEST(DragGui, EdgeDragResizesTheKey) {
@@ -70,7 +70,7 @@ TEST(DragGui, EdgeDragResizesTheKey) {
     QWidget* key = gui.skin.KeyWidget(16);
     const QPoint rightEdge(key->width() - 2, key->height() / 2);
     QTest::mousePress(key, Qt::LeftButton, Qt::NoModifier, rightEdge);
-    EXPECT_FALSE(gui.program.designer.DragInProgress);
+    EXPECT_FALSE(gui.program.designer.State().DragInProgress());
     EXPECT_TRUE(gui.program.designer.ResizeEdges.Right);
     QTest::mouseMove(key, QPoint(key->width() + 40, key->height() / 2));
     EXPECT_EQ(c.Width(), PixelsToTwipsX(40 + 40));

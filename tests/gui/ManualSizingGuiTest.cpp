@@ -35,7 +35,7 @@ TEST(ManualSizingGui, SetDefaultKeyboardSizeWithARealResizeAndKey) {
     auto* user = new QTimer;
     user->setInterval(20);
     QObject::connect(user, &QTimer::timeout, [&] {
-        if (!p.designer.SizingInProgress) return;
+        if (!p.designer.State().SizingInProgress()) return;
         if (!resized) {
             lockedWhileWaiting = !gui.skin.TabBar()->isEnabled() && !gui.skin.PageWidget(Pages::Sizing - 1)->isEnabled();
             widthBefore = p.designer.Me.Width();

@@ -256,9 +256,9 @@ TEST(StartupGui, TheLayoutWindowsFloorIsItsRealFrameAndSpacings) {
     frmDesigner& d = gui.program.designer;
     qt::FormWindow* designer = gui.skin.DesignerWindow();
     const int frame = designer->height() - designer->Client()->height();
-    EXPECT_EQ(TwipsToPixelsY(d.NonClientHeight), frame);
-    EXPECT_FLOAT_EQ(d.MinWindowHeight, 25.0f * gui.program.doc.SpaceY + d.NonClientHeight);
-    EXPECT_FLOAT_EQ(d.MinWindowWidth, 50.0f * gui.program.doc.SpaceX);
+    EXPECT_EQ(TwipsToPixelsY(d.State().NonClientHeight()), frame);
+    EXPECT_FLOAT_EQ(d.State().MinWindowHeight(), 25.0f * gui.program.doc.SpaceY + d.State().NonClientHeight());
+    EXPECT_FLOAT_EQ(d.State().MinWindowWidth(), 50.0f * gui.program.doc.SpaceX);
 }
 
 // The screen check with the real windows, which the desktop cuts down to

@@ -227,8 +227,8 @@ TEST(LayoutFile, MalformedFilesEndInTheErrorAndANewLayout) {
         EXPECT_EQ(doc.VisibleKeyCount(), 0) << c.name;
         EXPECT_EQ(doc.FileName, "") << c.name;
         EXPECT_FALSE(doc.LoadingLayout) << c.name;
-        EXPECT_FALSE(f.p().designer.ResizeGuard) << c.name;
-        EXPECT_FALSE(f.p().designer.ModeChangeInProgress) << c.name;
+        EXPECT_FALSE(f.p().designer.State().ResizeGuard()) << c.name;
+        EXPECT_FALSE(f.p().designer.State().ModeChangeInProgress()) << c.name;
         EXPECT_TRUE(f.p().designer.Frame.Visible()) << c.name;
         EXPECT_FALSE(f.p().main.mnuFileCancel.Enabled()) << c.name;
         EXPECT_EQ(doc.DesignSize, doc.StartWindowSize) << c.name;
@@ -428,8 +428,8 @@ TEST(LayoutFile, OddButWellFormedNumbersNeverBreakTheLayout) {
         }
         EXPECT_EQ(doc.TabCounter, doc.VisibleKeyCount()) << round;
         EXPECT_FALSE(doc.LoadingLayout);
-        EXPECT_FALSE(f.p().designer.ModeChangeInProgress);
-        EXPECT_FALSE(f.p().designer.ResizeGuard);
+        EXPECT_FALSE(f.p().designer.State().ModeChangeInProgress());
+        EXPECT_FALSE(f.p().designer.State().ResizeGuard());
         EXPECT_EQ(doc.DisplayMode, 0);
     }
     // Both kinds occur: files read, and files refused.

@@ -20,7 +20,7 @@ TEST(AutomaticSizing, EmptyLayoutGivesTheDesignSize) {
     // The computed switch size falls below the minimum: it takes the default.
     EXPECT_EQ(s.p().doc.SwitchSize, design);
     EXPECT_EQ(s.p().doc.MinimumKeyboardSize, design);
-    EXPECT_FALSE(s.d().GeometryChanged);
+    EXPECT_FALSE(s.d().State().GeometryChanged());
 }
 
 TEST(AutomaticSizing, ACaptionNeedingMoreRoomGrowsTheDefaultSize) {
@@ -32,7 +32,7 @@ TEST(AutomaticSizing, ACaptionNeedingMoreRoomGrowsTheDefaultSize) {
     s.Place(14, 15, 15, 225, 900);
     s.p().sizing.ComputeKeyboardSizes();
     const SizePreset design = s.p().doc.DesignSize;
-    const double nc = s.d().NonClientHeight;
+    const double nc = s.d().State().NonClientHeight();
     EXPECT_EQ(s.p().doc.DefaultKeyboardSize.width, s.Round(design.width * 1.2f));
     // Height: (450 + 90) / 900 = 0.6 for large caps.
     EXPECT_EQ(s.p().doc.DefaultKeyboardSize.height, s.Round((design.height - nc) * 0.6f + nc));
@@ -65,7 +65,7 @@ TEST(AutomaticSizing, OptionsOfTapboard) {
             // Shrinking not allowed wins over a stored minimum as well.
             s.p().main.chkOptionsSize[3].SetValue(0);
             doc.MinimumKeyboardSize = {2000, 1000};
-            s.d().GeometryChanged = true;
+            s.d().State().NoteGeometryChanged();
             s.p().sizing.ComputeKeyboardSizes();
             EXPECT_EQ(doc.MinimumKeyboardSize, doc.DefaultKeyboardSize);
         }
@@ -105,7 +105,7 @@ TEST(AutomaticSizing, ManualValuesAndTheConsistencyReset) {
     // An unchecked box keeps its manual value through every recomputation;
     // checking it discards the value at once.
     doc.DefaultKeyboardSize = {4321, 2345};
-    s.d().GeometryChanged = true;
+    s.d().State().NoteGeometryChanged();
     s.p().sizing.ComputeKeyboardSizes();
     EXPECT_EQ(doc.DefaultKeyboardSize, (SizePreset{4321, 2345}));
     m.chkOptionsSize[1].SetValue(1);
@@ -121,7 +121,7 @@ TEST(AutomaticSizing, SetRectangleFitsTheWindowAroundTheKeys) {
     d.Me.SetClientSize(9000, 6000);
     LayoutKey& a = s.Place(30, 500, 300, 900, 420);
     LayoutKey& b = s.Place(31, 1500, 800, 600, 500);
-    d.GeometryChanged = true;
+    d.State().NoteGeometryChanged();
     ASSERT_TRUE(s.p().sizing.SetRectangle());
     EXPECT_EQ(a.Left(), 15);
     EXPECT_EQ(a.Top(), 15);
@@ -133,7 +133,7 @@ TEST(AutomaticSizing, SetRectangleFitsTheWindowAroundTheKeys) {
     EXPECT_EQ(doc.DesignSize.width, static_cast<int>(d.Me.Width()));
     EXPECT_EQ(doc.KeyDesignRecords[31].left, 1015);
     // Nothing changed since: no fit.
-    d.GeometryChanged = false;
+    d.State().ClearGeometryChanged();
     EXPECT_FALSE(s.p().sizing.SetRectangle());
 }
 
@@ -142,12 +142,12 @@ TEST(AutomaticSizing, SetMinKeySizeStrictAndLenient) {
     frmDesigner& d = s.d();
     d.Me.SetClientSize(6000, 3000);
     s.Place(45, 15, 15, 1500, 600);
-    d.LastClientSize = {d.Me.ClientWidth(), d.Me.ClientHeight()};
+    d.State().NoteClientSize({d.Me.ClientWidth(), d.Me.ClientHeight()});
     d.Me.SetClientSize(9000, 4500);
     EXPECT_TRUE(d.SetMinKeySize(false));  // grew both ways: no key looked at
     EXPECT_TRUE(d.SetMinKeySize(true));
     d.Me.SetClientSize(1200, 3000);  // "Space" would be 300 twips wide
-    d.LastClientSize = {6000, 3000};
+    d.State().NoteClientSize({6000, 3000});
     EXPECT_FALSE(d.SetMinKeySize(true));
     EXPECT_TRUE(d.SetMinKeySize(false));  // raised to its smallest size, it still fits
 }

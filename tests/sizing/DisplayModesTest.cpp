@@ -33,7 +33,7 @@ TEST(DisplayModes, RoundTripEndsExactlyAtTheDesign) {
     frmDesigner& d = m.p().designer;
     m.Select(1);  // fits the block and stores the fitted design
     EXPECT_EQ(doc.DisplayMode, 1);
-    EXPECT_TRUE(d.WindowSizeLocked);
+    EXPECT_TRUE(d.State().WindowSizeLocked());
     EXPECT_EQ(d.Me.Caption(), "Keyboard Layout- Default Size");
     EXPECT_EQ(d.Me.Width(), SnapX(doc.DefaultKeyboardSize.width));
     const std::vector<Rect> design = m.Records();
@@ -45,7 +45,7 @@ TEST(DisplayModes, RoundTripEndsExactlyAtTheDesign) {
     EXPECT_EQ(d.Me.Width(), SnapX(doc.MinimumKeyboardSize.width));
     m.Select(0);
     EXPECT_EQ(doc.DisplayMode, 0);
-    EXPECT_FALSE(d.WindowSizeLocked);
+    EXPECT_FALSE(d.State().WindowSizeLocked());
     EXPECT_EQ(d.Me.Caption(), "Keyboard Layout");
     EXPECT_EQ(doc.KeyCapSize, 1);
     EXPECT_EQ(m.Keys(), design);
@@ -64,7 +64,7 @@ TEST(DisplayModes, SelectingTheShownModeAgainChangesNothing) {
     m.p().main.SwitchDisplayMode(1);       // a switch without ForceDisplayRefresh
     EXPECT_EQ(m.designerWindow->requests, requests);
     EXPECT_EQ(m.Keys(), keys);
-    EXPECT_TRUE(d.WindowSizeLocked);
+    EXPECT_TRUE(d.State().WindowSizeLocked());
     // With ForceDisplayRefresh the mode is applied again from the design.
     m.p().displayModes.ForceDisplayRefresh = true;
     m.p().main.SwitchDisplayMode(1);

@@ -125,7 +125,7 @@ TEST(ManualSizing, PresetCommandsStoreTheDraggedSizeOnlyWhenConfirmed) {
             EXPECT_TRUE(t.m().mnuFile.Enabled());
             EXPECT_TRUE(t.m().TabStrip1.Enabled());
             EXPECT_TRUE(d.mnuUndo.Enabled());
-            EXPECT_FALSE(d.SizingInProgress);
+            EXPECT_FALSE(d.State().SizingInProgress());
         }
     }
 }
@@ -199,7 +199,7 @@ TEST(ManualSizing, AKeyReleasedOnTheMainWindowOnlyBeeps) {
     t.platform.waitSteps.push_back([&] {
         t.m().Form_KeyUp(KeyCode::S, ShiftState::Ctrl);
         beepsAfterMainKey = t.platform.beeps;
-        stillWaiting = t.d().SizingInProgress;
+        stillWaiting = t.d().State().SizingInProgress();
     });
     t.EndWithKey();
     t.Run(1);
@@ -226,7 +226,7 @@ TEST(ManualSizing, AProgramEndingDuringTheWaitStoresNothing) {
     EXPECT_EQ(t.platform.messages.size(), 1u);  // no confirmation
     EXPECT_TRUE(t.m().chkOptionsSize[1].Checked());
     EXPECT_FALSE(t.p().doc.Changed);
-    EXPECT_FALSE(t.d().SizingInProgress);
+    EXPECT_FALSE(t.d().State().SizingInProgress());
 }
 
 // While the design size is set by hand a key never goes below its smallest

@@ -21,7 +21,7 @@ struct ThreeKeys : StartedProgram {
     // Drops the pressed key with its grip at (x, y) of the surface.
     void DropAt(KeyIndex k, float x, float y) {
         program->designer.Frame_DragDrop(k, x, y);
-        program->designer.DragInProgress = false;
+        program->designer.State().EndDrag();
     }
     // A left click on a key: the press, and the drop where it stands.
     void Click(KeyIndex k) {

@@ -166,7 +166,7 @@ TEST(GroupTools, ExpandKeysMinimumSizes) {
     {
         Tools u;
         u.SelectPlaced({{A, {0, 300, 60, 420}}, {B, {30, 300, 60, 420}}, {C, {60, 300, 60, 420}}}, {A, B, C}, false);
-        const float m = static_cast<float>(u.d().MinKeyWidth);
+        const float m = static_cast<float>(u.d().State().MinKeyWidth());
         ASSERT_GT(m, 30);  // the common size (120 - 30) / 3 is too small
         FillBy(0, 2)(u);
         EXPECT_EQ(RectOf(u.doc().keys[A]), (Rect{0, 300, m, 420}));

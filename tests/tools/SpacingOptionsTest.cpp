@@ -26,7 +26,7 @@ TEST(SpacingOptions, StartUpDefaultsAndTheControls) {
     m.cmdReset.UserClick();
     EXPECT_EQ(m.hscSpaceX.Value(), 12);
     EXPECT_EQ(m.hscSpaceY.Value(), 12);
-    EXPECT_EQ(h.program->designer.MinWindowWidth, 600);
+    EXPECT_EQ(h.program->designer.State().MinWindowWidth(), 600);
 }
 
 TEST(SpacingOptions, ScrollBarsSetTheSpacingsAndTheSmallestWindow) {
@@ -36,11 +36,11 @@ TEST(SpacingOptions, ScrollBarsSetTheSpacingsAndTheSmallestWindow) {
     frmDesigner& d = h.program->designer;
     m.hscSpaceX.UserScroll(200);  // dragging the thumb to the right end
     EXPECT_EQ(h.program->doc.SpaceX, 200);
-    EXPECT_EQ(d.MinWindowWidth, 10000);
+    EXPECT_EQ(d.State().MinWindowWidth(), 10000);
     EXPECT_EQ(m.lblSpace[0].Caption(), "200");
     m.hscSpaceY.SetValue(20);
     EXPECT_EQ(h.program->doc.SpaceY, 20);
-    EXPECT_FLOAT_EQ(d.MinWindowHeight, 500 + d.NonClientHeight);
+    EXPECT_FLOAT_EQ(d.State().MinWindowHeight(), 500 + d.State().NonClientHeight());
     m.sldNear.SetValue(3);
     EXPECT_EQ(h.program->spacing.NearFactor, 3);
     EXPECT_FALSE(h.program->doc.Changed);

@@ -185,7 +185,7 @@ TEST(Undo, NothingHappensWhileAKeyIsDragged) {
     u.Press(A);
     u.DropAt(A, 5000, 3000);
     u.Press(B);  // the drag of B begins
-    ASSERT_TRUE(u.d().DragInProgress);
+    ASSERT_TRUE(u.d().State().DragInProgress());
     const test::LayoutState during = test::StateOf(u.p());
     u.Undo();
     EXPECT_EQ(test::StateOf(u.p()), during);
