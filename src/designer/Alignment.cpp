@@ -1,17 +1,11 @@
-// Automatic alignment of a key after a drop or a keyboard move: gap snapping
-// against the neighbours within range and, with row/column protection, moving
-// the key clear of a neighbour it overlaps or straddles (or lining it up with
-// that neighbour).
-//
 // Only the aligned key moves and its size never changes. Its position is read
 // back from the key widget every time it is used, because the row step moves
 // the widget at once and later tests of the same pass must see that move.
 
+#include "designer/Alignment.h"
+
 #include <cmath>
 #include <cstdint>
-
-#include "designer/frmDesigner.h"
-#include "designer/frmDesigner.h"
 
 namespace tpb {
 
@@ -56,17 +50,15 @@ int SnapRange(std::int16_t nearFactor, std::int16_t space) {
 
 }  // namespace
 
-void frmDesigner::MoveSpace(KeyIndex ctl) {
-    if (state_.AddingKey() || !spacing_.AutoAlign) return;
+void MoveSpace(LayoutDocument& doc, const SpacingOptions& spacing, SizeF surface, KeyIndex ctl, bool addingKey) {
+    if (addingKey || !spacing.AutoAlign) return;
     if (!KeyCatalogue::IsValid(ctl)) return;
 
-    LayoutDocument& doc = doc_;
-    const SpacingOptions& spacing = spacing_;
     doc.Changed = true;
     bool rowSettled = false;
     bool columnSettled = false;
 
-    LayoutKey& key = ctlcmdkeys[ctl];
+    LayoutKey& key = doc.keys[ctl];
     double newLeft = key.Left();
     double newTop = key.Top();
     const bool isTemplate = key.BackColor() == Colors::Template;
@@ -77,7 +69,7 @@ void frmDesigner::MoveSpace(KeyIndex ctl) {
     const int rangeY = SnapRange(spacing.NearFactor, doc.SpaceY);
 
     for (KeyIndex o = 0; o < KeyCount; ++o) {
-        const LayoutKey& other = ctlcmdkeys[o];
+        const LayoutKey& other = doc.keys[o];
         if (!other.Visible() || o == ctl) continue;
         // The other selected keys follow the template afterwards, so the
         // template does not align against them.
@@ -92,16 +84,16 @@ void frmDesigner::MoveSpace(KeyIndex ctl) {
 
         const Straddle s = StraddleOf(c, oe);
 
-        if (spacing.RowColumnProtection && IsNear(ctl, o, s.overlap)) {
+        if (spacing.RowColumnProtection && IsNear(doc, spacing, ctl, o, s.overlap)) {
             if (s.topReach || (s.topInside && s.overlap)) {
                 if (!rowSettled) {
-                    ResolveRow(ctl, newTop, o);
+                    ResolveRow(doc, surface, ctl, newTop, o);
                     rowSettled = true;
                 }
             }
             if (s.leftReach || (s.leftInside && s.overlap)) {
                 if (!columnSettled) {
-                    ResolveColumn(ctl, newLeft, o);
+                    ResolveColumn(doc, surface, ctl, newLeft, o);
                     columnSettled = true;
                 }
             }
@@ -109,12 +101,12 @@ void frmDesigner::MoveSpace(KeyIndex ctl) {
 
         // Gap snapping, on the key's current position (the row step may have
         // moved it). A later snap overwrites an earlier one.
-        if (!IsNear(ctl, o, s.overlap)) continue;
+        if (!IsNear(doc, spacing, ctl, o, s.overlap)) continue;
         c = EdgesOf(key);
-        if (std::fabs(c.left - oe.right) < rangeX) newLeft = oe.right + sx;             // just right of O
-        if (std::fabs(oe.left - c.right) < rangeX) newLeft = oe.left - c.width - sx;    // just left of O
-        if (std::fabs(c.top - oe.bottom) < rangeY) newTop = oe.bottom + sy;             // just below O
-        if (std::fabs(oe.top - c.bottom) < rangeY) newTop = oe.top - c.height - sy;     // just above O
+        if (std::fabs(c.left - oe.right) < rangeX) newLeft = oe.right + sx;           // just right of O
+        if (std::fabs(oe.left - c.right) < rangeX) newLeft = oe.left - c.width - sx;  // just left of O
+        if (std::fabs(c.top - oe.bottom) < rangeY) newTop = oe.bottom + sy;           // just below O
+        if (std::fabs(oe.top - c.bottom) < rangeY) newTop = oe.top - c.height - sy;   // just above O
     }
 
     key.SetTop(newTop);
@@ -122,20 +114,20 @@ void frmDesigner::MoveSpace(KeyIndex ctl) {
 
     // Keep the key on the surface: back to 0 at the top and left, one spacing
     // from the bottom and right edges.
-    const double fw = Frame.Width();
-    const double fh = Frame.Height();
+    const double fw = surface.width;
+    const double fh = surface.height;
     if (key.Top() < 0) key.SetTop(0);
     if (key.Left() < 0) key.SetLeft(0);
     if (EdgesOf(key).bottom > fh) key.SetTop(fh - sy - key.Height());
     if (EdgesOf(key).right > fw) key.SetLeft(fw - sx - key.Width());
 }
 
-bool frmDesigner::IsNear(KeyIndex c, KeyIndex o, bool overlap) const {
+bool IsNear(const LayoutDocument& doc, const SpacingOptions& spacing, KeyIndex c, KeyIndex o, bool overlap) {
     if (overlap) return true;
-    const Edges ce = EdgesOf(ctlcmdkeys[c]);
-    const Edges oe = EdgesOf(ctlcmdkeys[o]);
-    const int rangeX = SnapRange(spacing_.NearFactor, doc_.SpaceX);
-    const int rangeY = SnapRange(spacing_.NearFactor, doc_.SpaceY);
+    const Edges ce = EdgesOf(doc.keys[c]);
+    const Edges oe = EdgesOf(doc.keys[o]);
+    const int rangeX = SnapRange(spacing.NearFactor, doc.SpaceX);
+    const int rangeY = SnapRange(spacing.NearFactor, doc.SpaceY);
     // The key widened by the snapping ranges.
     const double l = ce.left - rangeX;
     const double r = ce.right + rangeX;
@@ -146,12 +138,12 @@ bool frmDesigner::IsNear(KeyIndex c, KeyIndex o, bool overlap) const {
     return vertical && horizontal;
 }
 
-void frmDesigner::ResolveRow(KeyIndex c, double& newTop, KeyIndex o) {
-    LayoutKey& key = ctlcmdkeys[c];
-    const Edges oe = EdgesOf(ctlcmdkeys[o]);
+void ResolveRow(LayoutDocument& doc, SizeF surface, KeyIndex c, double& newTop, KeyIndex o) {
+    LayoutKey& key = doc.keys[c];
+    const Edges oe = EdgesOf(doc.keys[o]);
     const Edges ce = EdgesOf(key);
-    const double sy = doc_.SpaceY;
-    const double fh = Frame.Height();
+    const double sy = doc.SpaceY;
+    const double fh = surface.height;
     const bool noHorizontalOverlap = ce.right < oe.left || ce.left > oe.right;
     const double height = ce.height;
 
@@ -187,12 +179,12 @@ void frmDesigner::ResolveRow(KeyIndex c, double& newTop, KeyIndex o) {
     }
 }
 
-void frmDesigner::ResolveColumn(KeyIndex c, double& newLeft, KeyIndex o) {
-    const LayoutKey& key = ctlcmdkeys[c];
-    const Edges oe = EdgesOf(ctlcmdkeys[o]);
+void ResolveColumn(const LayoutDocument& doc, SizeF surface, KeyIndex c, double& newLeft, KeyIndex o) {
+    const LayoutKey& key = doc.keys[c];
+    const Edges oe = EdgesOf(doc.keys[o]);
     const Edges ce = EdgesOf(key);
-    const double sx = doc_.SpaceX;
-    const double fw = Frame.Width();
+    const double sx = doc.SpaceX;
+    const double fw = surface.width;
     const bool noVerticalOverlap = ce.bottom < oe.top || ce.top > oe.bottom;
     const double width = ce.width;
     const double right = ce.right;

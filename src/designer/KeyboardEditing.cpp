@@ -1,5 +1,6 @@
 // Moving, resizing and selecting the focused key with the keyboard, and the
 // shortcuts of the layout window. Every key acts once, when it is released.
+#include "designer/Alignment.h"
 #include "designer/frmDesigner.h"
 #include "model/KeyGeometry.h"
 
@@ -109,7 +110,7 @@ void frmDesigner::ctlcmdkeys_KeyUp(KeyIndex index, int keyCode, int shift) {
     }
     // Every key that gets here aligns the key once more, the modifier keys
     // too: letting go of Shift after Shift+Right aligns the jumped key again.
-    MoveSpace(index);
+    MoveSpace(doc_, spacing_, {Frame.Width(), Frame.Height()}, index, AddingKey);
     RecordKeyDesign(index);
     if (!isTemplate) return;
     // The group follows as it follows the mouse: a resize resizes the others

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "designer/frmDesigner.h"
+#include "designer/Alignment.h"
 #include "designer/frmDesigner.h"
 #include "platform/Numbers.h"
 
@@ -218,7 +218,7 @@ void frmDesigner::MoveControl(KeyIndex cfgCtrl, float x, float y, float cx, floa
     if (c.Left() + c.Width() + doc.SpaceX > Frame.Width()) c.SetLeft(Frame.Width() - c.Width() - doc.SpaceX);
     if (c.Top() + c.Height() + doc.SpaceY > Frame.Height()) c.SetTop(Frame.Height() - c.Height() - doc.SpaceY);
     c.ZOrder();
-    MoveSpace(cfgCtrl);
+    MoveSpace(doc, spacing_, {Frame.Width(), Frame.Height()}, cfgCtrl, AddingKey);
     if (isTemplate) FollowTemplateMove(cfgCtrl, oldLeft, oldTop);
     c.ZOrder();
 }

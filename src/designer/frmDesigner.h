@@ -233,18 +233,6 @@ public:
     // command waits (strict: every key keeps its smallest size too).
     bool SetMinKeySize(bool strict);
 
-    // --- automatic alignment (Alignment.cpp) ---------------------------------
-    // Aligns key `ctl` to its neighbours after a drop or a keyboard move, as
-    // the alignment option says; does nothing under manual alignment or while
-    // a key is being added.
-    void MoveSpace(KeyIndex ctl);
-    // Whether key o lies within the snapping range of key c (or overlaps it).
-    bool IsNear(KeyIndex c, KeyIndex o, bool overlap) const;
-    // Row and column protection: move c clear of o, or line it up with o.
-    // ResolveRow may move c's top at once; both set the candidate.
-    void ResolveRow(KeyIndex c, double& newTop, KeyIndex o);
-    void ResolveColumn(KeyIndex c, double& newLeft, KeyIndex o);
-
     // The caption of the window in design mode, and in display mode 1..3.
     const std::string& DesignCaption() const { return designCaption_; }
     std::string ModeCaption(int mode) const;

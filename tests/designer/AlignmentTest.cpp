@@ -1,17 +1,15 @@
+#include "designer/Alignment.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "support/ProgramFixture.h"
+#include "platform/Numbers.h"
 
 namespace tpb {
 namespace {
-
-using test::ProgramHarness;
-using test::ScreenOf;
 
 enum class Mode { Manual, Automatic, Protected };
 
@@ -19,36 +17,46 @@ struct Rect {
     double left, top, width, height;
 };
 
+// A surface far larger than any case needs, on the pixel grid of every pixel
+// size the cases use.
+constexpr SizeF LargeSurface{13500, 8100};
+
 class Alignment : public ::testing::Test {
 protected:
     void TearDown() override { SetScreenPixel({15, 15}); }
 
-    // A started designer with a large surface, no key in the layout yet and
-    // the default spacing options (SpaceX = SpaceY = the pixel size, N = 10).
-    Program& Start(ScreenMetrics screen = ScreenOf(1024, 768)) {
-        harness_ = std::make_unique<ProgramHarness>(screen);
-        EXPECT_EQ(harness_->Start(), StartResult::Run);
-        Program& p = *harness_->program;
-        p.designer.Me.MoveWindow(0, 0, 14000, 9000);
-        EXPECT_GT(p.designer.Frame.Width(), 13000);
-        EXPECT_GT(p.designer.Frame.Height(), 8000);
-        EXPECT_EQ(p.doc.VisibleKeyCount(), 0);
-        return p;
+    // A layout with no key shown yet on a large surface, with the spacings
+    // of a fresh layout (SpaceX = SpaceY = the pixel size) and the initial
+    // snapping range (N = 10).
+    LayoutDocument& Start(double twipsPerPixel = 15) {
+        SetScreenPixel({twipsPerPixel, twipsPerPixel});
+        doc_ = std::make_unique<LayoutDocument>();
+        doc_->SpaceX = static_cast<std::int16_t>(twipsPerPixel);
+        doc_->SpaceY = static_cast<std::int16_t>(twipsPerPixel);
+        spacing_ = SpacingOptions{};
+        spacing_.NearFactor = NearInitial;
+        EXPECT_EQ(doc_->VisibleKeyCount(), 0);
+        return *doc_;
     }
 
-    static void SetMode(Program& p, Mode mode) {
-        p.spacing.AutoAlign = mode != Mode::Manual;
-        p.spacing.RowColumnProtection = mode == Mode::Protected;
+    void SetMode(Mode mode) {
+        spacing_.AutoAlign = mode != Mode::Manual;
+        spacing_.RowColumnProtection = mode == Mode::Protected;
     }
 
-    static LayoutKey& Place(Program& p, KeyIndex k, Rect r) {
-        LayoutKey& key = p.doc.keys[k];
+    LayoutKey& Place(KeyIndex k, Rect r) {
+        LayoutKey& key = doc_->keys[k];
         key.SetVisible(true);
         key.Move(r.left, r.top, r.width, r.height);
         return key;
     }
 
-    std::unique_ptr<ProgramHarness> harness_;
+    // Aligns key k after a drop or a keyboard move.
+    void Align(KeyIndex k, bool addingKey = false) { MoveSpace(*doc_, spacing_, surface_, k, addingKey); }
+
+    std::unique_ptr<LayoutDocument> doc_;
+    SpacingOptions spacing_;
+    SizeF surface_ = LargeSurface;
 };
 
 // The worked examples: a neighbour O at (1000, 1000), 900 x 420, and a key C
@@ -74,26 +82,24 @@ TEST_F(Alignment, DroppedKeyBesideOrOnANeighbour) {
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.name);
-        Program& p = Start(ScreenOf(4000, 3000, 5));
-        p.doc.SpaceX = 15;
-        p.doc.SpaceY = 15;
-        SetMode(p, tc.mode);
-        Place(p, 10, {1000, 1000, 900, 420});
-        LayoutKey& c = Place(p, 40, {tc.dropLeft, tc.dropTop, 900, 420});
-        std::optional<StateGuard> adding;
-        if (tc.addingKey) adding.emplace(p.designer.State().AddingKeyScope());
-        p.doc.Changed = false;
+        LayoutDocument& doc = Start(5);
+        doc.SpaceX = 15;
+        doc.SpaceY = 15;
+        SetMode(tc.mode);
+        Place(10, {1000, 1000, 900, 420});
+        LayoutKey& c = Place(40, {tc.dropLeft, tc.dropTop, 900, 420});
+        doc.Changed = false;
 
-        p.designer.MoveSpace(40);
+        Align(40, tc.addingKey);
 
         EXPECT_EQ(c.Left(), tc.left);
         EXPECT_EQ(c.Top(), tc.top);
         EXPECT_EQ(c.Width(), 900);
         EXPECT_EQ(c.Height(), 420);
-        EXPECT_EQ(p.doc.Changed, tc.changed);
+        EXPECT_EQ(doc.Changed, tc.changed);
         // The neighbour never moves.
-        EXPECT_EQ(p.doc.keys[10].Left(), 1000);
-        EXPECT_EQ(p.doc.keys[10].Top(), 1000);
+        EXPECT_EQ(doc.keys[10].Left(), 1000);
+        EXPECT_EQ(doc.keys[10].Top(), 1000);
     }
 }
 
@@ -110,12 +116,12 @@ TEST_F(Alignment, HigherSlotWinsBetweenNeighboursInRange) {
         {lower, upper, 2400 + 15},
     };
     for (const Case& tc : cases) {
-        Program& p = Start();
-        SetMode(p, Mode::Automatic);
-        Place(p, 3, tc.slot3);
-        Place(p, 7, tc.slot7);
-        LayoutKey& c = Place(p, 50, {2520, 3240, 900, 420});
-        p.designer.MoveSpace(50);
+        Start();
+        SetMode(Mode::Automatic);
+        Place(3, tc.slot3);
+        Place(7, tc.slot7);
+        LayoutKey& c = Place(50, {2520, 3240, 900, 420});
+        Align(50);
         EXPECT_EQ(c.Left(), tc.left);
         EXPECT_EQ(c.Top(), 3240);
     }
@@ -140,14 +146,14 @@ TEST_F(Alignment, RedKeysDoNotAttractTheTemplate) {
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.name);
-        Program& p = Start();
-        SetMode(p, Mode::Automatic);
-        LayoutKey& o = Place(p, 20, {990, 990, 900, 420});  // right edge 1890
+        Start();
+        SetMode(Mode::Automatic);
+        LayoutKey& o = Place(20, {990, 990, 900, 420});  // right edge 1890
         o.SetBackColor(tc.o);
         o.SetVisible(tc.oVisible);
-        LayoutKey& c = Place(p, 21, {1980, 1020, 900, 420});
+        LayoutKey& c = Place(21, {1980, 1020, 900, 420});
         c.SetBackColor(tc.c);
-        p.designer.MoveSpace(21);
+        Align(21);
         EXPECT_EQ(c.Left(), tc.left);
         EXPECT_EQ(c.Top(), 1020);
     }
@@ -174,12 +180,12 @@ TEST_F(Alignment, SharedEdgeSettlesTheAxisForLaterNeighbours) {
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.name);
-        Program& p = Start();
-        SetMode(p, Mode::Protected);
-        Place(p, 5, b);
-        if (tc.slotA >= 0) Place(p, tc.slotA, tc.a);
-        LayoutKey& c = Place(p, 60, c0);
-        p.designer.MoveSpace(60);
+        Start();
+        SetMode(Mode::Protected);
+        Place(5, b);
+        if (tc.slotA >= 0) Place(tc.slotA, tc.a);
+        LayoutKey& c = Place(60, c0);
+        Align(60);
         EXPECT_EQ(c.Left(), tc.left);
         EXPECT_EQ(c.Top(), tc.top);
     }
@@ -200,12 +206,12 @@ TEST_F(Alignment, RowMoveIsSeenByTheColumnStep) {
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.nearFactor);
-        Program& p = Start();
-        SetMode(p, Mode::Protected);
-        p.spacing.NearFactor = tc.nearFactor;
-        Place(p, 30, {3000, 3000, 300, 300});
-        LayoutKey& c = Place(p, 31, {2415, 2385, 900, 900});
-        p.designer.MoveSpace(31);
+        Start();
+        SetMode(Mode::Protected);
+        spacing_.NearFactor = tc.nearFactor;
+        Place(30, {3000, 3000, 300, 300});
+        LayoutKey& c = Place(31, {2415, 2385, 900, 900});
+        Align(31);
         EXPECT_EQ(c.Left(), tc.left);
         EXPECT_EQ(c.Top(), tc.top);
     }
@@ -214,9 +220,8 @@ TEST_F(Alignment, RowMoveIsSeenByTheColumnStep) {
 // A key alone on the surface: sticking out at the top or left it goes back to
 // 0; at the bottom or right it goes back with one spacing of margin.
 TEST_F(Alignment, FinalBoundsKeepTheKeyOnTheSurface) {
-    Program& probe = Start();
-    const float fw = probe.designer.Frame.Width();
-    const float fh = probe.designer.Frame.Height();
+    const float fw = LargeSurface.width;
+    const float fh = LargeSurface.height;
     struct Case {
         Rect drop;
         double left, top;
@@ -227,10 +232,10 @@ TEST_F(Alignment, FinalBoundsKeepTheKeyOnTheSurface) {
         {{fw - 900, 600, 900, 420}, fw - 900, 600},  // flush with the edge: stays
     };
     for (const Case& tc : cases) {
-        Program& p = Start();
-        SetMode(p, Mode::Automatic);
-        LayoutKey& c = Place(p, 70, tc.drop);
-        p.designer.MoveSpace(70);
+        Start();
+        SetMode(Mode::Automatic);
+        LayoutKey& c = Place(70, tc.drop);
+        Align(70);
         EXPECT_EQ(c.Left(), tc.left) << tc.drop.left << "," << tc.drop.top;
         EXPECT_EQ(c.Top(), tc.top) << tc.drop.left << "," << tc.drop.top;
     }
@@ -251,15 +256,15 @@ TEST_F(Alignment, SnappingRangeIsNearFactorTimesSpacing) {
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE(testing::Message() << tc.twipsPerPixel << " twips per pixel, gap " << tc.gap);
-        Program& p = Start(ScreenOf(1200, 900, tc.twipsPerPixel));
+        LayoutDocument& doc = Start(tc.twipsPerPixel);
         const double px = tc.twipsPerPixel;
-        ASSERT_EQ(p.doc.SpaceX, px);
-        SetMode(p, Mode::Automatic);
+        ASSERT_EQ(doc.SpaceX, px);
+        SetMode(Mode::Automatic);
         const Rect o{100 * px, 100 * px, 60 * px, 28 * px};
-        Place(p, 0, o);
+        Place(0, o);
         const double oRight = o.left + o.width;
-        LayoutKey& c = Place(p, 1, {oRight + tc.gap, 102 * px, 60 * px, 28 * px});
-        p.designer.MoveSpace(1);
+        LayoutKey& c = Place(1, {oRight + tc.gap, 102 * px, 60 * px, 28 * px});
+        Align(1);
         EXPECT_EQ(c.Left(), tc.snaps ? oRight + px : oRight + tc.gap);
         EXPECT_EQ(c.Top(), 102 * px);
     }
@@ -268,14 +273,11 @@ TEST_F(Alignment, SnappingRangeIsNearFactorTimesSpacing) {
 // The nearness test: C widened by the ranges (150 twips) must reach O on both
 // axes. O's top may lie on C's widened bottom edge, but not on its widened
 // top edge.
-TEST(AlignmentIsNear, WidenedRectangleAgainstTheNeighbour) {
-    ProgramHarness h;
-    ASSERT_EQ(h.Start(), StartResult::Run);
-    Program& p = *h.program;
-    p.designer.Me.MoveWindow(0, 0, 14000, 9000);
+using AlignmentIsNear = Alignment;
+TEST_F(AlignmentIsNear, WidenedRectangleAgainstTheNeighbour) {
+    LayoutDocument& doc = Start();
     // C spans 3000..3900 x 3000..3420; widened: 2850..4050 x 2850..3570.
-    p.doc.keys[0].SetVisible(true);
-    p.doc.keys[0].Move(3000, 3000, 900, 420);
+    Place(0, {3000, 3000, 900, 420});
     struct Case {
         Rect o;
         bool overlap;
@@ -285,17 +287,16 @@ TEST(AlignmentIsNear, WidenedRectangleAgainstTheNeighbour) {
         {{4065, 3000, 300, 300}, false, false},  // one pixel further
         {{3000, 3570, 300, 300}, false, true},   // top on the widened bottom edge
         {{3000, 3585, 300, 300}, false, false},
-        {{3000, 2550, 300, 300}, false, true},   // bottom on the widened top edge
+        {{3000, 2550, 300, 300}, false, true},  // bottom on the widened top edge
         {{3000, 2535, 300, 300}, false, false},
         {{3000, 2850, 300, 300}, false, false},  // top exactly on the widened top edge
         {{2550, 3000, 300, 300}, false, true},   // right edge on the widened left edge
         {{2535, 3000, 300, 300}, false, false},
-        {{9000, 7000, 300, 300}, true, true},    // an overlap is always near
+        {{9000, 7000, 300, 300}, true, true},  // an overlap is always near
     };
     for (const Case& tc : cases) {
-        p.doc.keys[1].SetVisible(true);
-        p.doc.keys[1].Move(tc.o.left, tc.o.top, tc.o.width, tc.o.height);
-        EXPECT_EQ(p.designer.IsNear(0, 1, tc.overlap), tc.near) << tc.o.left << "," << tc.o.top;
+        Place(1, tc.o);
+        EXPECT_EQ(IsNear(doc, spacing_, 0, 1, tc.overlap), tc.near) << tc.o.left << "," << tc.o.top;
     }
 }
 

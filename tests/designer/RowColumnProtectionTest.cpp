@@ -7,18 +7,19 @@
 
 #include <gtest/gtest.h>
 
-#include "support/ProgramFixture.h"
+#include "designer/Alignment.h"
+#include "platform/Numbers.h"
+#include "support/KeyRect.h"
 
 namespace tpb {
 namespace {
 
 using test::Rect;
 using test::RectOf;
-using test::StartedProgram;
 
 // A surface of 6000 x 4500 twips. The spacings differ from each other and
 // from the 15-twip pixel, so that a row shows which one an answer used.
-constexpr float SurfaceWidth = 6000, SurfaceHeight = 4500;
+constexpr SizeF SurfaceSize{6000, 4500};
 constexpr std::int16_t SpaceX = 45, SpaceY = 30;
 
 // The candidate handed in: a row expecting it back expects it left alone.
@@ -31,15 +32,22 @@ constexpr KeyIndex SlotO = 10, SlotC = 40;
 // each row gives its left edge.
 constexpr float OWidth = 900, OHeight = 420, OLeft = 3000, OTop = 3000;
 
-struct Surface : StartedProgram {
+// A layout with no key shown yet, with the spacings above, on a 15-twip pixel.
+struct Surface {
     Surface() {
-        d().Me.SetClientSize(SurfaceWidth, SurfaceHeight);
-        p().doc.SpaceX = SpaceX;
-        p().doc.SpaceY = SpaceY;
+        SetScreenPixel({15, 15});
+        doc.SpaceX = SpaceX;
+        doc.SpaceY = SpaceY;
     }
+    LayoutDocument doc;
 };
 
-LayoutKey& PlaceRect(Surface& s, KeyIndex k, const Rect& r) { return s.Place(k, r.left, r.top, r.width, r.height); }
+LayoutKey& PlaceRect(Surface& s, KeyIndex k, const Rect& r) {
+    LayoutKey& key = s.doc.keys[k];
+    key.SetVisible(true);
+    key.Move(r.left, r.top, r.width, r.height);
+    return key;
+}
 
 // Tops and candidates in twips. "Over O" means C shares some of O's columns
 // (left 3300); "beside O" means it does not (left 4500).
@@ -111,15 +119,13 @@ TEST(RowColumnProtection, ResolveRow) {
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.name);
         Surface s;
-        ASSERT_EQ(s.d().Frame.Width(), SurfaceWidth);
-        ASSERT_EQ(s.d().Frame.Height(), SurfaceHeight);
         const Rect oRect{OLeft, tc.oTop, OWidth, OHeight};
         const LayoutKey& o = PlaceRect(s, SlotO, oRect);
         const LayoutKey& c = PlaceRect(s, SlotC, tc.c);
         ASSERT_EQ(RectOf(c), tc.c);
 
         double newTop = Untouched;
-        s.d().ResolveRow(SlotC, newTop, SlotO);
+        ResolveRow(s.doc, SurfaceSize, SlotC, newTop, SlotO);
 
         EXPECT_EQ(newTop, tc.newTop);
         EXPECT_EQ(RectOf(c), (Rect{tc.c.left, tc.cTop, tc.c.width, tc.c.height}));
@@ -180,15 +186,13 @@ TEST(RowColumnProtection, ResolveColumn) {
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.name);
         Surface s;
-        ASSERT_EQ(s.d().Frame.Width(), SurfaceWidth);
-        ASSERT_EQ(s.d().Frame.Height(), SurfaceHeight);
         const Rect oRect{tc.oLeft, OTop, OWidth, OHeight};
         const LayoutKey& o = PlaceRect(s, SlotO, oRect);
         const LayoutKey& c = PlaceRect(s, SlotC, tc.c);
         ASSERT_EQ(RectOf(c), tc.c);
 
         double newLeft = Untouched;
-        s.d().ResolveColumn(SlotC, newLeft, SlotO);
+        ResolveColumn(s.doc, SurfaceSize, SlotC, newLeft, SlotO);
 
         EXPECT_EQ(newLeft, tc.newLeft);
         EXPECT_EQ(RectOf(c), tc.c);

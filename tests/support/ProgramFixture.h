@@ -2,8 +2,8 @@
 #pragma once
 
 #include <memory>
-#include <ostream>
 
+#include "support/KeyRect.h"
 #include "support/ProgramHarness.h"
 
 namespace tpb::test {
@@ -26,15 +26,4 @@ struct StartedProgram : ProgramHarness {
     }
 };
 
-// A key's rectangle, to compare whole rectangles in one assertion.
-using Rect = KeyGeometry;
-inline Rect RectOf(const LayoutKey& k) { return KeyGeometry::Of(k); }
-
 }  // namespace tpb::test
-
-namespace tpb {
-// Prints a key's rectangle in assertion messages.
-inline std::ostream& operator<<(std::ostream& o, const KeyGeometry& r) {
-    return o << "(" << r.left << ", " << r.top << ", " << r.width << " x " << r.height << ")";
-}
-}  // namespace tpb
