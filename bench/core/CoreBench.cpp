@@ -72,11 +72,10 @@ BENCHMARK(DisplayModeRoundTrip)->Apply(KeyCounts);
 // Writing the layout file and reading it back, as Save and Open do.
 void WriteAndRead(benchmark::State& state) {
     auto p = FreshLayout(state);
-    frmSelectKeys& m = p->program->main;
     const std::string path = "/bench/layout.cfg";
     for (auto _ : state) {
-        if (!m.WriteLayout(path)) Fail(state, "writing failed");
-        if (!m.ReadLayout(path)) Fail(state, "reading failed");
+        if (!p->program->layoutFile.Write(path)) Fail(state, "writing failed");
+        if (!p->program->layoutFile.Read(path)) Fail(state, "reading failed");
     }
     if (VisibleKeys(*p->program) != state.range(0)) Fail(state, "the layout read back has other keys");
     SetKeys(state);

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     try {
         tpb::bench::LaidOutProgram p(keys);
         const std::string path = "/bench/layout.cfg";
-        const tpb::IoStatus written = p.program->main.WriteLayout(path);
+        const tpb::IoStatus written = p.program->layoutFile.Write(path);
         if (!written) {
             std::fprintf(stderr, "tpb_bench_layout: %s\n", written.reason.c_str());
             return 1;

@@ -112,7 +112,7 @@ void frmSelectKeys::OpenFile(const std::string& path) {
     LayoutDocument& doc = program_.doc;
     const std::string previous = doc.FileName;
     ResetKeys(false);
-    if (const IoStatus read = ReadLayout(path)) {
+    if (const IoStatus read = program_.layoutFile.Read(path)) {
         doc.FileName = path;
         mnuFileCancel.SetEnabled(true);
         RefreshLetterBoxes();
@@ -120,7 +120,7 @@ void frmSelectKeys::OpenFile(const std::string& path) {
         program_.platform.LogError("cannot read " + path + ": " + read.reason);
         program_.MsgBox(program_.prompts[Prompt::Read],
                         MsgButtons::OK, MsgIcon::Error);
-        if (!previous.empty() && ReadLayout(previous)) {
+        if (!previous.empty() && program_.layoutFile.Read(previous)) {
             doc.FileName = previous;
             mnuFileCancel.SetEnabled(true);
             RefreshCaption();
@@ -131,13 +131,13 @@ void frmSelectKeys::OpenFile(const std::string& path) {
     RefreshCaption();
     program_.designer.mnuUndo.SetEnabled(false);
     // A layout that had to shrink to fit this screen differs from its file.
-    doc.Changed = LastReadRescaled;
+    doc.Changed = program_.layoutFile.LastReadRescaled();
 }
 
 bool frmSelectKeys::WriteTo(const std::string& target) {
     LayoutDocument& doc = program_.doc;
     program_.designer.mnuUndo.SetEnabled(false);
-    const IoStatus written = WriteLayout(target);
+    const IoStatus written = program_.layoutFile.Write(target);
     if (written) {
         doc.FileName = target;
         mnuFileCancel.SetEnabled(true);
@@ -192,7 +192,7 @@ void frmSelectKeys::mnuFileCancel_Click() {
     designer.TakeSnapshot();
     designer.mnuUndo.SetEnabled(true);
     const std::string file = doc.FileName;
-    const IoStatus read = ReadLayout(file);
+    const IoStatus read = program_.layoutFile.Read(file);
     if (!read && !file.empty()) {
         program_.platform.LogError("cannot read " + file + ": " + read.reason);
         program_.MsgBox(program_.prompts[Prompt::Read],
@@ -235,7 +235,7 @@ std::string frmSelectKeys::EndWithoutAsking(const std::string& name) {
             {platform.RuntimeFolder(), stem, false},
             {platform.TemporaryFolder(), stem, false},
         };
-        const IoStatus status = WriteLayoutWith([&](const std::string& bytes) {
+        const IoStatus status = program_.layoutFile.WriteWith([&](const std::string& bytes) {
             IoStatus result = IoStatus::Failure("no folder to write to");
             for (const RecoveryPlace& place : places) {
                 if (place.folder.empty()) continue;

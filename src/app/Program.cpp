@@ -37,7 +37,8 @@ Program::Program(Platform& p)
       about(platform, LookupIn(messages),
             {BuildInfo::ProductName, BuildInfo::CompanyName, BuildInfo::VersionMajor, BuildInfo::VersionMinor,
              BuildInfo::VersionRevision, BuildInfo::HomePage}),
-      uninstall(platform, LookupIn(messages), folders, MainCaption) {
+      uninstall(platform, LookupIn(messages), folders, MainCaption),
+      layoutFile(*this) {
     designer.SetOwner(&main);
 }
 

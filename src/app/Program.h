@@ -2,10 +2,13 @@
 // it, and the windows that show it.
 #pragma once
 
+#include "app/LayoutFileCommands.h"
 #include "app/frmSelectKeys.h"
 #include "app/frmSelectLC.h"
 #include "app/frmSplash.h"
 #include "designer/frmDesigner.h"
+#include "editing/Selection.h"
+#include "editing/SpacingOptions.h"
 #include "keycaps/Faces.h"
 #include "model/LayoutDocument.h"
 #include "platform/Platform.h"
@@ -19,8 +22,6 @@
 #include "texts/Messages.h"
 #include "texts/PromptTexts.h"
 #include "texts/ToolTips.h"
-#include "editing/Selection.h"
-#include "editing/SpacingOptions.h"
 #include "uninstall/frmAbout.h"
 #include "uninstall/frmUninstall.h"
 
@@ -69,6 +70,8 @@ public:
     ManualSizing manualSizing;
     frmAbout about;
     frmUninstall uninstall;
+    // Writing and reading layout files.
+    LayoutFileCommands layoutFile;
 
     // The program title used as the caption of every message box.
     std::string Title() const { return main.BaseCaption(); }

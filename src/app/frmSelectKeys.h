@@ -152,16 +152,8 @@ public:
     void mnuHelpTopics_Click();
     void mnuHelpAbout_Click();
 
-    // --- layout files and the file commands ---------------------------------------
-    // Writes the layout as a version "3" file at its default keyboard size.
-    IoStatus WriteLayout(const std::string& path);
-    // The same, with the file's bytes handed to `write` while the layout
-    // shows that size.
-    IoStatus WriteLayoutWith(const std::function<IoStatus(const std::string& bytes)>& write);
-    // Reads a layout file; on any failure the layout is reset as for New.
-    IoStatus ReadLayout(const std::string& path);
-    // The last read had to shrink a layout made for a larger screen.
-    bool LastReadRescaled = false;
+    // --- the file commands ----------------------------------------------------------
+    // (Writing and reading the layout file itself: LayoutFileCommands.)
     // Asks "Save changes?" when the layout changed; false stops the command.
     bool GuardUnsavedChanges();
     // Save to the open file or a chosen one; true when the layout was written.
@@ -226,6 +218,8 @@ public:
     Picture MakeSmallCap(const Picture& large);
     // The hourglass on both windows while a long operation runs.
     void SetBusyPointer(bool busy);
+    // The letter keys' check boxes show their captions in the key font again.
+    void RefreshLetterBoxes();
     // The container of key k's check box.
     Container& CheckBoxContainer(KeyIndex key);
 
@@ -266,9 +260,6 @@ private:
     void RemoveKey(KeyIndex key);
     bool WriteTo(const std::string& target);
     FileDialogOptions DialogOptions() const;
-    // The letter keys' check boxes show their captions in the key font again.
-    void RefreshLetterBoxes();
-
 };
 
 }  // namespace tpb

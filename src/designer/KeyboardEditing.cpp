@@ -110,7 +110,7 @@ void frmDesigner::ctlcmdkeys_KeyUp(KeyIndex index, int keyCode, int shift) {
     }
     // Every key that gets here aligns the key once more, the modifier keys
     // too: letting go of Shift after Shift+Right aligns the jumped key again.
-    MoveSpace(doc_, spacing_, {Frame.Width(), Frame.Height()}, index, AddingKey);
+    MoveSpace(doc_, spacing_, {Frame.Width(), Frame.Height()}, index, state_.AddingKey());
     RecordKeyDesign(index);
     if (!isTemplate) return;
     // The group follows as it follows the mouse: a resize resizes the others

@@ -218,7 +218,7 @@ void frmDesigner::MoveControl(KeyIndex cfgCtrl, float x, float y, float cx, floa
     if (c.Left() + c.Width() + doc.SpaceX > Frame.Width()) c.SetLeft(Frame.Width() - c.Width() - doc.SpaceX);
     if (c.Top() + c.Height() + doc.SpaceY > Frame.Height()) c.SetTop(Frame.Height() - c.Height() - doc.SpaceY);
     c.ZOrder();
-    MoveSpace(doc, spacing_, {Frame.Width(), Frame.Height()}, cfgCtrl, AddingKey);
+    MoveSpace(doc, spacing_, {Frame.Width(), Frame.Height()}, cfgCtrl, state_.AddingKey());
     if (isTemplate) FollowTemplateMove(cfgCtrl, oldLeft, oldTop);
     c.ZOrder();
 }

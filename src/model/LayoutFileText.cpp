@@ -265,7 +265,7 @@ constexpr double kInt32Max = std::numeric_limits<std::int32_t>::max();
 constexpr double kInt32Min = std::numeric_limits<std::int32_t>::min();
 constexpr double kMaxKeyboard = LayoutFileMaxKeyboardSize;
 
-bool ReadLayout(Reader& in, LayoutFileData& d) {
+bool ParseLayoutLines(Reader& in, LayoutFileData& d) {
     std::string_view line;
     if (!in.NextLine(line)) return false;
     if (KeyLineCount(line) == 0) return in.Fail("unknown version");
@@ -430,7 +430,7 @@ std::string Utf8ToWindows1252(std::string_view text) {
 LayoutFileParse ParseLayoutFile(std::string_view bytes) {
     LayoutFileParse parse;
     Reader reader(bytes);
-    parse.ok = ReadLayout(reader, parse.data);
+    parse.ok = ParseLayoutLines(reader, parse.data);
     if (!parse.ok) {
         parse.error = reader.error();
         parse.data = LayoutFileData{};

@@ -163,7 +163,7 @@ struct Designer {
     // Reads a layout as Open does; the reason when it cannot.
     std::optional<std::string> Open(const std::string& path) {
         program.main.ResetKeys(false);
-        const IoStatus read = program.main.ReadLayout(path);
+        const IoStatus read = program.layoutFile.Read(path);
         QApplication::processEvents();
         if (!read) return read.reason;
         program.doc.FileName = path;
@@ -243,12 +243,12 @@ int Upgrade(const QStringList& files, const RawArguments& raw, const QString& ou
         }
         // The layout had to shrink to fit this screen: its file would lose
         // its own sizes.
-        if (designer.program.main.LastReadRescaled) {
+        if (designer.program.layoutFile.LastReadRescaled()) {
             Print(stdout, shown + ": made for a larger screen than this one; not upgraded");
             allGood = false;
             continue;
         }
-        if (const IoStatus written = designer.program.main.WriteLayout(target); !written) {
+        if (const IoStatus written = designer.program.layoutFile.Write(target); !written) {
             Print(stdout, FromBytes(target).toStdString() + ": cannot write: " + written.reason);
             allGood = false;
             continue;

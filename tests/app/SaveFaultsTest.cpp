@@ -270,7 +270,7 @@ TEST(SaveFaults, SavingOntoALinkReplacesItsTarget) {
             EXPECT_FALSE(c.p().doc.Changed) << t.name;
             EXPECT_EQ(c.p().doc.FileName, path) << t.name;
             const std::string reference = dir / "other/reference.cfg";
-            ASSERT_TRUE(c.m().WriteLayout(reference)) << t.name;
+            ASSERT_TRUE(c.program->layoutFile.Write(reference)) << t.name;
             EXPECT_TRUE(Contents(dir / t.written) == Contents(reference)) << t.name << (saveAs ? ", Save As" : ", Save");
             ::unlink(reference.c_str());
         }

@@ -72,7 +72,7 @@ std::string ReadBytes(const QString& path) {
 std::string MadeLayout(const QString& path) {
     test::Gui maker;
     for (KeyIndex k : {14, 15, 45, 60}) maker.program.main.chkKey[k].SetValue(1);
-    EXPECT_TRUE(maker.program.main.WriteLayout(path.toStdString()));
+    EXPECT_TRUE(maker.program.layoutFile.Write(path.toStdString()));
     return ReadBytes(path);
 }
 
@@ -292,7 +292,7 @@ TEST(CommandLineGui, UpgradeWritesWhatOpenAndSaveWrite) {
         {
             test::Gui gui;
             gui.program.main.OpenFile(in.toStdString());
-            ASSERT_TRUE(gui.program.main.WriteLayout(saved.toStdString()));
+            ASSERT_TRUE(gui.program.layoutFile.Write(saved.toStdString()));
         }
         const std::string upgraded = ReadBytes(dir.filePath(QString("out/") + input.name));
         EXPECT_EQ(test::Lines(upgraded).front(), "3") << input.name;
@@ -458,13 +458,13 @@ TEST(CommandLineGui, RenderRefusesASizeTheLayoutDoesNotHave) {
         test::Gui maker;
         maker.program.main.mnuOptionsAllowLarge.UserClick();
         ASSERT_FALSE(maker.program.doc.AllowLargeKeyCaps);
-        ASSERT_TRUE(maker.program.main.WriteLayout(noLarge.toStdString()));
+        ASSERT_TRUE(maker.program.layoutFile.Write(noLarge.toStdString()));
     }
     {
         test::Gui maker;
         maker.program.main.mnuOptionsAllowResize.UserClick();
         ASSERT_FALSE(maker.program.doc.AllowShrink);
-        ASSERT_TRUE(maker.program.main.WriteLayout(noShrink.toStdString()));
+        ASSERT_TRUE(maker.program.layoutFile.Write(noShrink.toStdString()));
     }
     // The file keeps the mark of a switch size that is not allowed.
     EXPECT_NE(ReadBytes(noLarge).find(std::to_string(SwitchSizeNotAllowed)), std::string::npos);

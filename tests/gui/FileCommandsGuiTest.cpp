@@ -131,7 +131,7 @@ TEST(FileCommandsGui, NamesThatAreNotUtf8OpenAndSaveUnderTheirOwnName) {
         {
             test::Gui maker;
             maker.program.main.chkKey[14].SetValue(1);
-            ASSERT_TRUE(maker.program.main.WriteLayout(path));
+            ASSERT_TRUE(maker.program.layoutFile.Write(path));
         }
         test::MessageBoxRecorder boxes;
         test::Gui gui({path});

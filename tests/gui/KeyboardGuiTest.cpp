@@ -95,7 +95,7 @@ TEST(KeyboardGui, CtrlSOnALayoutKeySavesToTheOpenFile) {
     test::MessageBoxRecorder boxes;
     for (KeyIndex k : {14, 15}) QTest::mouseClick(gui.skin.CheckBoxWidget(k), Qt::LeftButton);
     const std::string path = dir.filePath("keys.cfg").toStdString();
-    ASSERT_TRUE(p.main.WriteLayout(path));
+    ASSERT_TRUE(p.layoutFile.Write(path));
     p.main.OpenFile(path);
     QApplication::processEvents();
     ASSERT_EQ(p.doc.FileName, path);
@@ -185,7 +185,7 @@ TEST(KeyboardGui, CommandsLeaveTheFocusOnTheKeyBeingEdited) {
         test::MessageBoxRecorder boxes;
         for (KeyIndex k : {14, 15, 16}) QTest::mouseClick(gui.skin.CheckBoxWidget(k), Qt::LeftButton);
         const std::string path = dir.filePath("keys.cfg").toStdString();
-        ASSERT_TRUE(p.main.WriteLayout(path));
+        ASSERT_TRUE(p.layoutFile.Write(path));
         p.main.OpenFile(path);
         QApplication::processEvents();
         // The middle key, clicked as a user does.

@@ -84,7 +84,7 @@ TEST(QuitAfterPaintGui, TheProgramEndsAfterPaintingOnlyWhenAsked) {
     {
         test::Gui maker;
         for (KeyIndex k = 0; k < CheckBoxCount; ++k) maker.program.main.chkKey[static_cast<std::size_t>(k)].SetValue(1);
-        ASSERT_TRUE(maker.program.main.WriteLayout(layout));
+        ASSERT_TRUE(maker.program.layoutFile.Write(layout));
     }
     struct Case {
         const char* name;

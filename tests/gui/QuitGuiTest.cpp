@@ -67,7 +67,7 @@ std::string WriteBigLayout(const std::string& path) {
     {
         test::Gui maker;
         maker.program.main.chkKey[14].SetValue(1);
-        EXPECT_TRUE(maker.program.main.WriteLayout(path));
+        EXPECT_TRUE(maker.program.layoutFile.Write(path));
     }
     std::string text;
     EXPECT_TRUE(ReadWholeFile(path, 1 << 20, text));

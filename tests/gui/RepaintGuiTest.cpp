@@ -104,7 +104,7 @@ TEST(RepaintGui, ReadingALayoutPaintsNeitherWindowUntilItIsRead) {
     {
         test::Gui maker;
         LayOutAllKeys(maker);
-        ASSERT_TRUE(maker.program.main.WriteLayout(path));
+        ASSERT_TRUE(maker.program.layoutFile.Write(path));
     }
     test::Gui gui({path});
     ASSERT_TRUE(gui.started);

@@ -210,7 +210,7 @@ std::pair<std::string, std::string> LayoutFiles() {
     test::StartedProgram maker;
     maker.p().main.chkKey[14].SetValue(1);
     maker.p().main.chkKey[15].SetValue(1);
-    EXPECT_TRUE(maker.p().main.WriteLayout("/layouts/a.cfg"));
+    EXPECT_TRUE(maker.p().layoutFile.Write("/layouts/a.cfg"));
     const std::string v3 = maker.platform.files["/layouts/a.cfg"];
     std::vector<std::string> lines;
     for (std::size_t start = 0; start < v3.size();) {

@@ -37,7 +37,7 @@ struct Files : test::StartedProgram {
 TEST(LayoutFile, WrittenFileHas132CrLfLinesAtTheDefaultSize) {
     Files f;
     LayoutDocument& doc = f.p().doc;
-    ASSERT_TRUE(f.p().main.WriteLayout("/layouts/a.cfg"));
+    ASSERT_TRUE(f.p().layoutFile.Write("/layouts/a.cfg"));
     EXPECT_FALSE(doc.Changed);
     EXPECT_EQ(doc.DisplayMode, 0);  // back to the mode it found
     const std::vector<std::string> lines = f.Lines("/layouts/a.cfg");
@@ -65,7 +65,7 @@ TEST(LayoutFile, WriteThenReadGivesTheSameLayout) {
     LayoutDocument& doc = f.p().doc;
     // Writing shows the default size first, which fits the design around
     // the keys; the layout as written is the one to read back.
-    ASSERT_TRUE(f.p().main.WriteLayout("/layouts/b.cfg"));
+    ASSERT_TRUE(f.p().layoutFile.Write("/layouts/b.cfg"));
     std::vector<bool> visible;
     std::vector<int> tabs;
     std::vector<std::array<float, 4>> rects;
@@ -122,7 +122,7 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 TEST(LayoutFile, OlderVersions) {
     Files f;
     LayoutDocument& doc = f.p().doc;
-    ASSERT_TRUE(f.p().main.WriteLayout("/layouts/v3.cfg"));
+    ASSERT_TRUE(f.p().layoutFile.Write("/layouts/v3.cfg"));
     const std::vector<std::string> v3 = SplitLines(f.platform.files["/layouts/v3.cfg"]);
     ASSERT_EQ(v3.size(), 132u);
     auto version = [&](const std::string& name, int keyLines, bool setLine) {
@@ -159,14 +159,14 @@ TEST(LayoutFile, OlderVersions) {
     f.p().main.chkKey[110].SetValue(1);
     doc.keys[110].SetVisible(true);
     doc.LoadingLayout = false;
-    ASSERT_TRUE(f.p().main.ReadLayout("/layouts/v2.cfg"));
+    ASSERT_TRUE(f.p().layoutFile.Read("/layouts/v2.cfg"));
     EXPECT_TRUE(doc.keys[110].Visible());
 }
 
 TEST(LayoutFile, AutomaticSizesAndTheKeyCapSize) {
     Files f;
     LayoutDocument& doc = f.p().doc;
-    ASSERT_TRUE(f.p().main.WriteLayout("/layouts/c.cfg"));
+    ASSERT_TRUE(f.p().layoutFile.Write("/layouts/c.cfg"));
     std::vector<std::string> lines = SplitLines(f.platform.files["/layouts/c.cfg"]);
     lines[8] = "4000,1500";           // minimum
     lines[9] = "7000,2500";           // switch
@@ -187,7 +187,7 @@ TEST(LayoutFile, AutomaticSizesAndTheKeyCapSize) {
 
 TEST(LayoutFile, MalformedFilesEndInTheErrorAndANewLayout) {
     Files f;
-    ASSERT_TRUE(f.p().main.WriteLayout("/layouts/good.cfg"));
+    ASSERT_TRUE(f.p().layoutFile.Write("/layouts/good.cfg"));
     const std::string good = f.platform.files["/layouts/good.cfg"];
     const std::vector<std::string> lines = SplitLines(good);
     auto with = [&](int line, const std::string& text) {
@@ -261,7 +261,7 @@ std::string PlaceOf(const std::string& line) { return line.substr(0, line.rfind(
 // its rectangle, even one below the window.
 TEST(LayoutFile, TheBufferDisplayBoxLineIsKept) {
     Files f;
-    ASSERT_TRUE(f.p().main.WriteLayout("/layouts/buffer.cfg"));
+    ASSERT_TRUE(f.p().layoutFile.Write("/layouts/buffer.cfg"));
     const std::vector<std::string> lines = SplitLines(f.platform.files["/layouts/buffer.cfg"]);
     // Lines 67 and 68: the Buffer key and its display box, both shown.
     ASSERT_NE(lines[66].find(",True,"), std::string::npos);
@@ -292,7 +292,7 @@ TEST(LayoutFile, TheBufferDisplayBoxLineIsKept) {
         EXPECT_EQ(box.TabStop(), c.box) << c.name;
         EXPECT_EQ(f.p().doc.TabCounter, f.p().doc.VisibleKeyCount()) << c.name;
 
-        ASSERT_TRUE(f.p().main.WriteLayout("/layouts/saved.cfg")) << c.name;
+        ASSERT_TRUE(f.p().layoutFile.Write("/layouts/saved.cfg")) << c.name;
         const std::vector<std::string> saved = SplitLines(f.platform.files["/layouts/saved.cfg"]);
         EXPECT_EQ(PlaceOf(saved[66]), PlaceOf(c.bufferLine)) << c.name;
         EXPECT_EQ(PlaceOf(saved[67]), PlaceOf(c.boxLine)) << c.name;
@@ -303,7 +303,7 @@ TEST(LayoutFile, TheBufferDisplayBoxLineIsKept) {
 // the box with it, and counts it in the tab order once.
 TEST(LayoutFile, TheBufferKeyAfterAnOddBoxLine) {
     Files f;
-    ASSERT_TRUE(f.p().main.WriteLayout("/layouts/buffer.cfg"));
+    ASSERT_TRUE(f.p().layoutFile.Write("/layouts/buffer.cfg"));
     const std::vector<std::string> lines = SplitLines(f.platform.files["/layouts/buffer.cfg"]);
     auto flip = [](std::string& line, const char* from, const char* to) {
         line.replace(line.find(from), std::string(from).size(), to);
@@ -329,7 +329,7 @@ TEST(LayoutFile, TheBufferKeyAfterAnOddBoxLine) {
 
 TEST(LayoutFile, TooLargeForTheScreenIsScaledAndMarkedChanged) {
     Files f;
-    ASSERT_TRUE(f.p().main.WriteLayout("/layouts/big.cfg"));
+    ASSERT_TRUE(f.p().layoutFile.Write("/layouts/big.cfg"));
     std::vector<std::string> lines = SplitLines(f.platform.files["/layouts/big.cfg"]);
     // A layout written on a screen twice as large.
     lines[5] = "30000,9000";
@@ -352,7 +352,7 @@ TEST(LayoutFile, TooLargeMeansMoreThanOnePixelOverAtAnyPixelSize) {
         for (bool over : {false, true}) {
             Files f(test::ScreenOf(1024, 768, twipsPerPixel));
             Form& layout = f.p().designer.Me;
-            ASSERT_TRUE(f.p().main.WriteLayout("/layouts/l.cfg"));
+            ASSERT_TRUE(f.p().layoutFile.Write("/layouts/l.cfg"));
             const float height = layout.Height();
             layout.MoveWindow(0, 0, 1e6, height);
             const double widest = layout.Width();
@@ -376,7 +376,7 @@ TEST(LayoutFile, TooLargeMeansMoreThanOnePixelOverAtAnyPixelSize) {
                 EXPECT_EQ(f.platform.messages[0].icon, MsgIcon::Exclamation) << shown;
             }
             EXPECT_EQ(f.p().doc.Changed, over) << shown;
-            EXPECT_EQ(f.p().main.LastReadRescaled, over) << shown;
+            EXPECT_EQ(f.p().layoutFile.LastReadRescaled(), over) << shown;
         }
     }
 }
@@ -391,7 +391,7 @@ namespace {
 // in a layout with finite geometry and consistent bookkeeping.
 TEST(LayoutFile, OddButWellFormedNumbersNeverBreakTheLayout) {
     Files f;
-    ASSERT_TRUE(f.p().main.WriteLayout("/layouts/seed.cfg"));
+    ASSERT_TRUE(f.p().layoutFile.Write("/layouts/seed.cfg"));
     const std::vector<std::string> lines = SplitLines(f.platform.files["/layouts/seed.cfg"]);
     std::uint32_t state = 12345;
     auto next = [&](std::uint32_t range) {
