@@ -46,8 +46,8 @@ private:
     IoStatus ResetAfterFailure(IoStatus why, std::optional<ScopedFlag>& loading);
     void ReleaseTabIndices();
     void ApplyLetterFont(const LayoutFileData& file);
-    // Places the window as the file wrote it, kept on the screen; true when
-    // the layout was made for a larger screen.
+    // Places the window as written, on the screen, the surface over it, and
+    // takes the minimum and switch sizes; true for a larger screen's layout.
     bool PlaceWindow(const LayoutFileData& file);
     void ApplyKeyLines(const LayoutFileData& file);
     void ApplySizes(const LayoutFileData& file);

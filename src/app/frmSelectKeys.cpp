@@ -148,16 +148,7 @@ StartResult frmSelectKeys::Form_Load() {
 
     // The window takes its designed size; the window system adds the frame.
     Me.SetClientSize(MainClientWidth, MainClientHeight);
-
-    // Folders and settings; the tooltip options set the check marks of
-    // both menus.
-    program_.folders = DeriveFolders(platform, program_.tips);
-    mnuFileToolTips.SetChecked(program_.tips.showToolTips);
-    mnuHelpToolTips.SetChecked(program_.tips.showToolTips);
-    mnuFileKeyToolTips.SetChecked(program_.tips.showKeyToolTips);
-    mnuHelpKeyToolTips.SetChecked(program_.tips.showKeyToolTips);
-
-    ReadMessagesFile();
+    ReadStartSettings();
 
     // The uninstall switch, anywhere on the command line, in any case.
     for (const std::string& argument : platform.Arguments()) {
@@ -166,21 +157,8 @@ StartResult frmSelectKeys::Form_Load() {
             return StartResult::End;
         }
     }
-
-    // The screen must be wide enough for the main window. The window system
-    // may already have cut the window down to the screen, so the width that
-    // counts is the one the window asks for: its client area and its frame.
     const ScreenMetrics screen = platform.Screen();
-    const double wantedWidth = SnapX(MainClientWidth) + (Me.Width() - Me.ClientWidth());
-    if (wantedWidth > screen.width) {
-        platform.LogError("the main window needs " + std::to_string(std::lround(wantedWidth / screen.twipsPerPixelX)) +
-                          " pixels across and the screen has " +
-                          std::to_string(std::lround(screen.width / screen.twipsPerPixelX)));
-        program_.MsgBox(program_.LookupMessage("ResolutionError",
-                                               "TPBDesigner requires a screen resolution of 800x600 or higher."),
-                        MsgButtons::OK, MsgIcon::Error);
-        return StartResult::End;
-    }
+    if (ScreenTooNarrow(screen)) return StartResult::End;
 
     splash.ProgressBar1.SetValue(0);
     splash.ShowCentred();
@@ -188,40 +166,9 @@ StartResult frmSelectKeys::Form_Load() {
     // The interface texts; their first use of the layout window loads it.
     CreateToolTipTable(205);
     ApplyInterfaceTexts();
-
-    // Apply the stored tooltip options to the tooltips just created.
-    if (!mnuFileToolTips.Checked()) {
-        mnuFileToolTips.SetChecked(true);
-        mnuFileToolTips_Click();
-    }
-    if (!mnuFileKeyToolTips.Checked()) {
-        mnuFileKeyToolTips.SetChecked(true);
-        mnuFileKeyToolTips_Click();
-    }
-
-    // Spacings from the screen's pixel size.
-    doc.SpaceX = static_cast<std::int16_t>(RoundHalfEven(screen.twipsPerPixelX));
-    doc.SpaceY = static_cast<std::int16_t>(RoundHalfEven(screen.twipsPerPixelY));
-    program_.spacing.NearFactor = 10;
-    // The layout window loaded before the spacings were known: its smallest
-    // size follows them now, as it does after New.
-    designer.UpdateMinWindowSize();
-
-    // The main window at the top of the screen, centred.
-    Me.MoveWindow((screen.width - Me.Width()) / 2, 5, Me.Width(), Me.Height());
-
-    // Fit the layout window to the screen below the main window.
-    Form& layout = designer.Me;
-    {
-        double height = layout.Height();
-        double width = layout.Width();
-        if (height > screen.height - 400 - Me.Height()) height = screen.height - 400 - Me.Height();
-        if (width > screen.width - 400) width = screen.width - 400;
-        if (height != layout.Height() || width != layout.Width()) layout.MoveWindow(layout.Left(), layout.Top(), width, height);
-    }
-    double layoutTop = Me.Top() + Me.Height();
-    if (layoutTop + layout.Height() > screen.height) layoutTop = screen.height - layout.Height();
-    const double layoutLeft = (screen.width - layout.Width()) / 2;
+    ApplyStoredToolTipOptions();
+    SpacingsFromScreen(screen);
+    const LayoutPlace layoutPlace = PlaceWindows(screen);
 
     doc.LoadingLayout = false;
     designer.State().EndAddingKey();
@@ -234,19 +181,104 @@ StartResult frmSelectKeys::Form_Load() {
     doc.KeyCapSize = 1;
     SetFaces();
 
-    layout.MoveWindow(layoutLeft, layoutTop, layout.Width(), layout.Height());
+    Form& layout = designer.Me;
+    layout.MoveWindow(layoutPlace.left, layoutPlace.top, layout.Width(), layout.Height());
 
-    // Selection off, the selected tab's page only.
+    ResetSelection();
+    splash.SetProgress(275);
+    ResetCommandsAndOptions();
+
+    // The design size is the window's size at the end of start-up.
+    doc.StartWindowSize = {Whole(layout.Width()), Whole(layout.Height())};
+    doc.DesignSize = doc.StartWindowSize;
+
+    splash.SetProgress(SplashProgressMax);
+    splash.Close();
+    return StartResult::Run;
+}
+
+// Folders and settings; the tooltip options set the check marks of both
+// menus. Then the messages file, whose texts everything after it uses.
+void frmSelectKeys::ReadStartSettings() {
+    program_.folders = DeriveFolders(program_.platform, program_.tips);
+    mnuFileToolTips.SetChecked(program_.tips.showToolTips);
+    mnuHelpToolTips.SetChecked(program_.tips.showToolTips);
+    mnuFileKeyToolTips.SetChecked(program_.tips.showKeyToolTips);
+    mnuHelpKeyToolTips.SetChecked(program_.tips.showKeyToolTips);
+    ReadMessagesFile();
+}
+
+// The screen must be wide enough for the main window. The window system
+// may already have cut the window down to the screen, so the width that
+// counts is the one the window asks for: its client area and its frame.
+bool frmSelectKeys::ScreenTooNarrow(const ScreenMetrics& screen) {
+    const double wantedWidth = SnapX(MainClientWidth) + (Me.Width() - Me.ClientWidth());
+    if (wantedWidth <= screen.width) return false;
+    program_.platform.LogError(
+        "the main window needs " + std::to_string(std::lround(wantedWidth / screen.twipsPerPixelX)) +
+        " pixels across and the screen has " + std::to_string(std::lround(screen.width / screen.twipsPerPixelX)));
+    program_.MsgBox(
+        program_.LookupMessage("ResolutionError", "TPBDesigner requires a screen resolution of 800x600 or higher."),
+        MsgButtons::OK, MsgIcon::Error);
+    return true;
+}
+
+// Apply the stored tooltip options to the tooltips just created.
+void frmSelectKeys::ApplyStoredToolTipOptions() {
+    if (!mnuFileToolTips.Checked()) {
+        mnuFileToolTips.SetChecked(true);
+        mnuFileToolTips_Click();
+    }
+    if (!mnuFileKeyToolTips.Checked()) {
+        mnuFileKeyToolTips.SetChecked(true);
+        mnuFileKeyToolTips_Click();
+    }
+}
+
+// Spacings from the screen's pixel size.
+void frmSelectKeys::SpacingsFromScreen(const ScreenMetrics& screen) {
+    LayoutDocument& doc = program_.doc;
+    doc.SpaceX = static_cast<std::int16_t>(RoundHalfEven(screen.twipsPerPixelX));
+    doc.SpaceY = static_cast<std::int16_t>(RoundHalfEven(screen.twipsPerPixelY));
+    program_.spacing.NearFactor = 10;
+    // The layout window loaded before the spacings were known: its smallest
+    // size follows them now, as it does after New.
+    program_.designer.UpdateMinWindowSize();
+}
+
+// The main window at the top of the screen, centred; the layout window fits
+// the screen below it, and goes there once the key faces are known.
+frmSelectKeys::LayoutPlace frmSelectKeys::PlaceWindows(const ScreenMetrics& screen) {
+    Me.MoveWindow((screen.width - Me.Width()) / 2, 5, Me.Width(), Me.Height());
+    Form& layout = program_.designer.Me;
+    {
+        double height = layout.Height();
+        double width = layout.Width();
+        if (height > screen.height - 400 - Me.Height()) height = screen.height - 400 - Me.Height();
+        if (width > screen.width - 400) width = screen.width - 400;
+        if (height != layout.Height() || width != layout.Width()) layout.MoveWindow(layout.Left(), layout.Top(), width, height);
+    }
+    LayoutPlace place;
+    place.top = Me.Top() + Me.Height();
+    if (place.top + layout.Height() > screen.height) place.top = screen.height - layout.Height();
+    place.left = (screen.width - layout.Width()) / 2;
+    return place;
+}
+
+// Selection off, the selected tab's page only.
+void frmSelectKeys::ResetSelection() {
     program_.selection.SelectKeysMode = false;
     program_.selection.SelectAllMode = false;
     for (int i = 0; i < PageCount; ++i) Page[i].SetVisible(i + 1 == TabStrip1.SelectedIndex());
     CurrentPage = TabStrip1.SelectedIndex();
     program_.selection.TemplateLast = false;
     program_.selection.SelectedKeys.clear();
-    doc.ReferenceKey = -1;
+    program_.doc.ReferenceKey = -1;
     RefreshSpacingLabels();
+}
 
-    splash.SetProgress(275);
+void frmSelectKeys::ResetCommandsAndOptions() {
+    LayoutDocument& doc = program_.doc;
     mnuFileCancel.SetEnabled(false);
     doc.Changed = false;
     doc.TabCounter = 0;
@@ -259,16 +291,9 @@ StartResult frmSelectKeys::Form_Load() {
     mnuOptionsAllowSmall.SetChecked(true);
     mnuOptionsAllowLarge.SetChecked(true);
     mnuOptionsFont.SetEnabled(doc.AllowLargeKeyCaps);
-
-    // The design size is the window's size at the end of start-up.
-    doc.StartWindowSize = {Whole(layout.Width()),
-                           Whole(layout.Height())};
-    doc.DesignSize = doc.StartWindowSize;
-
-    splash.SetProgress(SplashProgressMax);
-    splash.Close();
-    return StartResult::Run;
 }
+
+LayoutDocument& frmSelectKeys::Document() { return program_.doc; }
 
 void frmSelectKeys::Show() {
     Me.SetVisible(true);

@@ -11,17 +11,18 @@
 #include <vector>
 
 #include "designer/frmDesigner.h"
+#include "editing/GroupTools.h"
+#include "editing/Selection.h"
+#include "editing/SpacingOptions.h"
 #include "keycaps/KeyCheckBoxes.h"
 #include "keycaps/UserKeyCaps.h"
 #include "model/KeyCatalogue.h"
+#include "model/LayoutDocument.h"
 #include "platform/Controls.h"
 #include "platform/Keys.h"
 #include "platform/Platform.h"
 #include "sizing/SizingPage.h"
 #include "texts/ToolTips.h"
-#include "editing/GroupTools.h"
-#include "editing/Selection.h"
-#include "editing/SpacingOptions.h"
 
 namespace tpb {
 
@@ -237,9 +238,24 @@ private:
     void StoreBuiltinFaces();
     void ShowUninstallDialog();
     void ReadMessagesFile();
+    // The steps of Form_Load, in their order.
+    void ReadStartSettings();
+    bool ScreenTooNarrow(const ScreenMetrics& screen);
+    void ApplyStoredToolTipOptions();
+    void SpacingsFromScreen(const ScreenMetrics& screen);
+    // Where the layout window goes once the main window is placed.
+    struct LayoutPlace {
+        double left = 0, top = 0;
+    };
+    LayoutPlace PlaceWindows(const ScreenMetrics& screen);
+    void ResetSelection();
+    void ResetCommandsAndOptions();
+    // The layout document, for the files of the window that need no more of
+    // the program.
+    LayoutDocument& Document();
     void CreateToolTipTable(int capacity);
     void DestroyToolTips();
-    // Registers the tooltip of every control that has one (ToolTipTexts.cpp).
+    // Registers the tooltip of every control that has one (frmSelectKeysToolTipTexts.cpp).
     void ApplyToolTipTexts();
     // Shows or hides the tooltips as the two tooltip options say.
     void ApplyToolTipOptions();
@@ -255,6 +271,8 @@ private:
     bool GroupToolPrelude();
     GroupToolContext ToolContext();
     void BuildAdvancedPage();
+    void BuildSpacingControls();
+    void BuildAlignmentControls();
     void BuildSizingPage();
     void PlaceNewKey(KeyIndex key);
     void RemoveKey(KeyIndex key);

@@ -1,6 +1,10 @@
 // The pages of the main window's tab strip that hold more than key check
 // boxes: their controls, places and captions as designed.
-#include "app/Program.h"
+#include "app/frmSelectKeys.h"
+
+#include "editing/SpacingOptions.h"
+#include "model/LayoutDocument.h"
+#include "platform/Controls.h"
 
 namespace tpb {
 
@@ -28,7 +32,7 @@ void frmSelectKeys::BuildSelectPage() {
     }
     OptionButton::Group({&optTemplate[0], &optTemplate[1]});
     {
-        KeyClickGuardScope guard(program_.doc);
+        KeyClickGuardScope guard(Document());
         optTemplate[0].SetValue(true);
     }
 }
@@ -131,8 +135,18 @@ void frmSelectKeys::BuildExpandFrame() {
     for (int i = 0; i < 3; ++i) optFillRow[static_cast<std::size_t>(i)].Click = [this, i] { optFillRow_Click(i); };
 }
 
+namespace {
+const FontSpec AdvancedLabelFont{"MS Sans Serif", 8.25f, true, false};
+}  // namespace
+
 void frmSelectKeys::BuildAdvancedPage() {
-    const FontSpec labelFont{"MS Sans Serif", 8.25f, true, false};
+    BuildSpacingControls();
+    BuildAlignmentControls();
+}
+
+// The smallest distances between keys: their labels, values and scroll bars.
+void frmSelectKeys::BuildSpacingControls() {
+    const FontSpec& labelFont = AdvancedLabelFont;
     struct Info {
         const char* caption;
         float left, top, width, height;
@@ -176,7 +190,12 @@ void frmSelectKeys::BuildAdvancedPage() {
     hscSpaceX.Scroll = [this] { hscSpaceX_Change(); };
     hscSpaceY.Change = [this] { hscSpaceY_Change(); };
     hscSpaceY.Scroll = [this] { hscSpaceY_Change(); };
+}
 
+// The alignment choice, the near distance of automatic alignment, and the
+// button that restores the defaults.
+void frmSelectKeys::BuildAlignmentControls() {
+    const FontSpec& labelFont = AdvancedLabelFont;
     struct Option {
         const char* caption;
         float top, width, height;
@@ -259,7 +278,7 @@ void frmSelectKeys::BuildSizingPage() {
     }
     OptionButton::Group({&chkShow[0], &chkShow[1], &chkShow[2], &chkShow[3]});
     {
-        KeyClickGuardScope guard(program_.doc);
+        KeyClickGuardScope guard(Document());
         chkShow[0].SetValue(true);
     }
 
