@@ -63,6 +63,8 @@ public:
     frmDesigner designer;
     frmSelectLC selectLC;
     BusyPointer busy;
+    // What the sizing units below share.
+    SizingContext sizingContext;
     AutomaticSizing sizing;
     DisplayModes displayModes;
     KeyFontCommand keyFont;

@@ -9,9 +9,13 @@
 
 namespace tpb {
 
-AutomaticSizing::AutomaticSizing(LayoutDocument& doc, frmDesigner& designer, Platform& platform, FaceTable& faces,
-                                 KeyCheckBoxes& boxes, const SizingPage& page)
-    : doc_(doc), designer_(designer), platform_(platform), faces_(faces), boxes_(boxes), page_(page) {}
+AutomaticSizing::AutomaticSizing(const SizingContext& ctx)
+    : doc_(ctx.doc),
+      designer_(ctx.designer),
+      platform_(ctx.platform),
+      faces_(ctx.faces),
+      boxes_(ctx.boxes),
+      page_(ctx.page) {}
 
 void AutomaticSizing::ComputeKeyboardSizes() {
     LayoutDocument& doc = doc_;

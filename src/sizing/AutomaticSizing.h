@@ -7,14 +7,14 @@
 #include "keycaps/KeyCheckBoxes.h"
 #include "model/LayoutDocument.h"
 #include "platform/Platform.h"
+#include "sizing/SizingContext.h"
 #include "sizing/SizingPage.h"
 
 namespace tpb {
 
 class AutomaticSizing {
 public:
-    AutomaticSizing(LayoutDocument& doc, frmDesigner& designer, Platform& platform, FaceTable& faces,
-                    KeyCheckBoxes& boxes, const SizingPage& page);
+    explicit AutomaticSizing(const SizingContext& ctx);
 
     struct CapPercentages {
         float Lw = 0, Lh = 0, Sw = 0, Sh = 0;

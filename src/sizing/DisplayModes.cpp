@@ -6,15 +6,14 @@
 
 namespace tpb {
 
-DisplayModes::DisplayModes(LayoutDocument& doc, frmDesigner& designer, Platform& platform, FaceTable& faces,
-                           KeyCheckBoxes& boxes, SizingPage& page, const SelectPage& selectPage,
-                           AutomaticSizing& sizing, BusyPointer& busy)
-    : doc_(doc),
-      designer_(designer),
-      platform_(platform),
-      faces_(faces),
-      boxes_(boxes),
-      page_(page),
+DisplayModes::DisplayModes(const SizingContext& ctx, const SelectPage& selectPage, AutomaticSizing& sizing,
+                           BusyPointer& busy)
+    : doc_(ctx.doc),
+      designer_(ctx.designer),
+      platform_(ctx.platform),
+      faces_(ctx.faces),
+      boxes_(ctx.boxes),
+      page_(ctx.page),
       selectPage_(selectPage),
       sizing_(sizing),
       busy_(busy) {}

@@ -5,21 +5,20 @@
 #include <cstdint>
 
 #include "designer/frmDesigner.h"
+#include "editing/Selection.h"
 #include "keycaps/Faces.h"
 #include "keycaps/KeyCheckBoxes.h"
 #include "model/LayoutDocument.h"
 #include "platform/Platform.h"
 #include "sizing/AutomaticSizing.h"
+#include "sizing/SizingContext.h"
 #include "sizing/SizingPage.h"
-#include "editing/Selection.h"
 
 namespace tpb {
 
 class DisplayModes {
 public:
-    DisplayModes(LayoutDocument& doc, frmDesigner& designer, Platform& platform, FaceTable& faces,
-                 KeyCheckBoxes& boxes, SizingPage& page, const SelectPage& selectPage, AutomaticSizing& sizing,
-                 BusyPointer& busy);
+    DisplayModes(const SizingContext& ctx, const SelectPage& selectPage, AutomaticSizing& sizing, BusyPointer& busy);
 
     // Shows the layout in a display mode: 0 design, 1 default size, 2 switch
     // size, 3 minimum size.

@@ -4,9 +4,13 @@
 
 namespace tpb {
 
-KeyFontCommand::KeyFontCommand(LayoutDocument& doc, frmDesigner& designer, Platform& platform, KeyCheckBoxes& boxes,
-                               SizingPage& page, AutomaticSizing& sizing)
-    : doc_(doc), designer_(designer), platform_(platform), boxes_(boxes), page_(page), sizing_(sizing) {}
+KeyFontCommand::KeyFontCommand(const SizingContext& ctx, AutomaticSizing& sizing)
+    : doc_(ctx.doc),
+      designer_(ctx.designer),
+      platform_(ctx.platform),
+      boxes_(ctx.boxes),
+      page_(ctx.page),
+      sizing_(sizing) {}
 
 float KeyFontCommand::DialogSize() const { return chosenSize_.value_or(static_cast<float>(doc_.KeyFont.size)); }
 

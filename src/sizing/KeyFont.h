@@ -10,14 +10,14 @@
 #include "model/LayoutDocument.h"
 #include "platform/Platform.h"
 #include "sizing/AutomaticSizing.h"
+#include "sizing/SizingContext.h"
 #include "sizing/SizingPage.h"
 
 namespace tpb {
 
 class KeyFontCommand {
 public:
-    KeyFontCommand(LayoutDocument& doc, frmDesigner& designer, Platform& platform, KeyCheckBoxes& boxes,
-                   SizingPage& page, AutomaticSizing& sizing);
+    KeyFontCommand(const SizingContext& ctx, AutomaticSizing& sizing);
 
     // "Change Font...": true when a font was applied, false when the user
     // cancelled the dialog (nothing changes then).

@@ -2,15 +2,14 @@
 
 namespace tpb {
 
-KeyboardOptions::KeyboardOptions(LayoutDocument& doc, frmDesigner& designer, Platform& platform, FaceTable& faces,
-                                 KeyCheckBoxes& boxes, SizingPage& page, KeyboardOptionMenus& menus,
-                                 DisplayModes& displayModes, AutomaticSizing& sizing, KeyFontCommand& keyFont)
-    : doc_(doc),
-      designer_(designer),
-      platform_(platform),
-      faces_(faces),
-      boxes_(boxes),
-      page_(page),
+KeyboardOptions::KeyboardOptions(const SizingContext& ctx, KeyboardOptionMenus& menus, DisplayModes& displayModes,
+                                 AutomaticSizing& sizing, KeyFontCommand& keyFont)
+    : doc_(ctx.doc),
+      designer_(ctx.designer),
+      platform_(ctx.platform),
+      faces_(ctx.faces),
+      boxes_(ctx.boxes),
+      page_(ctx.page),
       menus_(menus),
       displayModes_(displayModes),
       sizing_(sizing),

@@ -10,14 +10,14 @@
 #include "sizing/AutomaticSizing.h"
 #include "sizing/DisplayModes.h"
 #include "sizing/KeyFont.h"
+#include "sizing/SizingContext.h"
 #include "sizing/SizingPage.h"
 
 namespace tpb {
 
 class KeyboardOptions {
 public:
-    KeyboardOptions(LayoutDocument& doc, frmDesigner& designer, Platform& platform, FaceTable& faces,
-                    KeyCheckBoxes& boxes, SizingPage& page, KeyboardOptionMenus& menus, DisplayModes& displayModes,
+    KeyboardOptions(const SizingContext& ctx, KeyboardOptionMenus& menus, DisplayModes& displayModes,
                     AutomaticSizing& sizing, KeyFontCommand& keyFont);
 
     // The clicks of the three menu items: each toggles its option and does

@@ -11,13 +11,12 @@ struct ManualSizing::PresetTexts {
     int confirm;
 };
 
-ManualSizing::ManualSizing(LayoutDocument& doc, frmDesigner& designer, Platform& platform, SizingPage& page,
-                           DisplayModes& displayModes, AutomaticSizing& sizing, const MessageTable& messages,
-                           const PromptTexts& prompts, const std::string& title)
-    : doc_(doc),
-      designer_(designer),
-      platform_(platform),
-      page_(page),
+ManualSizing::ManualSizing(const SizingContext& ctx, DisplayModes& displayModes, AutomaticSizing& sizing,
+                           const MessageTable& messages, const PromptTexts& prompts, const std::string& title)
+    : doc_(ctx.doc),
+      designer_(ctx.designer),
+      platform_(ctx.platform),
+      page_(ctx.page),
       displayModes_(displayModes),
       sizing_(sizing),
       messages_(messages),

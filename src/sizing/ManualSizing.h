@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "sizing/AutomaticSizing.h"
 #include "sizing/DisplayModes.h"
+#include "sizing/SizingContext.h"
 #include "sizing/SizingPage.h"
 #include "texts/Messages.h"
 #include "texts/PromptTexts.h"
@@ -29,9 +30,8 @@ constexpr int MinimumSize = 3;
 class ManualSizing {
 public:
     // `title` is the caption of the program's message boxes.
-    ManualSizing(LayoutDocument& doc, frmDesigner& designer, Platform& platform, SizingPage& page,
-                 DisplayModes& displayModes, AutomaticSizing& sizing, const MessageTable& messages,
-                 const PromptTexts& prompts, const std::string& title);
+    ManualSizing(const SizingContext& ctx, DisplayModes& displayModes, AutomaticSizing& sizing,
+                 const MessageTable& messages, const PromptTexts& prompts, const std::string& title);
 
     // What a command does before the main window is locked: fits the
     // window around the keys, keeps the layout for undo and shows the
