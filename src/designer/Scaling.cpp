@@ -31,114 +31,120 @@ void frmDesigner::Form_Resize() {
         return;
     }
     if (state_.ResizeGuard() || Me.State() == WindowState::Minimized) return;
-    // A preview keeps its size.
     if (state_.WindowSizeLocked()) {
-        {
-            const StateGuard guard = state_.HoldResizes();
-            Me.SetWindowHeight(state_.LastWindowSize().height);
-            Me.SetWindowWidth(state_.LastWindowSize().width);
-        }
-        state_.ClearGeometryChanged();
+        KeepPreviewSize();
         return;
     }
     state_.NoteGeometryChanged();
-    {
-        // The window's own corrections below do not come back here.
-        const StateGuard guard = state_.HoldResizes();
-        // Never smaller than the smallest window.
-        if (Me.Width() < state_.MinWindowWidth()) Me.SetWindowWidth(state_.MinWindowWidth());
-        if (Me.Height() < state_.MinWindowHeight()) Me.SetWindowHeight(state_.MinWindowHeight());
-        // While a size is set by hand, a size at which the keys do not fit
-        // is refused.
-        if (state_.SizingInProgress() && !SetMinKeySize(doc_.DisplayMode == 0)) {
-            Me.SetWindowHeight(state_.LastWindowSize().height);
-            Me.SetWindowWidth(state_.LastWindowSize().width);
-            Frame.Move(Frame.Left(), Frame.Top(), Me.ClientWidth(), Me.ClientHeight());
-            return;
-        }
-    }
+    if (!ApplySizeLimits()) return;
     PaintLock lock(*this);
     if (doc_.DisplayMode == 0 && state_.SizingInProgress()) TakeResizeCopy();
-
-    bool hidSurface = false;
     if (state_.SizingInProgress() || state_.ModeChangeInProgress()) {
-        // Every key of the layout scales with the client area.
-        const float cw = Me.ClientWidth(), ch = Me.ClientHeight();
-        if (state_.LastClientSize().width <= 0 || state_.LastClientSize().height <= 0) {
-            // Nothing to scale from: the keys stay, and the next scaled
-            // resize starts from here.
-            state_.NoteClientSize({cw, ch});
-            Frame.Move(0, 0, cw, ch);
-            state_.NoteWindowSize({Me.Width(), Me.Height()});
-            platform_.DoEvents();
-            return;
-        }
-        ScaleX = cw / state_.LastClientSize().width;
-        ScaleY = ch / state_.LastClientSize().height;
-        if (cw == state_.LastClientSize().width && ch == state_.LastClientSize().height) {
-            state_.NoteWindowSize({Me.Width(), Me.Height()});
-            platform_.DoEvents();
-            return;
-        }
-        if (Frame.Visible()) {
-            Frame.SetVisible(false);
-            hidSurface = true;
-        }
-        state_.NoteClientSize({cw, ch});
-        Frame.Move(static_cast<double>(Frame.Left()) * ScaleX, static_cast<double>(Frame.Top()) * ScaleY, cw, ch);
-        const bool designSizing = doc_.DisplayMode == 0 && state_.SizingInProgress();
-        auto scaleKey = [&](KeyIndex i, double minWidth, double minHeight) -> bool {
-            LayoutKey& key = ctlcmdkeys[i];
-            double w = RoundHalfEven(key.Width() * ScaleX);
-            if (w < minWidth) {
-                if (designSizing) return false;
-                w = minWidth;
-            }
-            double h = RoundHalfEven(key.Height() * ScaleY);
-            if (h < minHeight) {
-                if (designSizing) return false;
-                h = minHeight;
-            }
-            const float fontSize = static_cast<float>(RoundHalfEven(key.Font().size));
-            key.SetFontSize(8);
-            key.Move(RoundHalfEven(key.Left() * ScaleX), RoundHalfEven(key.Top() * ScaleY), key.Width(), key.Height());
-            if (key.Left() + w > cw && cw - key.Left() > 0) w = RoundHalfEven(cw - key.Left());
-            if (key.Top() + h > ch && ch - key.Top() > 0) h = RoundHalfEven(ch - key.Top());
-            key.Move(key.Left(), key.Top(), w, h);
-            key.SetFontSize(fontSize);
-            return true;
-        };
-        for (KeyIndex i = 0; i < CheckBoxCount; ++i) {
-            if (!boxes_.chkKey[i].Checked()) continue;
-            if (!scaleKey(i, GetKeyMinWidth(i), GetKeyMinHeight(i))) {
-                // A key would fall below its smallest size: the whole resize
-                // is taken back.
-                RestoreResizeCopy();
-                state_.NoteWindowSize({Me.Width(), Me.Height()});
-                if (hidSurface) Frame.SetVisible(true);
-                platform_.DoEvents();
-                return;
-            }
-        }
-        // The Buffer display box, which has no check box, takes part while it
-        // is shown: a layout file may show it without the Buffer key, or
-        // hide it beside that key.
-        if (ctlcmdkeys[BufferBoxKey].Visible() &&
-            !scaleKey(BufferBoxKey, state_.MinKeyWidth(), state_.MinKeyHeight())) {
-            RestoreResizeCopy();
-            state_.NoteWindowSize({Me.Width(), Me.Height()});
-            if (hidSurface) Frame.SetVisible(true);
-            platform_.DoEvents();
-            return;
-        }
-    } else {
-        // The surface follows the client area; the keys stay.
-        Frame.Move(Frame.Left(), Frame.Top(), Me.ClientWidth(), Me.ClientHeight());
-        state_.NoteGeometryChanged();
+        ScaleKeysWithClient();
+        return;
     }
+    // The surface follows the client area; the keys stay.
+    Frame.Move(Frame.Left(), Frame.Top(), Me.ClientWidth(), Me.ClientHeight());
+    state_.NoteGeometryChanged();
+    state_.NoteWindowSize({Me.Width(), Me.Height()});
+    platform_.DoEvents();
+}
+
+void frmDesigner::KeepPreviewSize() {
+    {
+        const StateGuard guard = state_.HoldResizes();
+        Me.SetWindowHeight(state_.LastWindowSize().height);
+        Me.SetWindowWidth(state_.LastWindowSize().width);
+    }
+    state_.ClearGeometryChanged();
+}
+
+bool frmDesigner::ApplySizeLimits() {
+    // The window's own corrections below do not come back here.
+    const StateGuard guard = state_.HoldResizes();
+    // Never smaller than the smallest window.
+    if (Me.Width() < state_.MinWindowWidth()) Me.SetWindowWidth(state_.MinWindowWidth());
+    if (Me.Height() < state_.MinWindowHeight()) Me.SetWindowHeight(state_.MinWindowHeight());
+    // While a size is set by hand, a size at which the keys do not fit
+    // is refused.
+    if (state_.SizingInProgress() && !SetMinKeySize(doc_.DisplayMode == 0)) {
+        Me.SetWindowHeight(state_.LastWindowSize().height);
+        Me.SetWindowWidth(state_.LastWindowSize().width);
+        Frame.Move(Frame.Left(), Frame.Top(), Me.ClientWidth(), Me.ClientHeight());
+        return false;
+    }
+    return true;
+}
+
+void frmDesigner::ScaleKeysWithClient() {
+    const SizeF client{Me.ClientWidth(), Me.ClientHeight()};
+    const SizeF last = state_.LastClientSize();
+    if (last.width <= 0 || last.height <= 0) {
+        // Nothing to scale from: the keys stay, and the next scaled
+        // resize starts from here.
+        state_.NoteClientSize(client);
+        Frame.Move(0, 0, client.width, client.height);
+        state_.NoteWindowSize({Me.Width(), Me.Height()});
+        platform_.DoEvents();
+        return;
+    }
+    ScaleX = client.width / last.width;
+    ScaleY = client.height / last.height;
+    if (client == last) {
+        state_.NoteWindowSize({Me.Width(), Me.Height()});
+        platform_.DoEvents();
+        return;
+    }
+    bool hidSurface = false;
+    if (Frame.Visible()) {
+        Frame.SetVisible(false);
+        hidSurface = true;
+    }
+    state_.NoteClientSize(client);
+    Frame.Move(static_cast<double>(Frame.Left()) * ScaleX, static_cast<double>(Frame.Top()) * ScaleY, client.width,
+               client.height);
+    // A key would fall below its smallest size: the whole resize is taken
+    // back.
+    if (!ScaleShownKeys(client)) RestoreResizeCopy();
     state_.NoteWindowSize({Me.Width(), Me.Height()});
     if (hidSurface) Frame.SetVisible(true);
     platform_.DoEvents();
+}
+
+bool frmDesigner::ScaleShownKeys(SizeF client) {
+    const bool designSizing = doc_.DisplayMode == 0 && state_.SizingInProgress();
+    for (KeyIndex i = 0; i < CheckBoxCount; ++i) {
+        if (!boxes_.chkKey[i].Checked()) continue;
+        if (!ScaleKey(i, GetKeyMinWidth(i), GetKeyMinHeight(i), client, designSizing)) return false;
+    }
+    // The Buffer display box, which has no check box, takes part while it
+    // is shown: a layout file may show it without the Buffer key, or
+    // hide it beside that key.
+    return !ctlcmdkeys[BufferBoxKey].Visible() ||
+           ScaleKey(BufferBoxKey, state_.MinKeyWidth(), state_.MinKeyHeight(), client, designSizing);
+}
+
+bool frmDesigner::ScaleKey(KeyIndex i, double minWidth, double minHeight, SizeF client, bool designSizing) {
+    const float cw = client.width, ch = client.height;
+    LayoutKey& key = ctlcmdkeys[i];
+    double w = RoundHalfEven(key.Width() * ScaleX);
+    if (w < minWidth) {
+        if (designSizing) return false;
+        w = minWidth;
+    }
+    double h = RoundHalfEven(key.Height() * ScaleY);
+    if (h < minHeight) {
+        if (designSizing) return false;
+        h = minHeight;
+    }
+    const float fontSize = static_cast<float>(RoundHalfEven(key.Font().size));
+    key.SetFontSize(8);
+    key.Move(RoundHalfEven(key.Left() * ScaleX), RoundHalfEven(key.Top() * ScaleY), key.Width(), key.Height());
+    if (key.Left() + w > cw && cw - key.Left() > 0) w = RoundHalfEven(cw - key.Left());
+    if (key.Top() + h > ch && ch - key.Top() > 0) h = RoundHalfEven(ch - key.Top());
+    key.Move(key.Left(), key.Top(), w, h);
+    key.SetFontSize(fontSize);
+    return true;
 }
 
 bool frmDesigner::SetMinKeySize(bool strict) {

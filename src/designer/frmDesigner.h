@@ -244,6 +244,18 @@ public:
     void FocusIfVisible();
 
 private:
+    // The steps of Form_Resize. A preview's size is put back.
+    void KeepPreviewSize();
+    // Keeps the window at least at its smallest size; while a size is set by
+    // hand, takes back a size at which the keys do not fit (false then).
+    bool ApplySizeLimits();
+    // Scales every shown key from the last client size to the present one,
+    // or takes the whole resize back when a key would become too small.
+    void ScaleKeysWithClient();
+    // False as soon as a key would fall below its smallest size while the
+    // design size is set by hand; any other key is raised to it.
+    bool ScaleShownKeys(SizeF client);
+    bool ScaleKey(KeyIndex i, double minWidth, double minHeight, SizeF client, bool designSizing);
     std::int32_t KeyMinExtent(KeyIndex index, bool horizontal) const;
     BandRect BandTo(float px, float py) const;
     bool BandPassesThreshold(float px, float py) const;
