@@ -1,0 +1,21 @@
+#pragma once
+
+#include "skin/WidgetView.h"
+
+class QAbstractSlider;
+
+namespace tpb::qt {
+
+// A horizontal scroll bar or a slider.
+class ScrollBarView : public WidgetView {
+public:
+    ScrollBarView(ScrollBar& bar, QAbstractSlider* widget);
+
+protected:
+    void Apply(Aspect aspect) override;
+
+private:
+    ScrollBar& bar_;
+};
+
+}  // namespace tpb::qt
