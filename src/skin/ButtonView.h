@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/CommandButton.h"
 #include "skin/WidgetView.h"
 
 class QPushButton;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/CheckBox.h"
 #include "skin/CheckableView.h"
 
 class QAbstractButton;

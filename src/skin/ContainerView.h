@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/Container.h"
 #include "skin/WidgetView.h"
 
 namespace tpb::qt {

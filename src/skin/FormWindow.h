@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/Controls.h"
+#include "platform/controls/Form.h"
 
 class QMenuBar;
 

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/Controls.h"
+#include "platform/controls/CommandButton.h"
 
 class QRubberBand;
 

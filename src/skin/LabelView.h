@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/Label.h"
 #include "skin/WidgetView.h"
 
 class QLabel;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/ListBox.h"
 #include "skin/WidgetView.h"
 
 class QListWidget;

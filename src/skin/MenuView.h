@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Controls.h"
+#include "platform/controls/MenuItem.h"
 
 class QMenuBar;
 

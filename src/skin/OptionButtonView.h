@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/OptionButton.h"
 #include "skin/CheckableView.h"
 
 class QRadioButton;

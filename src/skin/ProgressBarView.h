@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QTimer>
+#include "platform/controls/ProgressBar.h"
 
 #include "skin/WidgetView.h"
 

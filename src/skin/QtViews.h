@@ -7,7 +7,7 @@
 #include <QString>
 #include <string>
 
-#include "platform/Controls.h"
+#include "platform/controls/Control.h"
 
 class QKeyEvent;
 class QTransform;

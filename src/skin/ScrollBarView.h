@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/ScrollBar.h"
 #include "skin/WidgetView.h"
 
 class QAbstractSlider;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/TabStrip.h"
 #include "skin/WidgetView.h"
 
 class QTabBar;

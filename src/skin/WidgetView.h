@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/Controls.h"
+#include "platform/controls/Control.h"
 
 namespace tpb::qt {
 
