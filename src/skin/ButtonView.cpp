@@ -1,6 +1,8 @@
-#include "skin/QtViews.h"
+#include "skin/ButtonView.h"
 
 #include <QPushButton>
+
+#include "skin/QtViews.h"
 
 namespace tpb::qt {
 

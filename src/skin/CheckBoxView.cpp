@@ -1,4 +1,4 @@
-#include "skin/QtViews.h"
+#include "skin/CheckBoxView.h"
 
 #include <QAbstractButton>
 #include <QIcon>
@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 #include "skin/QtPlatform.h"
+#include "skin/QtViews.h"
 
 namespace tpb::qt {
 
@@ -60,7 +61,9 @@ private:
 }  // namespace
 
 CheckBoxView::CheckBoxView(CheckBox& box, QAbstractButton* button, CaptionKind caption)
-    : CheckableView(box, button, [&box] { return box.Checked(); }, [&box] { box.UserClick(); }), box_(box) {
+    : CheckableView(
+          box, button, [&box] { return box.Checked(); }, [&box] { box.UserClick(); }),
+      box_(box) {
     literalCaption_ = caption == CaptionKind::Literal;
     button->setFocusPolicy(Qt::TabFocus);
 }

@@ -1,7 +1,9 @@
-#include "skin/QtViews.h"
+#include "skin/CheckableView.h"
 
 #include <QAbstractButton>
 #include <QSignalBlocker>
+
+#include "skin/QtViews.h"
 
 namespace tpb::qt {
 
@@ -18,7 +20,9 @@ CheckableView::CheckableView(Control& control, QAbstractButton* button, std::fun
 void CheckableView::Apply(Aspect aspect) {
     auto* button = static_cast<QAbstractButton*>(widget_.data());
     switch (aspect) {
-        case Aspect::Caption: button->setText(literalCaption_ ? LiteralText(control_.Caption()) : MnemonicText(control_.Caption())); break;
+        case Aspect::Caption:
+            button->setText(literalCaption_ ? LiteralText(control_.Caption()) : MnemonicText(control_.Caption()));
+            break;
         case Aspect::Value: {
             const QSignalBlocker block(button);
             button->setChecked(checked_());

@@ -1,6 +1,6 @@
-#include <QMouseEvent>
+#include "skin/ClickLabel.h"
 
-#include "skin/QtViews.h"
+#include <QMouseEvent>
 
 namespace tpb::qt {
 

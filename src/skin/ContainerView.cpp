@@ -1,8 +1,9 @@
-#include "skin/QtViews.h"
+#include "skin/ContainerView.h"
 
 #include <QGroupBox>
 
 #include "skin/QtPlatform.h"
+#include "skin/QtViews.h"
 
 namespace tpb::qt {
 

@@ -1,4 +1,4 @@
-#include "skin/QtViews.h"
+#include "skin/FormWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,6 +10,7 @@
 
 #include "platform/Numbers.h"
 #include "skin/QtPlatform.h"
+#include "skin/QtViews.h"
 
 namespace tpb::qt {
 

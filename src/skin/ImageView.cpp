@@ -1,6 +1,9 @@
+#include "skin/ImageView.h"
+
 #include <QImage>
 #include <QPixmap>
 
+#include "skin/ClickLabel.h"
 #include "skin/QtPlatform.h"
 #include "skin/QtViews.h"
 

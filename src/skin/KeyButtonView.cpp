@@ -1,6 +1,9 @@
-#include "skin/QtViews.h"
+#include "skin/KeyButtonView.h"
 
 #include <QWidget>
+
+#include "skin/KeyButtonWidget.h"
+#include "skin/QtViews.h"
 
 namespace tpb::qt {
 

@@ -1,4 +1,4 @@
-#include "skin/QtViews.h"
+#include "skin/KeyButtonWidget.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,6 +13,7 @@
 #include "platform/Keys.h"
 #include "platform/Numbers.h"
 #include "skin/QtPlatform.h"
+#include "skin/QtViews.h"
 
 namespace tpb::qt {
 
@@ -25,7 +26,6 @@ KeyButtonWidget::KeyButtonWidget(CommandButton& key, int index, QWidget* surface
     setFocusPolicy(Qt::TabFocus);
     setMouseTracking(true);
 }
-
 
 void KeyButtonWidget::mousePressEvent(QMouseEvent* event) {
     if (sink_ == nullptr) return;

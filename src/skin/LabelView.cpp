@@ -1,8 +1,9 @@
-#include "skin/QtViews.h"
+#include "skin/LabelView.h"
 
 #include <QLabel>
 
 #include "skin/QtPlatform.h"
+#include "skin/QtViews.h"
 
 namespace tpb::qt {
 

@@ -1,4 +1,6 @@
-#include "skin/QtViews.h"
+#include "skin/LinkLabelView.h"
+
+#include "skin/ClickLabel.h"
 
 namespace tpb::qt {
 

@@ -1,3 +1,5 @@
+#include "skin/ListBoxView.h"
+
 #include <QListWidget>
 #include <QSignalBlocker>
 

@@ -1,8 +1,10 @@
-#include "skin/QtViews.h"
+#include "skin/MenuView.h"
 
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+
+#include "skin/QtViews.h"
 
 namespace tpb::qt {
 

@@ -1,6 +1,8 @@
-#include "skin/QtViews.h"
+#include "skin/ProgressBarView.h"
 
 #include <QProgressBar>
+
+#include "skin/QtViews.h"
 
 namespace tpb::qt {
 

@@ -59,8 +59,7 @@ public:
     void DoEvents() override;
     bool WaitForEvents() override;
     std::optional<FontSpec> ChooseFont(const FontSpec& preset) override;
-    MsgResult MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
-                         MsgIcon icon) override;
+    MsgResult MessageBox(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) override;
     ScreenMetrics Screen() override;
     Color ButtonFaceColor() override;
     TextExtent MeasureText(const FontSpec& font, std::string_view text) override;

@@ -29,7 +29,18 @@
 #include <algorithm>
 
 #include "app/Program.h"
+#include "skin/ButtonView.h"
+#include "skin/CheckBoxView.h"
+#include "skin/ContainerView.h"
+#include "skin/KeyButtonView.h"
+#include "skin/LabelView.h"
+#include "skin/OptionButtonView.h"
+#include "skin/ProgressBarView.h"
 #include "skin/QtPlatform.h"
+#include "skin/ScrollBarView.h"
+#include "skin/SelectBoxWidget.h"
+#include "skin/SurfaceWidget.h"
+#include "skin/TabStripView.h"
 
 namespace tpb::qt {
 
@@ -46,7 +57,8 @@ public:
             if (!key->isAutoRepeat()) {
                 const int shift = ShiftOfRelease(key);
                 auto* widget = qobject_cast<QWidget*>(watched);
-                if (widget == nullptr || !KeyReleaseBlocked(widget)) main_.TabStrip1_KeyUp(KeyCodeOf(key->key()), shift);
+                if (widget == nullptr || !KeyReleaseBlocked(widget))
+                    main_.TabStrip1_KeyUp(KeyCodeOf(key->key()), shift);
             }
             return true;
         }
@@ -290,13 +302,13 @@ QtSkin::~QtSkin() {
 }
 
 QWidget* QtSkin::KeyWidget(int key) const {
-    return key >= 0 && key < static_cast<int>(keyWidgets_.size()) ? keyWidgets_[static_cast<std::size_t>(key)] : nullptr;
+    return key >= 0 && key < static_cast<int>(keyWidgets_.size()) ? keyWidgets_[static_cast<std::size_t>(key)]
+                                                                  : nullptr;
 }
 
 QWidget* QtSkin::CheckBoxWidget(int key) const {
-    return key >= 0 && key < static_cast<int>(checkBoxWidgets_.size())
-               ? checkBoxWidgets_[static_cast<std::size_t>(key)]
-               : nullptr;
+    return key >= 0 && key < static_cast<int>(checkBoxWidgets_.size()) ? checkBoxWidgets_[static_cast<std::size_t>(key)]
+                                                                       : nullptr;
 }
 
 QWidget* QtSkin::WidgetOf(const Control& control) const {
@@ -308,128 +320,117 @@ QWidget* QtSkin::WidgetOf(const Control& control) const {
 
 QWidget* QtSkin::PageWidget(int index) const {
     return index >= 0 && index < static_cast<int>(pageWidgets_.size()) ? pageWidgets_[static_cast<std::size_t>(index)]
-                                                                        : nullptr;
+                                                                       : nullptr;
 }
 
 void QtSkin::BuildMainWindow() {
     frmSelectKeys& main = program_.main;
     // A fixed border with a minimize button and no maximize button.
     mainWindow_ = new FormWindow(main.Me, true, nullptr,
-                                 Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                     Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                     Qt::WindowCloseButtonHint);
+                                 Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     mainWindow_->SetFixedBorder(true);
     mainWindow_->setObjectName("frmSelectKeys");
     mainWindow_->onClose = [&main](bool) { return main.Form_QueryUnload(); };
     mainWindow_->onKeyUp = [&main](int keyCode, int shift) { main.Form_KeyUp(keyCode, shift); };
     for (MenuItem* menu : main.MenuBar) menus_.push_back(std::make_unique<MenuView>(*menu, mainWindow_->MenuBar()));
 
+    BuildKeysPages();
+    BuildSelectPage();
+    BuildAdvancedPage();
+    BuildSizingPage();
+}
+
+// The pages, the tab strip over them and the keys' check boxes.
+void QtSkin::BuildKeysPages() {
+    frmSelectKeys& main = program_.main;
     QWidget* client = mainWindow_->Client();
     for (int i = 0; i < PageCount; ++i) {
-        auto* page = new QWidget(client);
+        QWidget* page = Make<QWidget, ContainerView>(main.Page[static_cast<std::size_t>(i)], client);
+        // The pages' widgets are counted from 1, as the tabs are.
         page->setObjectName(QString("Page%1").arg(i + 1));
         pageWidgets_.push_back(page);
-        Add<ContainerView>(main.Page[static_cast<std::size_t>(i)], page);
     }
-    tabBar_ = new QTabBar(client);
-    tabBar_->setObjectName("TabStrip1");
+    tabBar_ = Make<QTabBar, TabStripView>(main.TabStrip1, client);
     tabBar_->installEventFilter(new TabKeyFilter(main, tabBar_));
-    Add<TabStripView>(main.TabStrip1, tabBar_);
     tabBar_->raise();
 
-    auto* extended = new QGroupBox(pageWidgets_[Pages::Additional - 1]);
-    extended->setObjectName("fraExtended");
-    Add<ContainerView>(main.fraExtended, extended);
-
+    auto* extended = Make<QGroupBox, ContainerView>(main.fraExtended, pageWidgets_[Pages::Additional - 1]);
     checkBoxWidgets_.resize(CheckBoxCount);
     for (KeyIndex k = 0; k < CheckBoxCount; ++k) {
         Container& container = main.CheckBoxContainer(k);
         QWidget* parent = &container == &main.fraExtended ? static_cast<QWidget*>(extended)
-                                                           : pageWidgets_[static_cast<std::size_t>(container.Index())];
-        auto* button = new QPushButton(parent);
-        button->setObjectName(QString("chkKey%1").arg(k));
-        checkBoxWidgets_[static_cast<std::size_t>(k)] = button;
-        Add<CheckBoxView>(main.chkKey[static_cast<std::size_t>(k)], button, CheckBoxView::CaptionKind::Literal);
+                                                          : pageWidgets_[static_cast<std::size_t>(container.Index())];
+        checkBoxWidgets_[static_cast<std::size_t>(k)] = Make<QPushButton, CheckBoxView>(
+            main.chkKey[static_cast<std::size_t>(k)], parent, CheckBoxView::CaptionKind::Literal);
     }
+}
 
-    // "Select and Modify Keys".
+// "Select and Modify Keys".
+void QtSkin::BuildSelectPage() {
+    frmSelectKeys& main = program_.main;
     QWidget* select = pageWidgets_[Pages::Select - 1];
-    Add<CheckBoxView>(main.Selection, new QPushButton(select));
-    Add<CheckBoxView>(main.SelectionAll, new QPushButton(select));
-    for (OptionButton& o : main.optTemplate) Add<OptionButtonView>(o, new QRadioButton(select));
+    Make<QPushButton, CheckBoxView>(main.Selection, select);
+    Make<QPushButton, CheckBoxView>(main.SelectionAll, select);
+    for (OptionButton& o : main.optTemplate) Make<QRadioButton, OptionButtonView>(o, select);
     BuildGroupTools(select);
+}
 
-    // "Advanced Options".
+// "Advanced Options".
+void QtSkin::BuildAdvancedPage() {
+    frmSelectKeys& main = program_.main;
     QWidget* advanced = pageWidgets_[Pages::Advanced - 1];
-    for (Label& l : main.lblSpacing) Add<LabelView>(l, new QLabel(advanced));
-    for (Label& l : main.lblSpace) Add<LabelView>(l, new QLabel(advanced));
-    Add<ScrollBarView>(main.hscSpaceX, new QScrollBar(advanced));
-    Add<ScrollBarView>(main.hscSpaceY, new QScrollBar(advanced));
-    for (OptionButton& o : main.AutoSpace) Add<OptionButtonView>(o, new QRadioButton(advanced));
-    Add<LabelView>(main.lblNear, new QLabel(advanced));
-    Add<LabelView>(main.lblFar, new QLabel(advanced));
+    for (Label& l : main.lblSpacing) Make<QLabel, LabelView>(l, advanced);
+    for (Label& l : main.lblSpace) Make<QLabel, LabelView>(l, advanced);
+    Make<QScrollBar, ScrollBarView>(main.hscSpaceX, advanced);
+    Make<QScrollBar, ScrollBarView>(main.hscSpaceY, advanced);
+    for (OptionButton& o : main.AutoSpace) Make<QRadioButton, OptionButtonView>(o, advanced);
+    Make<QLabel, LabelView>(main.lblNear, advanced);
+    Make<QLabel, LabelView>(main.lblFar, advanced);
     auto* slider = new QSlider(advanced);
     slider->setTickPosition(QSlider::TicksBelow);
-    Add<ScrollBarView>(main.sldNear, slider);
-    Add<ButtonView>(main.cmdReset, new QPushButton(advanced));
+    Show<ScrollBarView>(main.sldNear, slider);
+    Make<QPushButton, ButtonView>(main.cmdReset, advanced);
+}
 
-    // "Layout Sizing".
+// "Layout Sizing".
+void QtSkin::BuildSizingPage() {
+    frmSelectKeys& main = program_.main;
     QWidget* sizing = pageWidgets_[Pages::Sizing - 1];
-    auto* manual = new QGroupBox(sizing);
-    manual->setObjectName("fraManual");
-    Add<ContainerView>(main.fraManual, manual);
-    for (int i = 0; i < 4; ++i) {
-        auto* button = new QPushButton(manual);
-        button->setObjectName(QString("cmdOptionsSize%1").arg(i));
-        Add<ButtonView>(main.cmdOptionsSize[static_cast<std::size_t>(i)], button);
-    }
-    auto* show = new QGroupBox(sizing);
-    Add<ContainerView>(main.fraShow, show);
-    for (OptionButton& o : main.chkShow) Add<OptionButtonView>(o, new QRadioButton(show));
-    auto* automatic = new QGroupBox(sizing);
-    Add<ContainerView>(main.fraAutomatic, automatic);
+    auto* manual = Make<QGroupBox, ContainerView>(main.fraManual, sizing);
+    for (CommandButton& b : main.cmdOptionsSize) Make<QPushButton, ButtonView>(b, manual);
+    auto* show = Make<QGroupBox, ContainerView>(main.fraShow, sizing);
+    for (OptionButton& o : main.chkShow) Make<QRadioButton, OptionButtonView>(o, show);
+    auto* automatic = Make<QGroupBox, ContainerView>(main.fraAutomatic, sizing);
     for (int i = 1; i <= 3; ++i) {
-        Add<CheckBoxView>(main.chkOptionsSize[static_cast<std::size_t>(i)], new QCheckBox(automatic));
+        Make<QCheckBox, CheckBoxView>(main.chkOptionsSize[static_cast<std::size_t>(i)], automatic);
     }
-    Add<ButtonView>(main.cmdCritical, new QPushButton(automatic));
+    Make<QPushButton, ButtonView>(main.cmdCritical, automatic);
 }
 
 // The group tools of "Select and Modify Keys": captioned push buttons under
 // their labels, and the Expand Keys frame with its method options.
 void QtSkin::BuildGroupTools(QWidget* select) {
     frmSelectKeys& main = program_.main;
-    auto named = [](QWidget* w, const Control& c) {
-        w->setObjectName(ToQString(c.Index() < 0 ? c.Name() : c.Name() + std::to_string(c.Index())));
-        return w;
-    };
-    auto label = [&](Label& l, QWidget* parent) {
-        Add<LabelView>(l, static_cast<QLabel*>(named(new QLabel(parent), l)));
-    };
-    auto button = [&](CommandButton& b, QWidget* parent) {
-        Add<ButtonView>(b, static_cast<QPushButton*>(named(new QPushButton(parent), b)));
-    };
-    label(main.lblAlignEdges, select);
-    for (CommandButton& b : main.Align) button(b, select);
-    label(main.lblAdjustSize, select);
-    for (CommandButton& b : main.Adjust) button(b, select);
-    label(main.lblCompressSpace, select);
-    for (CommandButton& b : main.SpaceAlign) button(b, select);
-    auto* expand = named(new QGroupBox(select), main.fraExpand);
-    Add<ContainerView>(main.fraExpand, expand);
-    label(main.lblExpandKeys, expand);
-    for (CommandButton& b : main.SpaceFill) button(b, expand);
-    label(main.lblExpandMethod, expand);
-    for (OptionButton& o : main.optFillRow) {
-        Add<OptionButtonView>(o, static_cast<QRadioButton*>(named(new WrappingRadioButton(expand), o)));
-    }
+    Make<QLabel, LabelView>(main.lblAlignEdges, select);
+    for (CommandButton& b : main.Align) Make<QPushButton, ButtonView>(b, select);
+    Make<QLabel, LabelView>(main.lblAdjustSize, select);
+    for (CommandButton& b : main.Adjust) Make<QPushButton, ButtonView>(b, select);
+    Make<QLabel, LabelView>(main.lblCompressSpace, select);
+    for (CommandButton& b : main.SpaceAlign) Make<QPushButton, ButtonView>(b, select);
+    auto* expand = Make<QGroupBox, ContainerView>(main.fraExpand, select);
+    Make<QLabel, LabelView>(main.lblExpandKeys, expand);
+    for (CommandButton& b : main.SpaceFill) Make<QPushButton, ButtonView>(b, expand);
+    Make<QLabel, LabelView>(main.lblExpandMethod, expand);
+    for (OptionButton& o : main.optFillRow) Make<WrappingRadioButton, OptionButtonView>(o, expand);
 }
 
 void QtSkin::BuildDesigner() {
     frmDesigner& designer = program_.designer;
     // A sizable tool window without close, minimize or maximize buttons; as
     // a tool window of the main window it stays out of the task bar.
-    designerWindow_ = new FormWindow(designer.Me, true, mainWindow_,
-                                     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    designerWindow_ =
+        new FormWindow(designer.Me, true, mainWindow_, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     designerWindow_->setObjectName("frmDesigner");
     // The user cannot close the layout window. When the program is asked
     // to quit (the session ends), the main window decides for both, asking
@@ -446,13 +447,15 @@ void QtSkin::BuildDesigner() {
     undoAction->setEnabled(designer.mnuUndo.Enabled());
     QObject::connect(undoAction, &QAction::triggered, undoAction, [&designer] { designer.mnuUndo.UserClick(); });
 
-    auto* surface = new SurfaceWidget(designerWindow_->Client());
-    surface->down = [&designer](int button, int shift, float x, float y) { designer.Frame_MouseDown(button, shift, x, y); };
-    surface->move = [&designer](int button, int shift, float x, float y) { designer.Frame_MouseMove(button, shift, x, y); };
+    auto* surface = Make<SurfaceWidget, ContainerView>(designer.Frame, designerWindow_->Client());
+    surface->down = [&designer](int button, int shift, float x, float y) {
+        designer.Frame_MouseDown(button, shift, x, y);
+    };
+    surface->move = [&designer](int button, int shift, float x, float y) {
+        designer.Frame_MouseMove(button, shift, x, y);
+    };
     surface->up = [&designer](int button, int shift, float x, float y) { designer.Frame_MouseUp(button, shift, x, y); };
     surface_ = surface;
-    surface_->setObjectName("Frame");
-    Add<ContainerView>(designer.Frame, surface_);
     keySink_.down = [&designer](int key, int button, int shift, float x, float y) {
         designer.ctlcmdkeys_MouseDown(key, button, shift, x, y);
     };
@@ -479,14 +482,11 @@ void QtSkin::BuildDesigner() {
     };
     keyWidgets_.resize(KeyCount);
     for (KeyIndex k = 0; k < KeyCount; ++k) {
-        auto* key = new KeyButtonWidget(designer.ctlcmdkeys[static_cast<std::size_t>(k)], k, surface_, &keySink_);
-        key->setObjectName(QString("ctlcmdkeys%1").arg(k));
-        keyWidgets_[static_cast<std::size_t>(k)] = key;
-        Add<KeyButtonView>(designer.ctlcmdkeys[static_cast<std::size_t>(k)], key);
+        CommandButton& key = designer.ctlcmdkeys[static_cast<std::size_t>(k)];
+        keyWidgets_[static_cast<std::size_t>(k)] =
+            Show<KeyButtonView>(key, new KeyButtonWidget(key, k, surface_, &keySink_));
     }
-    auto* selectBox = new SelectBoxWidget(surface_);
-    selectBox->setObjectName("SelectBox");
-    Add<ContainerView>(designer.SelectBox, selectBox);
+    Make<SelectBoxWidget, ContainerView>(designer.SelectBox, surface_);
 }
 
 void QtSkin::BuildSplash() {
@@ -497,16 +497,16 @@ void QtSkin::BuildSplash() {
     splashWindow_->setWindowIcon(QIcon());
     auto* background = new SplashBackground(splashWindow_->Client());
     background->setGeometry(0, 0, PxX(SplashClientWidth), PxY(SplashClientHeight));
-    Add<LabelView>(splash.lblTitle, new QLabel(background));
-    Add<LabelView>(splash.lblCompany, new QLabel(background));
-    Add<LabelView>(splash.lblLoading, new QLabel(background));
+    Make<QLabel, LabelView>(splash.lblTitle, background);
+    Make<QLabel, LabelView>(splash.lblCompany, background);
+    Make<QLabel, LabelView>(splash.lblLoading, background);
     auto* bar = new QProgressBar(background);
     // The classic flat bar, drawn with plain rectangles.
     if (QStyle* blocks = QStyleFactory::create("Windows")) {
         blocks->setParent(bar);
         bar->setStyle(blocks);
     }
-    Add<ProgressBarView>(splash.ProgressBar1, bar);
+    Show<ProgressBarView>(splash.ProgressBar1, bar);
 }
 
 }  // namespace tpb::qt

@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "skin/FormWindow.h"
 #include "skin/HeldKeys.h"
+#include "skin/KeyButtonWidget.h"
+#include "skin/MenuView.h"
 #include "skin/QtViews.h"
+#include "skin/WidgetView.h"
 
 class QTabBar;
 
@@ -54,15 +58,28 @@ private:
     // The name of a recovery copy: the time and the process.
     static std::string RecoveryName();
     void BuildMainWindow();
+    // The main window's pages, in the order their widgets stack and take
+    // the focus.
+    void BuildKeysPages();
+    void BuildSelectPage();
     void BuildGroupTools(QWidget* select);
+    void BuildAdvancedPage();
+    void BuildSizingPage();
     void BuildDesigner();
     void BuildSplash();
     void BuildSelectLC();
     // The about box and the uninstall dialog (QtSkinDialogs.cpp).
     void BuildAbout();
     void BuildUninstall();
-    template <typename View, typename... Args>
-    View* Add(Args&&... args);
+    // Makes a widget of the given kind on parent, names it after the control
+    // (tests and accessibility find it by that name) and shows the control
+    // in it through a view of the given kind.
+    template <typename Widget, typename View, typename ControlType, typename... ViewArgs>
+    Widget* Make(ControlType& control, QWidget* parent, ViewArgs&&... viewArgs);
+    // The same for a widget that the builder made itself: one that needs
+    // more than its parent, or settings before it shows the control.
+    template <typename View, typename Widget, typename ControlType, typename... ViewArgs>
+    Widget* Show(ControlType& control, Widget* widget, ViewArgs&&... viewArgs);
     // Builds a dialog's window, if it is still waiting, and answers it.
     FormWindow* Built(const Form& form, FormWindow* const& window);
 
@@ -90,13 +107,19 @@ private:
     KeyMouseSink keySink_;
 };
 
-template <typename View, typename... Args>
-View* QtSkin::Add(Args&&... args) {
-    auto view = std::make_unique<View>(std::forward<Args>(args)...);
+template <typename Widget, typename View, typename ControlType, typename... ViewArgs>
+Widget* QtSkin::Make(ControlType& control, QWidget* parent, ViewArgs&&... viewArgs) {
+    return Show<View>(control, new Widget(parent), std::forward<ViewArgs>(viewArgs)...);
+}
+
+template <typename View, typename Widget, typename ControlType, typename... ViewArgs>
+Widget* QtSkin::Show(ControlType& control, Widget* widget, ViewArgs&&... viewArgs) {
+    widget->setObjectName(ObjectNameOf(control));
+    auto view = std::make_unique<View>(control, widget, std::forward<ViewArgs>(viewArgs)...);
     View* raw = view.get();
     views_.push_back(std::move(view));
     raw->SyncAll();
-    return raw;
+    return widget;
 }
 
 }  // namespace tpb::qt

@@ -8,6 +8,14 @@
 
 #include "app/Program.h"
 #include "platform/Keys.h"
+#include "skin/ButtonView.h"
+#include "skin/CheckBoxView.h"
+#include "skin/ClickLabel.h"
+#include "skin/ContainerView.h"
+#include "skin/ImageView.h"
+#include "skin/LabelView.h"
+#include "skin/LinkLabelView.h"
+#include "skin/ListBoxView.h"
 #include "skin/QtPlatform.h"
 #include "skin/QtSkin.h"
 
@@ -52,21 +60,16 @@ void QtSkin::BuildAbout() {
     };
     DefaultAndCancel(aboutWindow_, about.cmdOk, about.cmdOk);
     QWidget* client = aboutWindow_->Client();
-    auto named = [](QWidget* widget, const Control& control) {
-        widget->setObjectName(ToQString(control.Name()));
-        return widget;
-    };
-    Add<LabelView>(about.lblProduct, static_cast<QLabel*>(named(new QLabel(client), about.lblProduct)));
-    Add<LabelView>(about.lblCompany, static_cast<QLabel*>(named(new QLabel(client), about.lblCompany)));
-    auto* frame = static_cast<QGroupBox*>(named(new QGroupBox(client), about.fraAbout));
-    Add<ContainerView>(about.fraAbout, frame);
-    Add<LabelView>(about.lblWordVersion, static_cast<QLabel*>(named(new QLabel(frame), about.lblWordVersion)));
-    Add<LabelView>(about.lblVersion, static_cast<QLabel*>(named(new QLabel(frame), about.lblVersion)));
-    Add<ImageView>(about.imgProductIcon, static_cast<ClickLabel*>(named(new ClickLabel(frame), about.imgProductIcon)));
-    Add<ImageView>(about.imgCompanyIcon, static_cast<ClickLabel*>(named(new ClickLabel(frame), about.imgCompanyIcon)));
-    Add<LinkLabelView>(about.lblWebLink, static_cast<ClickLabel*>(named(new ClickLabel(frame), about.lblWebLink)));
-    Add<LabelView>(about.lblTranslation, static_cast<QLabel*>(named(new QLabel(frame), about.lblTranslation)));
-    Add<ButtonView>(about.cmdOk, static_cast<QPushButton*>(named(new QPushButton(client), about.cmdOk)));
+    Make<QLabel, LabelView>(about.lblProduct, client);
+    Make<QLabel, LabelView>(about.lblCompany, client);
+    auto* frame = Make<QGroupBox, ContainerView>(about.fraAbout, client);
+    Make<QLabel, LabelView>(about.lblWordVersion, frame);
+    Make<QLabel, LabelView>(about.lblVersion, frame);
+    Make<ClickLabel, ImageView>(about.imgProductIcon, frame);
+    Make<ClickLabel, ImageView>(about.imgCompanyIcon, frame);
+    Make<ClickLabel, LinkLabelView>(about.lblWebLink, frame);
+    Make<QLabel, LabelView>(about.lblTranslation, frame);
+    Make<QPushButton, ButtonView>(about.cmdOk, client);
 }
 
 void QtSkin::BuildUninstall() {
@@ -82,18 +85,10 @@ void QtSkin::BuildUninstall() {
     };
     DefaultAndCancel(uninstallWindow_, uninstall.cmdCancel, uninstall.cmdCancel);
     QWidget* client = uninstallWindow_->Client();
-    auto* frame = new QGroupBox(client);
-    frame->setObjectName("fraRemovalOptions");
-    Add<ContainerView>(uninstall.fraRemovalOptions, frame);
-    auto* willBeBack = new QCheckBox(frame);
-    willBeBack->setObjectName("chkWillBeBack");
-    Add<CheckBoxView>(uninstall.chkWillBeBack, willBeBack);
-    auto* remove = new QPushButton(client);
-    remove->setObjectName("cmdRemove");
-    Add<ButtonView>(uninstall.cmdRemove, remove);
-    auto* cancel = new QPushButton(client);
-    cancel->setObjectName("cmdCancel");
-    Add<ButtonView>(uninstall.cmdCancel, cancel);
+    auto* frame = Make<QGroupBox, ContainerView>(uninstall.fraRemovalOptions, client);
+    Make<QCheckBox, CheckBoxView>(uninstall.chkWillBeBack, frame);
+    Make<QPushButton, ButtonView>(uninstall.cmdRemove, client);
+    auto* cancel = Make<QPushButton, ButtonView>(uninstall.cmdCancel, client);
     cancel->setDefault(true);
 }
 
@@ -115,19 +110,10 @@ void QtSkin::BuildSelectLC() {
     };
     DefaultAndCancel(selectLCWindow_, chooser.cmdOK, chooser.cmdCancel);
     QWidget* client = selectLCWindow_->Client();
-    auto* label = new QLabel(client);
-    label->setObjectName("lblSelect");
-    Add<LabelView>(chooser.lblSelect, label);
-    auto* list = new QListWidget(client);
-    list->setObjectName("lstConfigurations");
-    Add<ListBoxView>(chooser.lstConfigurations, list);
-    auto* ok = new QPushButton(client);
-    ok->setObjectName("cmdOK");
-    ok->setDefault(true);
-    Add<ButtonView>(chooser.cmdOK, ok);
-    auto* cancel = new QPushButton(client);
-    cancel->setObjectName("cmdCancel");
-    Add<ButtonView>(chooser.cmdCancel, cancel);
+    Make<QLabel, LabelView>(chooser.lblSelect, client);
+    Make<QListWidget, ListBoxView>(chooser.lstConfigurations, client);
+    Make<QPushButton, ButtonView>(chooser.cmdOK, client)->setDefault(true);
+    Make<QPushButton, ButtonView>(chooser.cmdCancel, client);
 }
 
 }  // namespace tpb::qt

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QString>
 #include <QTransform>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -112,6 +113,10 @@ int ButtonsOf(Qt::MouseButtons buttons) {
 
 float TwipsX(double pixels) { return static_cast<float>(PixelsToTwipsX(pixels)); }
 float TwipsY(double pixels) { return static_cast<float>(PixelsToTwipsY(pixels)); }
+
+QString ObjectNameOf(const Control& control) {
+    return ToQString(control.Index() < 0 ? control.Name() : control.Name() + std::to_string(control.Index()));
+}
 
 QString MnemonicText(const std::string& text) { return ToQString(text); }
 

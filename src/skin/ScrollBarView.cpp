@@ -1,7 +1,9 @@
-#include "skin/QtViews.h"
+#include "skin/ScrollBarView.h"
 
 #include <QAbstractSlider>
 #include <QSignalBlocker>
+
+#include "skin/QtViews.h"
 
 namespace tpb::qt {
 

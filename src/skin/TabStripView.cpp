@@ -1,7 +1,9 @@
-#include "skin/QtViews.h"
+#include "skin/TabStripView.h"
 
 #include <QSignalBlocker>
 #include <QTabBar>
+
+#include "skin/QtViews.h"
 
 namespace tpb::qt {
 

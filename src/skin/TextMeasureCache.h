@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Controls.h"
+#include "platform/controls/Control.h"
 
 namespace tpb::qt {
 

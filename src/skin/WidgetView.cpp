@@ -1,8 +1,9 @@
-#include "skin/QtViews.h"
+#include "skin/WidgetView.h"
 
 #include <QWidget>
 
 #include "skin/QtPlatform.h"
+#include "skin/QtViews.h"
 
 namespace tpb::qt {
 
@@ -19,9 +20,8 @@ void WidgetView::OnChanged(Aspect aspect) {
 }
 
 void WidgetView::SyncAll() {
-    for (Aspect a : {Aspect::Geometry, Aspect::Font, Aspect::Caption, Aspect::Value, Aspect::Image,
-                     Aspect::BackColor, Aspect::Enabled, Aspect::Pointer, Aspect::ToolTip, Aspect::Items,
-                     Aspect::Visible}) {
+    for (Aspect a : {Aspect::Geometry, Aspect::Font, Aspect::Caption, Aspect::Value, Aspect::Image, Aspect::BackColor,
+                     Aspect::Enabled, Aspect::Pointer, Aspect::ToolTip, Aspect::Items, Aspect::Visible}) {
         OnChanged(a);
     }
 }

@@ -1,0 +1,69 @@
+#include "platform/controls/Form.h"
+
+#include <algorithm>
+
+#include "platform/Numbers.h"
+
+namespace tpb {
+
+void Form::Take(const WindowGeometry& g, bool runResize) {
+    const bool sizeChanged =
+        g.width != Width() || g.height != Height() || g.clientWidth != clientWidth_ || g.clientHeight != clientHeight_;
+    clientWidth_ = g.clientWidth;
+    clientHeight_ = g.clientHeight;
+    // The window system already holds this geometry; only the state follows.
+    IControlView* view = View();
+    AttachView(nullptr);
+    Control::Move(g.left, g.top, g.width, g.height);
+    AttachView(view);
+    if (sizeChanged && runResize && Resize) Resize();
+}
+
+void Form::MoveWindow(double left, double top, double width, double height) {
+    const float l = SnapX(left), t = SnapY(top);
+    const float w = std::max(0.0f, SnapX(width)), h = std::max(0.0f, SnapY(height));
+    WindowGeometry g;
+    if (window_ != nullptr) {
+        g = window_->RequestGeometry(l, t, w, h);
+    } else {
+        // No window system: the window gets what it asks for.
+        g = {l, t, w, h, w - (Width() - clientWidth_), h - NonClientHeight()};
+    }
+    Take(g, true);
+}
+
+void Form::SetClientSize(double width, double height) {
+    const float w = std::max(0.0f, SnapX(width)), h = std::max(0.0f, SnapY(height));
+    WindowGeometry g;
+    if (window_ != nullptr) {
+        g = window_->RequestClientSize(w, h);
+    } else {
+        g = {Left(), Top(), w + (Width() - clientWidth_), h + NonClientHeight(), w, h};
+    }
+    Take(g, true);
+}
+
+void Form::UserResized(const WindowGeometry& geometry, WindowState state) {
+    const bool stateChanged = state != state_;
+    state_ = state;
+    const bool sizeChanged = geometry.width != Width() || geometry.height != Height() ||
+                             geometry.clientWidth != clientWidth_ || geometry.clientHeight != clientHeight_;
+    Take(geometry, false);
+    if ((stateChanged || sizeChanged) && Resize) Resize();
+}
+
+void Form::UserMoved(float left, float top) {
+    IControlView* view = View();
+    AttachView(nullptr);
+    Control::Move(left, top, Width(), Height());
+    AttachView(view);
+}
+
+void Form::SetWindowState(WindowState state) {
+    if (state_ == state) return;
+    state_ = state;
+    Notify(Aspect::WindowState);
+    if (Resize) Resize();
+}
+
+}  // namespace tpb

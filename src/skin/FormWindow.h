@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "platform/controls/Form.h"
+
+class QMenuBar;
+
+namespace tpb::qt {
+
+// A top-level window with an optional menu bar above its client area.
+class FormWindow : public QWidget, public IWindowView {
+    Q_OBJECT
+public:
+    FormWindow(Form& form, bool withMenuBar, QWidget* parent, Qt::WindowFlags flags);
+    ~FormWindow() override;
+
+    QWidget* Client() const { return client_; }
+    QMenuBar* MenuBar() const { return menuBar_; }
+    // The user cannot change the window's size.
+    void SetFixedBorder(bool fixed) { fixedBorder_ = fixed; }
+
+    void OnChanged(Aspect aspect) override;
+    WindowGeometry RequestGeometry(float left, float top, float width, float height) override;
+    WindowGeometry RequestClientSize(float clientWidth, float clientHeight) override;
+    // The lock freezes the client area; freezing the top-level window itself
+    // would lose the first expose of a window that was just shown.
+    void SetUpdatesEnabled(bool enabled) override { client_->setUpdatesEnabled(enabled); }
+
+    // Asked before the window closes; spontaneous when the window system
+    // asks (the user), not the program. Returns true to keep it open.
+    std::function<bool(bool spontaneous)> onClose;
+    std::function<void(int keyCode, int shift)> onKeyDown;
+    std::function<void(int keyCode, int shift)> onKeyUp;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    int MenuHeight() const;
+    QMargins Decoration() const;
+    WindowGeometry CurrentGeometry() const;
+    void LayOutClient();
+    void ReportToForm();
+    void FocusLastControl();
+
+    Form& form_;
+    QMenuBar* menuBar_ = nullptr;
+    // The menu bar's height as last measured; -1 when it must be measured.
+    mutable int menuHeight_ = -1;
+    QWidget* client_ = nullptr;
+    bool applying_ = false;
+    bool fixedBorder_ = false;
+    // The form's pointer waits until the window shows.
+    bool pointerPending_ = false;
+};
+
+}  // namespace tpb::qt

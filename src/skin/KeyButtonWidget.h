@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+#include <functional>
+
+#include "platform/controls/CommandButton.h"
+
+class QRubberBand;
+
+namespace tpb::qt {
+
+// What a key of the layout tells the layout window: mouse presses, moves
+// and releases in twips relative to the key, and drops of a dragged key.
+struct KeyMouseSink {
+    std::function<void(int key, int button, int shift, float x, float y)> down, move, up;
+    std::function<void(int key, int keyCode, int shift)> keyDown;  // a key pressed, never an auto-repeat
+    std::function<void(int key, int keyCode, int shift)> keyUp;    // a key released, never an auto-repeat
+    std::function<void(int target, int source, float x, float y)> dropOnKey;
+    std::function<void(int source, float x, float y)> dropOnSurface;
+    std::function<bool(int key)> dragging;  // a drag of this key is under way
+    std::function<void()> dragEnded;
+};
+
+// A key of the layout: a graphical push button with a background colour, a
+// picture with a transparent background, or a caption. While the program
+// drags it, an outline follows the pointer and the key stays put.
+class KeyButtonWidget : public QWidget {
+    Q_OBJECT
+public:
+    KeyButtonWidget(CommandButton& key, int index, QWidget* surface, const KeyMouseSink* sink);
+    // A key's place in the tab order changed.
+    void TabOrderChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void MoveOutline(const QPoint& globalPos);
+    void Drop(const QPoint& globalPos);
+
+    CommandButton& key_;
+    int index_;
+    QWidget* surface_;
+    const KeyMouseSink* sink_;
+    QPoint grip_;
+    QRubberBand* outline_ = nullptr;
+};
+
+}  // namespace tpb::qt
