@@ -174,32 +174,17 @@ bool frmDesigner::SetMinKeySize(bool strict) {
     return true;
 }
 
-void frmDesigner::TakeResizeCopy() {
-    ResizeCopyWindowHeight = Me.Height();
-    ResizeCopyWindowWidth = Me.Width();
-    ResizeCopySurfaceHeight = Frame.Height();
-    ResizeCopySurfaceWidth = Frame.Width();
-    for (KeyIndex k = 0; k < KeyCount; ++k) {
-        const LayoutKey& key = ctlcmdkeys[k];
-        ResizeCopy[k] = {KeyGeometry::Of(key), static_cast<std::int16_t>(RoundHalfEven(key.Font().size))};
-    }
-}
+void frmDesigner::TakeResizeCopy() { resizeCopy_.Take(doc_); }
 
 void frmDesigner::RestoreResizeCopy() {
     const StateGuard restoring = state_.RestoringCopy();
     {
         // The window goes back without scaling anything again.
         const StateGuard guard = state_.HoldResizes();
-        Me.SetWindowHeight(ResizeCopyWindowHeight);
-        Me.SetWindowWidth(ResizeCopyWindowWidth);
+        Me.SetWindowHeight(resizeCopy_.WindowSize().height);
+        Me.SetWindowWidth(resizeCopy_.WindowSize().width);
     }
-    Frame.Move(Frame.Left(), Frame.Top(), ResizeCopySurfaceWidth, ResizeCopySurfaceHeight);
-    for (KeyIndex k = 0; k < KeyCount; ++k) {
-        LayoutKey& key = ctlcmdkeys[k];
-        const ResizeCopyEntry& e = ResizeCopy[k];
-        key.SetFontSize(e.fontSize);
-        e.ApplyTo(key);
-    }
+    resizeCopy_.RestoreSurfaceAndKeys(doc_);
 }
 
 void frmDesigner::KeepOnScreen() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "designer/DesignerState.h"
+#include "designer/ResizeCopy.h"
 #include "keycaps/KeyCheckBoxes.h"
 #include "model/LayoutDocument.h"
 #include "platform/Controls.h"
@@ -197,14 +198,8 @@ public:
     void KeepArrowMargin(KeyIndex key, int keyCode);
 
     // --- scaling with the window (Scaling.cpp) --------------------------------
-    // Copies of the window, the surface and every key, taken before a scaled
-    // resize while the design size is set by hand, to take it back exactly.
-    struct ResizeCopyEntry : KeyGeometry {
-        std::int16_t fontSize = 0;
-    };
-    std::array<ResizeCopyEntry, KeyCount> ResizeCopy{};
-    float ResizeCopyWindowWidth = 0, ResizeCopyWindowHeight = 0;
-    float ResizeCopySurfaceWidth = 0, ResizeCopySurfaceHeight = 0;
+    // Copies the window, the surface and every key before a scaled resize
+    // while the design size is set by hand, and takes the resize back exactly.
     void TakeResizeCopy();
     void RestoreResizeCopy();
     // Moves the window back onto the screen, keeping its size: up when its
@@ -264,6 +259,7 @@ private:
     void DragRubberBand(float px, float py, bool fromSurface);
     void EndRubberBand(int button, float px, float py, bool onKey);
 
+    ResizeCopy resizeCopy_;
     LayoutDocument& doc_;
     Platform& platform_;
     GroupSelection& selection_;
