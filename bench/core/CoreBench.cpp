@@ -9,6 +9,7 @@
 // error instead of timing nothing.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -125,7 +126,7 @@ void DropWithAlignment(benchmark::State& state, int option) {
     auto drop = [&](float left) {
         program.designer.ctlcmdkeys_MouseDown(moved, MouseButton::Left, 0, gripX, gripY);
         program.designer.Frame_DragDrop(moved, left + gripX, bottom + 60 + gripY);
-        program.designer.DragInProgress = false;
+        program.designer.State().EndDrag();
     };
     const int beeps = p->platform.beeps;
     const float rowTop = key.Top();
@@ -138,6 +139,47 @@ void DropWithAlignment(benchmark::State& state, int option) {
 }
 BENCHMARK_CAPTURE(DropWithAlignment, automatic, 0)->Apply(KeyCounts);
 BENCHMARK_CAPTURE(DropWithAlignment, protected, 2)->Apply(KeyCounts);
+
+// Undo and Redo of a key drag with a full history of 100 drags. The
+// counters give the memory of the full history: what it holds by its own
+// count, and what the heap grew by while it filled.
+void UndoRedoFullHistory(benchmark::State& state) {
+    auto p = FreshLayout(state);
+    Program& program = *p->program;
+    frmDesigner& designer = program.designer;
+    KeyIndex moved = -1;
+    for (KeyIndex k = 0; k < CheckBoxCount; ++k) {
+        if (program.doc.keys[static_cast<std::size_t>(k)].Visible()) moved = k;
+    }
+    const LayoutKey& key = program.doc.keys[static_cast<std::size_t>(moved)];
+    const float gripX = key.Width() / 2, gripY = key.Height() / 2;
+    designer.ClearHistory();
+    const int levels = designer.History().Levels();
+    const std::size_t heapBefore = mallinfo2().uordblks;
+    for (int i = 0; i < levels; ++i) {
+        designer.ctlcmdkeys_MouseDown(moved, MouseButton::Left, 0, gripX, gripY);
+        designer.Frame_DragDrop(moved, 600 + 30.0f * static_cast<float>(i % 50) + gripX, 6000 + gripY);
+        designer.State().EndDrag();
+    }
+    const std::size_t heapAfter = mallinfo2().uordblks;
+    if (designer.History().UndoCount() != static_cast<std::size_t>(levels)) Fail(state, "the history is not full");
+    const int beeps = p->platform.beeps;
+    const float left = key.Left();
+    designer.mnuUndo.UserClick();
+    if (key.Left() == left) Fail(state, "undo moved nothing");
+    designer.mnuRedo.UserClick();
+    for (auto _ : state) {
+        designer.mnuUndo.UserClick();
+        designer.mnuRedo.UserClick();
+    }
+    CheckNotRefused(state, p->platform, beeps, "undo and redo");
+    if (key.Left() != left) Fail(state, "redo did not put the drag back");
+    SetKeys(state);
+    state.counters["entries"] = static_cast<double>(levels);
+    state.counters["history_kB"] = static_cast<double>(designer.History().MemoryBytes()) / 1024.0;
+    state.counters["heap_kB"] = static_cast<double>(heapAfter - heapBefore) / 1024.0;
+}
+BENCHMARK(UndoRedoFullHistory)->Apply(KeyCounts);
 
 // The keyboard sizes Tapboard uses, from the layout as designed.
 void ComputeKeyboardSizes(benchmark::State& state) {
@@ -194,7 +236,7 @@ void GroupTool(benchmark::State& state, Tool tool, int index, int expandMethod) 
         const float gripX = key.Width() / 2, gripY = key.Height() / 2;
         program.designer.ctlcmdkeys_MouseDown(k, MouseButton::Left, 0, gripX, gripY);
         program.designer.Frame_DragDrop(k, key.Left() + gripX, key.Top() + gripY);
-        program.designer.DragInProgress = false;
+        program.designer.State().EndDrag();
     }
     if (static_cast<int>(program.selection.SelectedKeys.size()) != state.range(0)) {
         Fail(state, "not every key was selected");

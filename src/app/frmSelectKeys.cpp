@@ -131,12 +131,9 @@ void frmSelectKeys::BuildPages() {
 
 Container& frmSelectKeys::CheckBoxContainer(KeyIndex key) {
     switch (KeyCatalogue::Entry(key).checkBox.page) {
-        case CheckBoxPage::Additional:
-            return Page[Pages::Additional - 1];
-        case CheckBoxPage::Extended:
-            return fraExtended;
-        default:
-            return Page[Pages::Keys - 1];
+        case CheckBoxPage::Additional: return Page[Pages::Additional - 1];
+        case CheckBoxPage::Extended: return fraExtended;
+        default: return Page[Pages::Keys - 1];
     }
 }
 
@@ -201,6 +198,8 @@ StartResult frmSelectKeys::Form_Load() {
 // menus. Then the messages file, whose texts everything after it uses.
 void frmSelectKeys::ReadStartSettings() {
     program_.folders = DeriveFolders(program_.platform, program_.tips);
+    program_.designer.SetUndoLevels(EditHistory::LevelsFromSetting(program_.platform.GetSetting(
+        DesignerApp, SettingsSection, "UndoLevels", std::to_string(EditHistory::DefaultLevels))));
     mnuFileToolTips.SetChecked(program_.tips.showToolTips);
     mnuHelpToolTips.SetChecked(program_.tips.showToolTips);
     mnuFileKeyToolTips.SetChecked(program_.tips.showKeyToolTips);
@@ -256,7 +255,8 @@ frmSelectKeys::LayoutPlace frmSelectKeys::PlaceWindows(const ScreenMetrics& scre
         double width = layout.Width();
         if (height > screen.height - 400 - Me.Height()) height = screen.height - 400 - Me.Height();
         if (width > screen.width - 400) width = screen.width - 400;
-        if (height != layout.Height() || width != layout.Width()) layout.MoveWindow(layout.Left(), layout.Top(), width, height);
+        if (height != layout.Height() || width != layout.Width())
+            layout.MoveWindow(layout.Left(), layout.Top(), width, height);
     }
     LayoutPlace place;
     place.top = Me.Top() + Me.Height();
@@ -307,7 +307,6 @@ void frmSelectKeys::Form_Resize() {
     program_.designer.Me.SetVisible(Me.State() != WindowState::Minimized);
 }
 
-
 void frmSelectKeys::Quit() {
     // Each step runs even if one before it could not be completed.
     DestroyToolTips();
@@ -322,7 +321,7 @@ void frmSelectKeys::Form_KeyUp(int keyCode, int shift) {
         program_.Beep();
         return;
     }
-    if (keyCode == KeyCode::Z) {
+    if (designer.IsHistoryKey(keyCode, shift)) {
         designer.Form_KeyUp(keyCode, shift);
         return;
     }
@@ -334,17 +333,10 @@ void frmSelectKeys::TabStrip1_KeyUp(int keyCode, int shift) { RunFileShortcut(ke
 bool frmSelectKeys::RunFileShortcut(int keyCode, int shift) {
     if (shift != ShiftState::Ctrl) return false;
     switch (keyCode) {
-        case KeyCode::S:
-            mnuFileSave_Click();
-            return true;
-        case KeyCode::N:
-            mnuFileNew_Click();
-            return true;
-        case KeyCode::O:
-            mnuFileOpen_Click();
-            return true;
-        default:
-            return false;
+        case KeyCode::S: mnuFileSave_Click(); return true;
+        case KeyCode::N: mnuFileNew_Click(); return true;
+        case KeyCode::O: mnuFileOpen_Click(); return true;
+        default: return false;
     }
 }
 
@@ -361,8 +353,7 @@ void frmSelectKeys::LockMainWindow() {
     mnuOptions.SetEnabled(false);
     TabStrip1.SetEnabled(false);
     for (Container& page : Page) page.SetEnabled(false);
-    SavedUndoEnabled = program_.designer.mnuUndo.Enabled();
-    program_.designer.mnuUndo.SetEnabled(false);
+    program_.designer.LockHistory(true);
     Locked = true;
 }
 
@@ -371,11 +362,9 @@ void frmSelectKeys::UnlockMainWindow() {
     mnuOptions.SetEnabled(true);
     TabStrip1.SetEnabled(true);
     for (Container& page : Page) page.SetEnabled(true);
-    program_.designer.mnuUndo.SetEnabled(SavedUndoEnabled);
+    program_.designer.LockHistory(false);
     Locked = false;
 }
-
-
 
 // "Show ToolTips": both menus carry the same mark; turning tooltips off turns
 // key tooltips off as well.
@@ -468,6 +457,5 @@ void frmSelectKeys::SelectDesignModeOption() {
     KeyClickGuardScope guard(program_.doc);
     chkShow[0].SetValue(true);
 }
-
 
 }  // namespace tpb

@@ -81,8 +81,8 @@ public:
     // --- controls --------------------------------------------------------------
     Form Me;
 
-    MenuItem mnuFile, mnuFileNew, mnuFileOpen, mnuFileSep1, mnuFileCancel, mnuFileSep2, mnuFileSave,
-        mnuFileSaveAs, mnuFileSep3, mnuFileToolTips, mnuFileKeyToolTips, mnuFileSep4, mnuFileExit;
+    MenuItem mnuFile, mnuFileNew, mnuFileOpen, mnuFileSep1, mnuFileCancel, mnuFileSep2, mnuFileSave, mnuFileSaveAs,
+        mnuFileSep3, mnuFileToolTips, mnuFileKeyToolTips, mnuFileSep4, mnuFileExit;
     MenuItem mnuOptions, mnuOptionsNoKaps, mnuOptionsLC, mnuOptionsSep1;
     MenuItem mnuHelp, mnuHelpToolTips, mnuHelpKeyToolTips, mnuHelpSep1, mnuHelpTopics, mnuHelpAbout;
     // The menus of the menu bar, left to right.
@@ -101,7 +101,6 @@ public:
     // --- state -----------------------------------------------------------------
     int CurrentPage = Pages::Keys;
     // The Enabled state of "Undo Last Change" while the window is locked.
-    bool SavedUndoEnabled = false;
     bool Locked = false;
 
     // --- start and end ---------------------------------------------------------
@@ -263,12 +262,13 @@ private:
     std::array<LabelToolTip, 5> GroupLabels();
     void ReadCurrentConfiguration();
     void BuildSelectPage();
-    void SnapshotSelectedGroup();
+    void SnapshotSelectedGroup(EditChange change);
     bool BeginSelectionToggle(CheckBox& toggle, CheckBox& other);
     void BuildGroupTools();
     void BuildExpandFrame();
     // What every group tool does first; false when there is no group.
-    bool GroupToolPrelude();
+    bool GroupToolPrelude(EditChange change);
+    void EndGroupTool();
     GroupToolContext ToolContext();
     void BuildAdvancedPage();
     void BuildSpacingControls();

@@ -27,8 +27,7 @@ void frmSelectKeys::RefreshLetterBoxes() {
 
 bool frmSelectKeys::GuardUnsavedChanges() {
     if (!program_.doc.Changed) return true;
-    switch (program_.MsgBox(program_.prompts[Prompt::Save], MsgButtons::YesNoCancel,
-                            MsgIcon::Question)) {
+    switch (program_.MsgBox(program_.prompts[Prompt::Save], MsgButtons::YesNoCancel, MsgIcon::Question)) {
         case MsgResult::Yes:
             // Changes are never thrown away: a save that was cancelled or
             // failed stops the command.
@@ -65,7 +64,8 @@ void frmSelectKeys::mnuFileNew_Click() {
     program_.designer.ConfigureControlClear();
     if (!GuardUnsavedChanges()) return;
     NewLayout();
-    program_.designer.mnuUndo.SetEnabled(false);
+    program_.designer.ClearHistory();
+    program_.designer.MarkSaved();
     program_.designer.FocusIfVisible();
 }
 
@@ -118,8 +118,7 @@ void frmSelectKeys::OpenFile(const std::string& path) {
         RefreshLetterBoxes();
     } else {
         program_.platform.LogError("cannot read " + path + ": " + read.reason);
-        program_.MsgBox(program_.prompts[Prompt::Read],
-                        MsgButtons::OK, MsgIcon::Error);
+        program_.MsgBox(program_.prompts[Prompt::Read], MsgButtons::OK, MsgIcon::Error);
         if (!previous.empty() && program_.layoutFile.Read(previous)) {
             doc.FileName = previous;
             mnuFileCancel.SetEnabled(true);
@@ -129,19 +128,23 @@ void frmSelectKeys::OpenFile(const std::string& path) {
         mnuFileCancel.SetEnabled(false);
     }
     RefreshCaption();
-    program_.designer.mnuUndo.SetEnabled(false);
+    program_.designer.ClearHistory();
     // A layout that had to shrink to fit this screen differs from its file.
     doc.Changed = program_.layoutFile.LastReadRescaled();
+    if (!doc.Changed) program_.designer.MarkSaved();
 }
 
 bool frmSelectKeys::WriteTo(const std::string& target) {
     LayoutDocument& doc = program_.doc;
-    program_.designer.mnuUndo.SetEnabled(false);
+    frmDesigner& designer = program_.designer;
+    // Nothing is undone while the writer shows the layout at another size.
+    designer.LockHistory(true);
     const IoStatus written = program_.layoutFile.Write(target);
     if (written) {
         doc.FileName = target;
         mnuFileCancel.SetEnabled(true);
         doc.Changed = false;
+        designer.NoteSaved(target);
     } else {
         // A layout that could not be written is still unsaved, and the file
         // on the disk is still the old one.
@@ -151,7 +154,9 @@ bool frmSelectKeys::WriteTo(const std::string& target) {
                         MsgButtons::OK, MsgIcon::Error);
     }
     RefreshCaption();
-    program_.designer.mnuUndo.SetEnabled(false);
+    // One level ends with saving; a history goes on.
+    if (designer.History().SingleLevel()) designer.ClearHistory();
+    designer.LockHistory(false);
     return static_cast<bool>(written);
 }
 
@@ -185,23 +190,27 @@ void frmSelectKeys::mnuFileCancel_Click() {
     LayoutDocument& doc = program_.doc;
     frmDesigner& designer = program_.designer;
     designer.ConfigureControlClear();
-    if (program_.MsgBox(program_.prompts[Prompt::Cancel],
-                        MsgButtons::OKCancel, MsgIcon::Question) != MsgResult::OK) {
+    if (program_.MsgBox(program_.prompts[Prompt::Cancel], MsgButtons::OKCancel, MsgIcon::Question) != MsgResult::OK) {
         return;
     }
-    designer.TakeSnapshot();
-    designer.mnuUndo.SetEnabled(true);
+    UndoSnapshot before = TakeSnapshot(doc, program_.selection);
+    designer.TakeSnapshot(EditChange::CancelAllChanges);
     const std::string file = doc.FileName;
     const IoStatus read = program_.layoutFile.Read(file);
-    if (!read && !file.empty()) {
-        program_.platform.LogError("cannot read " + file + ": " + read.reason);
-        program_.MsgBox(program_.prompts[Prompt::Read],
-                        MsgButtons::OK, MsgIcon::Error);
-        doc.FileName = "";
+    if (read) {
+        // The layout is its file again; the changes before are gone.
+        designer.KeepNewestChangeOnly();
+        designer.MarkSaved();
+    } else {
+        if (!file.empty()) {
+            program_.platform.LogError("cannot read " + file + ": " + read.reason);
+            program_.MsgBox(program_.prompts[Prompt::Read], MsgButtons::OK, MsgIcon::Error);
+            doc.FileName = "";
+        }
+        // A read that failed has reset the layout as New does, whose options
+        // end what could be undone; this command stays undoable.
+        if (!designer.History().CanUndo()) designer.RecordChange(std::move(before), EditChange::CancelAllChanges);
     }
-    // A read that failed has reset the layout as New does, whose options
-    // disable undo; this command stays undoable whatever the read did.
-    designer.mnuUndo.SetEnabled(true);
     RefreshCaption();
     designer.FocusIfVisible();
 }

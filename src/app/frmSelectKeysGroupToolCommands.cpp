@@ -4,7 +4,7 @@
 
 namespace tpb {
 
-bool frmSelectKeys::GroupToolPrelude() {
+bool frmSelectKeys::GroupToolPrelude(EditChange change) {
     frmDesigner& designer = program_.designer;
     program_.DoEvents();
     designer.FocusIfVisible();
@@ -12,8 +12,7 @@ bool frmSelectKeys::GroupToolPrelude() {
         program_.Beep();
         return false;
     }
-    designer.TakeSnapshot();
-    designer.mnuUndo.SetEnabled(true);
+    designer.TakeSnapshot(change);
     program_.doc.Changed = true;
     return true;
 }
@@ -32,39 +31,48 @@ GroupToolContext frmSelectKeys::ToolContext() {
     };
 }
 
-void frmSelectKeys::Align_Click(int index) {
-    if (!GroupToolPrelude()) return;
-    AlignEdges(program_.doc, program_.selection, index, true);
+// The template key comes to the top; a tool that moved nothing leaves no
+// trace in the history.
+void frmSelectKeys::EndGroupTool() {
     program_.doc.keys[program_.selection.TemplateKey()].ZOrder();
+    program_.designer.SettleChange();
+}
+
+void frmSelectKeys::Align_Click(int index) {
+    if (!GroupToolPrelude(NthChange(EditChange::AlignLeft, index))) return;
+    AlignEdges(program_.doc, program_.selection, index, true);
+    EndGroupTool();
 }
 
 void frmSelectKeys::Adjust_Click(int index) {
-    if (!GroupToolPrelude()) return;
+    if (!GroupToolPrelude(NthChange(EditChange::AdjustHeight, index))) return;
     AdjustSize(program_.doc, program_.selection, index);
-    program_.doc.keys[program_.selection.TemplateKey()].ZOrder();
+    EndGroupTool();
 }
 
 void frmSelectKeys::SpaceAlign_Click(int index) {
-    if (!GroupToolPrelude()) return;
+    if (!GroupToolPrelude(NthChange(EditChange::CompressColumnLeft, index))) return;
     AlignEdges(program_.doc, program_.selection, index, false);
     GroupToolContext context = ToolContext();
     SpaceRow(context, index == Edge::Top || index == Edge::Bottom);
-    program_.doc.keys[program_.selection.TemplateKey()].ZOrder();
+    EndGroupTool();
 }
 
 void frmSelectKeys::SpaceFill_Click(int index) {
-    if (!GroupToolPrelude()) return;
+    if (!GroupToolPrelude(NthChange(EditChange::ExpandColumnLeft, index))) return;
     AlignEdges(program_.doc, program_.selection, index, false);
     GroupToolContext context = ToolContext();
     FillRow(context, index == Edge::Top || index == Edge::Bottom, program_.spacing.ExpandMethod);
-    program_.doc.keys[program_.selection.TemplateKey()].ZOrder();
+    EndGroupTool();
 }
 
 void frmSelectKeys::optFillRow_Click(int index) {
     frmDesigner& designer = program_.designer;
-    designer.TakeSnapshot();
-    designer.mnuUndo.SetEnabled(true);
+    // One level forgets the change before; a history keeps it, since the
+    // method itself is not undone.
+    designer.TakeSnapshot(EditChange::ExpandMethod);
     program_.spacing.ExpandMethod = static_cast<std::int16_t>(index);
+    designer.SettleChange();
     Form_Resize();
     program_.DoEvents();
     designer.FocusIfVisible();

@@ -106,7 +106,6 @@ void frmSelectKeys::ApplyInterfaceTexts() {
            {"mnuTPB.AllowShrink", &mnuOptionsAllowResize},
            {"mnuTPB.AllowSmall", &mnuOptionsAllowSmall},
            {"mnuTPB.AllowLarge", &mnuOptionsAllowLarge},
-           {"mnuUndo", &designer.mnuUndo},
            {"mnuHelp", &mnuHelp},
            {"mnuHelpTopics", &mnuHelpTopics},
            {"mnuHelpAbout", &mnuHelpAbout},
@@ -114,6 +113,7 @@ void frmSelectKeys::ApplyInterfaceTexts() {
     // The Help menu's tooltip switches read as the File menu's.
     mnuHelpToolTips.SetCaption(mnuFileToolTips.Caption());
     mnuHelpKeyToolTips.SetCaption(mnuFileKeyToolTips.Caption());
+    designer.ApplyHistoryTexts();
     ApplyToolTipTexts();
     program_.prompts.Fill(program_.messages);
 }

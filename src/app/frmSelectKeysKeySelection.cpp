@@ -67,8 +67,13 @@ void frmSelectKeys::chkKey_Click(KeyIndex index) {
         const StateGuard adding = designer.State().AddingKeyScope();
         program_.DoEvents();
         designer.FocusIfVisible();
-        designer.mnuUndo.SetEnabled(false);
         if (box.Checked()) {
+            // One level cannot take an added key back; a history can.
+            if (designer.History().SingleLevel()) {
+                designer.ClearHistory();
+            } else {
+                designer.TakeSnapshot(EditChange::AddKey);
+            }
             PlaceNewKey(index);
         } else {
             RemoveKey(index);
@@ -173,8 +178,7 @@ void frmSelectKeys::RemoveKey(KeyIndex index) {
     if (sel.SelectedKeys.empty() && sel.SelectAllMode) SelectionAll.SetValue(0);
     // Unchecking a key can be undone.
     doc.ReferenceKey = index;
-    designer.TakeSnapshot();
-    designer.mnuUndo.SetEnabled(true);
+    designer.TakeSnapshot(EditChange::RemoveKey);
     RemoveFromTabOrder(index);
     k.SetVisible(false);
     // The box goes with the Buffer key; a layout file may have hidden it

@@ -4,12 +4,9 @@
 namespace tpb {
 
 // Keeps a group being built for undo before a selection control changes it.
-void frmSelectKeys::SnapshotSelectedGroup() {
+void frmSelectKeys::SnapshotSelectedGroup(EditChange change) {
     const GroupSelection& sel = program_.selection;
-    if (sel.SelectKeysMode && !sel.SelectedKeys.empty()) {
-        program_.designer.TakeSnapshot();
-        program_.designer.mnuUndo.SetEnabled(true);
-    }
+    if (sel.SelectKeysMode && !sel.SelectedKeys.empty()) program_.designer.TakeSnapshot(change);
 }
 
 // What both selection toggles do first: a checked toggle ends the other
@@ -18,7 +15,7 @@ void frmSelectKeys::SnapshotSelectedGroup() {
 bool frmSelectKeys::BeginSelectionToggle(CheckBox& toggle, CheckBox& other) {
     if (program_.doc.KeyClickGuard || program_.designer.State().RestoringResizeCopy()) return false;
     frmDesigner& designer = program_.designer;
-    SnapshotSelectedGroup();
+    SnapshotSelectedGroup(EditChange::ChangeSelection);
     if (toggle.Checked()) {
         if (other.Checked()) {
             designer.ClearSelect();
@@ -51,7 +48,7 @@ void frmSelectKeys::optTemplate_Click(int index) {
     if (program_.doc.KeyClickGuard || program_.designer.State().RestoringResizeCopy()) return;
     GroupSelection& sel = program_.selection;
     frmDesigner& designer = program_.designer;
-    SnapshotSelectedGroup();
+    SnapshotSelectedGroup(EditChange::ChangeTemplate);
     sel.TemplateLast = index != 0;
     if (sel.SelectKeysMode) {
         {

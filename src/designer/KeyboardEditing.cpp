@@ -9,8 +9,7 @@ namespace tpb {
 namespace {
 
 bool IsArrow(int keyCode) {
-    return keyCode == KeyCode::Left || keyCode == KeyCode::Up || keyCode == KeyCode::Right ||
-           keyCode == KeyCode::Down;
+    return keyCode == KeyCode::Left || keyCode == KeyCode::Up || keyCode == KeyCode::Right || keyCode == KeyCode::Down;
 }
 
 // Alt and Ctrl+Alt with an arrow move one edge of the key; every other key
@@ -34,16 +33,12 @@ void frmDesigner::ctlcmdkeys_KeyDown(KeyIndex index, int keyCode, int shift) {
     Form_KeyDown(keyCode, shift);
 }
 
-void frmDesigner::UndoShortcut(int shift) {
-    if (doc_.DisplayMode != 0) {
-        platform_.Beep();
-        return;
-    }
-    // The command runs as a click on it does: only while it is enabled.
-    if (shift == ShiftState::Ctrl) mnuUndo.UserClick();
-}
-
 bool frmDesigner::RunKeyShortcut(int keyCode, int shift) {
+    // Z stops here in every case; Ctrl+Y only when it can redo.
+    if (IsHistoryKey(keyCode, shift)) {
+        HistoryShortcut(keyCode, shift);
+        return true;
+    }
     switch (keyCode) {
         case KeyCode::N:
         case KeyCode::O:
@@ -52,16 +47,11 @@ bool frmDesigner::RunKeyShortcut(int keyCode, int shift) {
             // letter does nothing at all.
             if (owner_ != nullptr) owner_->RunFileShortcut(keyCode, shift);
             return true;
-        case KeyCode::Z:
-            UndoShortcut(shift);
-            return true;
         // F1 has opened Help Topics when it went down: its release moves
         // nothing.
         case KeyCode::F1:
-        case KeyCode::F5:
-            return true;
-        default:
-            return false;
+        case KeyCode::F5: return true;
+        default: return false;
     }
 }
 
@@ -72,8 +62,8 @@ void frmDesigner::Form_KeyUp(int keyCode, int shift) {
         EndManualSizingWait();
         return;
     }
-    if (keyCode == KeyCode::Z) {
-        UndoShortcut(shift);
+    if (IsHistoryKey(keyCode, shift)) {
+        HistoryShortcut(keyCode, shift);
         return;
     }
     if (owner_ != nullptr) owner_->RunFileShortcut(keyCode, shift);
@@ -120,8 +110,9 @@ void frmDesigner::ctlcmdkeys_KeyUp(KeyIndex index, int keyCode, int shift) {
     if (IsResize(keyCode, shift)) {
         if (k.Width() == before.width && k.Height() == before.height) return;
         const int verticalEdge = keyCode == KeyCode::Up ? EdgeTop : keyCode == KeyCode::Down ? EdgeBottom : EdgeNone;
-        const int horizontalEdge =
-            keyCode == KeyCode::Left ? EdgeLeft : keyCode == KeyCode::Right ? EdgeRight : EdgeNone;
+        const int horizontalEdge = keyCode == KeyCode::Left    ? EdgeLeft
+                                   : keyCode == KeyCode::Right ? EdgeRight
+                                                               : EdgeNone;
         FollowTemplateResize(index, before.width, before.height, verticalEdge, horizontalEdge);
         return;
     }
@@ -196,8 +187,7 @@ void frmDesigner::ArrowKeyEdit(KeyIndex key, int keyCode, int shift) {
                 if (k.Height() < GetKeyMinHeight(key)) k.SetHeight(GetKeyMinHeight(key));
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -220,8 +210,7 @@ void frmDesigner::KeepArrowMargin(KeyIndex key, int keyCode) {
         case KeyCode::Down:
             if (k.Top() + k.Height() + spaceY > Frame.Height()) k.SetTop(Frame.Height() - k.Height() - spaceY);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

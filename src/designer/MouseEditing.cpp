@@ -14,7 +14,6 @@ namespace {
 // resizes instead of moving.
 constexpr float EdgeBand = 100;
 
-
 struct Bands {
     bool top, bottom, left, right;
 };
@@ -45,7 +44,8 @@ std::int32_t frmDesigner::KeyMinExtent(KeyIndex index, bool horizontal) const {
         const TextExtent text = platform_.MeasureText(key.Font(), key.Caption());
         measure = RoundHalfEven(horizontal ? text.width : text.height);
     } else if (const Picture& picture = doc_.KeyDesignRecords[index].picture) {
-        const double twips = horizontal ? PixelsToTwipsX(picture->WidthPixels()) : PixelsToTwipsY(picture->HeightPixels());
+        const double twips =
+            horizontal ? PixelsToTwipsX(picture->WidthPixels()) : PixelsToTwipsY(picture->HeightPixels());
         measure = RoundHalfEven(twips * 0.9);
     }
     return std::max(static_cast<std::int32_t>(measure), floor);
@@ -68,11 +68,14 @@ void frmDesigner::ctlcmdkeys_MouseDown(KeyIndex index, int button, int /*shift*/
     }
     if (button != MouseButton::Left) return;
     if (EditingGuard() != EditVerdict::Allow) return;
-    TakeSnapshot();
-    mnuUndo.SetEnabled(true);
+    TakeSnapshot(EditChange::MoveKey);
     if (selection_.SelectKeysMode) ToggleKey(index, false);
     state_.NoteGeometryChanged();
     BeginKeyDrag(index, x, y);
+    if (ResizeEdges.Any()) {
+        history_.RenameNewest(EditChange::ResizeKey);
+        RefreshHistoryMenu();
+    }
 }
 
 void frmDesigner::BeginKeyDrag(KeyIndex key, float x, float y) {
@@ -175,6 +178,7 @@ void frmDesigner::ctlcmdkeys_MouseUp(KeyIndex index, int button, int /*shift*/, 
         if (CapturedKey == index) {
             state_.NoteGeometryChanged();
             ConfigureControlClear();
+            if (!state_.DragInProgress()) SettleChange();
         }
     }
     MouseUpGuard = false;
@@ -191,6 +195,7 @@ void frmDesigner::ctlcmdkeys_DragDrop(KeyIndex index, KeyIndex source, float x, 
     RecordKeyDesign(source);
     ctlcmdkeys[source].ZOrder();
     ConfigureControlClear();
+    SettleChange();
 }
 
 void frmDesigner::Frame_DragDrop(KeyIndex source, float x, float y) {
@@ -202,6 +207,7 @@ void frmDesigner::Frame_DragDrop(KeyIndex source, float x, float y) {
     ctlcmdkeys[source].ZOrder();
     state_.NoteGeometryChanged();
     ConfigureControlClear();
+    SettleChange();
 }
 
 void frmDesigner::MoveControl(KeyIndex cfgCtrl, float x, float y, float cx, float cy) {

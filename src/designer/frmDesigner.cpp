@@ -26,10 +26,21 @@ frmDesigner::frmDesigner(LayoutDocument& doc, Platform& platform, GroupSelection
     SelectBox.SetName("SelectBox");
     SelectBox.bordered = false;
     SelectBox.SetVisible(false);
+    mnuUndoMenu.SetName("mnuUndoMenu");
+    mnuUndoMenu.SetCaption("&Undo");
     mnuUndo.SetName("mnuUndo");
-    mnuUndo.SetCaption("&Undo Last Change");
+    mnuUndo.SetCaption(undoCaption_);
     mnuUndo.SetEnabled(false);
     mnuUndo.Click = [this] { mnuUndo_Click(); };
+    mnuRedo.SetName("mnuRedo");
+    mnuRedo.SetCaption(redoCaption_);
+    mnuRedo.SetEnabled(false);
+    mnuRedo.Click = [this] { mnuRedo_Click(); };
+    // The keys act when they are released, on either window: the menu only
+    // shows them.
+    mnuUndo.shortcutHint = "Ctrl+Z";
+    mnuRedo.shortcutHint = "Ctrl+Y";
+    mnuUndoMenu.items = {&mnuUndo, &mnuRedo};
     Me.Resize = [this] { Form_Resize(); };
 }
 
@@ -75,7 +86,7 @@ void frmDesigner::Form_Load() {
     std::int32_t minKeyHeight = Whole(w);
     if (minKeyHeight > 18 * screen.twipsPerPixelY) minKeyHeight = Whole(18 * screen.twipsPerPixelY);
     state_.SetKeyFloors(minKeyWidth, minKeyHeight);
-    mnuUndo.SetEnabled(false);
+    ClearHistory();
     state_.UnlockWindowSize();
 }
 
@@ -99,22 +110,6 @@ void frmDesigner::ToggleKey(KeyIndex key, bool fromSpaceBar) {
     tpb::ToggleKey(selection_, doc_, selectPage_, key, fromSpaceBar);
 }
 
-void frmDesigner::TakeSnapshot() { Snapshot = tpb::TakeSnapshot(doc_, selection_); }
-
-void frmDesigner::mnuUndo_Click() {
-    // Nothing to put back, or a key is being dragged: its drop comes later.
-    if (!Snapshot || state_.DragInProgress()) return;
-    // A preview shows scaled copies and keeps its size: the layout goes
-    // back to its design first, so that the snapshot is what remains.
-    if (doc_.DisplayMode != 0 && owner_ != nullptr) owner_->ReturnToDesignMode();
-    const std::string fileName = doc_.FileName;
-    RestoreSnapshot(*Snapshot, doc_, selection_, boxes_, selectPage_);
-    doc_.DisplayMode = 0;
-    RecordAllKeysDesign();
-    if (owner_ != nullptr && doc_.FileName != fileName) owner_->RefreshCaption();
-    mnuUndo.SetEnabled(false);
-}
-
 void frmDesigner::InsertByPosition(KeyIndex index, float value) { tpb::InsertByPosition(PositionList, index, value); }
 
 EditVerdict frmDesigner::EditingGuard() {
@@ -129,7 +124,8 @@ EditVerdict frmDesigner::EditingGuard() {
 std::string frmDesigner::ModeCaption(int mode) const {
     switch (mode) {
         case 1: return messages_.LookupMessage("Designer.DefaultSize", designCaption_ + "- Default Size");
-        case 2: return messages_.LookupMessage("Designer.SwitchSize", designCaption_ + "- Switch to Small Key Caps Size");
+        case 2:
+            return messages_.LookupMessage("Designer.SwitchSize", designCaption_ + "- Switch to Small Key Caps Size");
         case 3: return messages_.LookupMessage("Designer.MinimumSize", designCaption_ + "- Minimum Size");
         default: return designCaption_;
     }

@@ -11,16 +11,17 @@
 
 #include "designer/DesignerState.h"
 #include "designer/ResizeCopy.h"
+#include "editing/EditHistory.h"
+#include "editing/GroupTools.h"
+#include "editing/Selection.h"
+#include "editing/SpacingOptions.h"
+#include "editing/Undo.h"
 #include "keycaps/KeyCheckBoxes.h"
 #include "model/LayoutDocument.h"
 #include "platform/Controls.h"
 #include "platform/Keys.h"
 #include "platform/Platform.h"
 #include "texts/Messages.h"
-#include "editing/GroupTools.h"
-#include "editing/Selection.h"
-#include "editing/SpacingOptions.h"
-#include "editing/Undo.h"
 
 namespace tpb {
 
@@ -89,11 +90,13 @@ public:
     void SetOwner(LayoutWindowOwner* owner) { owner_ = owner; }
 
     // --- controls ------------------------------------------------------------
-    Form& Me;                                   // the window itself
-    Container& Frame;                           // the layout surface
+    Form& Me;                                     // the window itself
+    Container& Frame;                             // the layout surface
     std::array<LayoutKey, KeyCount>& ctlcmdkeys;  // one key widget per slot
-    Container SelectBox;                        // draws the rubber band
-    MenuItem mnuUndo;                           // "Undo Last Change"
+    Container SelectBox;                          // draws the rubber band
+    MenuItem mnuUndoMenu;                         // the "Undo" menu
+    MenuItem mnuUndo;                             // "Undo Last Change"
+    MenuItem mnuRedo;                             // "Redo Last Change"
 
     // --- editing state, reset when the window loads --------------------------
     KeyIndex CapturedKey = -1;
@@ -165,14 +168,39 @@ public:
     // --- selection and undo ------------------------------------------------------
     // Selects or unselects a pressed key while Select Keys mode is on.
     void ToggleKey(KeyIndex key, bool fromSpaceBar);
-    // Keeps the layout as it is now for "Undo Last Change"; every caller
-    // enables the command right after.
-    void TakeSnapshot();
-    // "Undo Last Change": puts the snapshot back, in design mode, and
-    // disables itself. Changed stays as it is.
+    // Keeps the layout as it is now for "Undo Last Change", as the state
+    // before `change`, and enables the command.
+    void TakeSnapshot(EditChange change = EditChange::Unnamed);
+    // The same with a state kept earlier.
+    void RecordChange(UndoSnapshot before, EditChange change);
+    // A change that began with a snapshot has ended: one that changed
+    // nothing is forgotten, and a press that only selected is named so.
+    void SettleChange();
+    // "Undo Last Change": puts the newest change's state back, in design
+    // mode. With one level it then disables itself and Changed stays as it
+    // is; with more, the layout is unchanged exactly when it is back in the
+    // state of its file.
     void mnuUndo_Click();
-    // The state before the last undoable change, once there is one.
-    std::optional<UndoSnapshot> Snapshot;
+    // "Redo Last Change": does the last undone change again.
+    void mnuRedo_Click();
+    // How many changes can be undone (the "UndoLevels" setting); one level
+    // hides "Redo Last Change".
+    void SetUndoLevels(int levels);
+    const EditHistory& History() const { return history_; }
+    // New, Open, the options that grow the layout: nothing to undo or redo.
+    void ClearHistory();
+    // After "Cancel All Changes" read its file again: only the command
+    // itself can be undone.
+    void KeepNewestChangeOnly();
+    // The layout as it is now is the one in its file (saved or opened).
+    void MarkSaved();
+    // A layout just written under `fileName`.
+    void NoteSaved(const std::string& fileName);
+    // While the main window is locked, or a file is written, neither
+    // command runs; afterwards each is enabled as the history allows.
+    void LockHistory(bool locked);
+    // The captions of the Undo menu and its commands from the messages file.
+    void ApplyHistoryTexts();
 
     // --- keyboard editing (KeyboardEditing.cpp) ---------------------------------------
     // A key pressed on the layout window or on one of its keys.
@@ -190,8 +218,12 @@ public:
     // Ctrl+N, Ctrl+O, Ctrl+S, Z, F1 and F5 on a key, in every display mode;
     // true when the key stops there.
     bool RunKeyShortcut(int keyCode, int shift);
-    // Ctrl+Z in design mode undoes; Z in a preview beeps.
-    void UndoShortcut(int shift);
+    // Ctrl+Z in design mode undoes, Ctrl+Y and Ctrl+Shift+Z redo; in a
+    // preview they beep, as Z does with any modifiers.
+    void HistoryShortcut(int keyCode, int shift);
+    // Z always, and Y with Ctrl alone while there is a redo: the keys that
+    // HistoryShortcut takes.
+    bool IsHistoryKey(int keyCode, int shift) const;
     // One arrow key with its modifiers on `key`, then the margins kept on
     // the arrow's side. The pixel size is read from the screen each time.
     void ArrowKeyEdit(KeyIndex key, int keyCode, int shift);
@@ -265,6 +297,15 @@ private:
     GroupSelection& selection_;
     const SpacingOptions& spacing_;
     const MessageTable& messages_;
+    EditHistory history_;
+    bool historyLocked_ = false;
+    // The captions: the plain ones, and those that name the change ("%1").
+    std::string undoCaption_ = "&Undo Last Change", redoCaption_ = "&Redo Last Change";
+    std::string undoNamed_ = "&Undo %1", redoNamed_ = "&Redo %1";
+    // Enables and names both commands from the history.
+    void RefreshHistoryMenu();
+    // Undo and Redo: the design first, then the state the history gives.
+    void StepHistory(bool undo);
     KeyCheckBoxes& boxes_;
     LayoutWindowOwner* owner_ = nullptr;
     SelectPage& selectPage_;

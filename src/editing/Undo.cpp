@@ -39,6 +39,20 @@ UndoSnapshot TakeSnapshot(const LayoutDocument& doc, const GroupSelection& sel) 
     return s;
 }
 
+FileOptions TakeFileOptions(const LayoutDocument& doc) {
+    FileOptions o;
+    o.keyCapSize = doc.KeyCapSize;
+    o.autoDefault = doc.AutoDefaultSize;
+    o.autoSwitch = doc.AutoSwitchSize;
+    o.autoMinimum = doc.AutoMinimumSize;
+    o.allowShrink = doc.AllowShrink;
+    o.allowSmall = doc.AllowSmallKeyCaps;
+    o.allowLarge = doc.AllowLargeKeyCaps;
+    o.keyCapSet = doc.KeyCapSet;
+    o.ignoreUserKeyCaps = doc.IgnoreUserKeyCaps;
+    return o;
+}
+
 void RestoreSnapshot(const UndoSnapshot& s, LayoutDocument& doc, GroupSelection& sel, KeyCheckBoxes& boxes,
                      SelectPage& page) {
     // The main window's boxes and toggles follow without running their clicks.

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "editing/Selection.h"
 #include "keycaps/KeyCheckBoxes.h"
 #include "model/KeyGeometry.h"
 #include "model/LayoutDocument.h"
-#include "editing/Selection.h"
 
 namespace tpb {
 
@@ -43,6 +43,20 @@ struct UndoSnapshot {
     bool operator==(const UndoSnapshot&) const = default;
 };
 
+// What the layout file keeps besides the snapshot's state: the on-screen
+// keyboard's options and the key-cap set. Undo leaves them alone; a change
+// to them is a change to the file all the same.
+struct FileOptions {
+    std::int16_t keyCapSize = 1;
+    int autoDefault = 0, autoSwitch = 0, autoMinimum = 0;
+    bool allowShrink = false, allowSmall = false, allowLarge = false;
+    std::string keyCapSet;
+    bool ignoreUserKeyCaps = false;
+    bool operator==(const FileOptions&) const = default;
+};
+
+FileOptions TakeFileOptions(const LayoutDocument& doc);
+
 // Copies the state that undo puts back.
 UndoSnapshot TakeSnapshot(const LayoutDocument& doc, const GroupSelection& selection);
 
@@ -50,7 +64,7 @@ UndoSnapshot TakeSnapshot(const LayoutDocument& doc, const GroupSelection& selec
 // with its check box, the key font and the size presets, the tab order, the
 // selection with its toggles and the template choice. The check boxes,
 // toggles and template options change without running their clicks.
-void RestoreSnapshot(const UndoSnapshot& snapshot, LayoutDocument& doc, GroupSelection& selection,
-                     KeyCheckBoxes& boxes, SelectPage& page);
+void RestoreSnapshot(const UndoSnapshot& snapshot, LayoutDocument& doc, GroupSelection& selection, KeyCheckBoxes& boxes,
+                     SelectPage& page);
 
 }  // namespace tpb

@@ -20,6 +20,7 @@ constexpr int A = 65;       // "A".."Z" are 65..90
 constexpr int N = 78;
 constexpr int O = 79;
 constexpr int S = 83;
+constexpr int Y = 89;
 constexpr int Z = 90;
 constexpr int Backspace = 8;
 constexpr int Tab = 9;

@@ -57,8 +57,7 @@ bool KeyFontCommand::ChangeFont() {
     // The font is chosen for the design, not for a preview.
     if (doc.DisplayMode != 0) page_.chkShow[0].SetValue(true);
     doc.Changed = true;
-    designer.TakeSnapshot();
-    designer.mnuUndo.SetEnabled(true);
+    designer.TakeSnapshot(EditChange::ChangeFont);
     doc.KeyFont = {chosen->name, chosen->bold, chosen->italic, static_cast<std::int16_t>(RoundHalfEven(chosen->size))};
     designer.TakeResizeCopy();
     const float boxSize = doc.KeyCapSize == 1 ? 12.0f : 9.0f;

@@ -99,7 +99,7 @@ void KeyboardOptions::AllowLargeClicked() {
     // The layout may grow below, which undo cannot take back. A file being
     // read grows nothing, and "Cancel All Changes" stays undoable; nor does
     // a layout that the user is sizing by hand.
-    if (!Quiet()) designer_.mnuUndo.SetEnabled(false);
+    if (!Quiet()) designer_.ClearHistory();
     MenuItem& item = menus_.mnuOptionsAllowLarge;
     item.SetChecked(!item.Checked());
     doc_.AllowLargeKeyCaps = item.Checked();

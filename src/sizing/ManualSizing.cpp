@@ -39,20 +39,21 @@ void ManualSizing::SelectDisplayMode(int mode) {
 }
 
 bool ManualSizing::Prepare(int command, bool selectKeysMode) {
-    designer_.State().NoteGeometryChanged();
     if (selectKeysMode) designer_.ClearSelect();
     sizing_.ClearCriticalMarks();
     // A command starts from the design: a preview shows scaled copies of
     // the keys, which neither the fit below nor undo may take for the design.
     if (doc_.DisplayMode != 0) SelectDisplayMode(0);
+    // Noted after the return to the design, which settles the geometry: the
+    // fit must run all the same.
+    designer_.State().NoteGeometryChanged();
     if (!sizing_.SetRectangle()) {
         platform_.Beep();
         return false;
     }
     // Undo puts back the presets and the design as they are before any
     // size changes.
-    designer_.TakeSnapshot();
-    designer_.mnuUndo.SetEnabled(true);
+    designer_.TakeSnapshot(NthChange(EditChange::DesignSize, command));
     SelectDisplayMode(command);
     return true;
 }

@@ -8,12 +8,23 @@
 
 namespace tpb::qt {
 
+namespace {
+
+// An item's caption, with the key the windows act on shown beside it.
+QString ItemText(const MenuItem& item) {
+    QString text = MnemonicText(item.Caption());
+    if (!item.shortcutHint.empty()) text += '\t' + QString::fromStdString(item.shortcutHint);
+    return text;
+}
+
+}  // namespace
+
 MenuView::MenuView(MenuItem& menu, QMenuBar* bar) : menu_(menu) {
     QMenu* qmenu = bar->addMenu(MnemonicText(menu.Caption()));
     title_ = std::make_unique<TitleView>(menu, qmenu);
     menu.AttachView(title_.get());
     for (MenuItem* item : menu.items) {
-        QAction* action = item->separator ? qmenu->addSeparator() : qmenu->addAction(MnemonicText(item->Caption()));
+        QAction* action = item->separator ? qmenu->addSeparator() : qmenu->addAction(ItemText(*item));
         action->setCheckable(item->checkable);
         action->setChecked(item->Checked());
         action->setEnabled(item->Enabled());
@@ -44,7 +55,7 @@ MenuView::~MenuView() {
 void MenuView::ItemView::OnChanged(Aspect aspect) {
     if (action == nullptr) return;
     switch (aspect) {
-        case Aspect::Caption: action->setText(MnemonicText(item.Caption())); break;
+        case Aspect::Caption: action->setText(ItemText(item)); break;
         case Aspect::Value: action->setChecked(item.Checked()); break;
         case Aspect::Enabled: action->setEnabled(item.Enabled()); break;
         case Aspect::Visible: action->setVisible(item.Visible()); break;

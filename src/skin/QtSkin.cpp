@@ -145,18 +145,6 @@ protected:
 
 }  // namespace
 
-// A command placed directly on a menu bar, such as "Undo Last Change".
-struct QtSkin::CommandView : IControlView {
-    CommandView(MenuItem& menuItem, QAction* qaction) : item(menuItem), action(qaction) {}
-    void OnChanged(Aspect aspect) override {
-        if (action == nullptr) return;
-        if (aspect == Aspect::Enabled) action->setEnabled(item.Enabled());
-        if (aspect == Aspect::Caption) action->setText(MnemonicText(item.Caption()));
-    }
-    MenuItem& item;
-    QPointer<QAction> action;
-};
-
 // Stands in for a dialog's window until the program first needs the window:
 // to show it, or to place or size it. Then it builds the window, which takes
 // its place on the form, and passes on what the form asked. The form and its
@@ -275,7 +263,6 @@ void QtSkin::EndAfterDisplayLost() {
     // copy asks nothing of the window system.
     views_.clear();
     menus_.clear();
-    if (undoView_ && program_.designer.mnuUndo.View() == undoView_.get()) program_.designer.mnuUndo.AttachView(nullptr);
     for (Form* form : {&program_.main.Me, &program_.designer.Me, &program_.splash.Me, &program_.selectLC.Me,
                        &program_.about.Me, &program_.uninstall.Me}) {
         form->AttachWindow(nullptr);
@@ -290,7 +277,6 @@ void QtSkin::EndAfterDisplayLost() {
 }
 
 QtSkin::~QtSkin() {
-    if (undoView_ && program_.designer.mnuUndo.View() == undoView_.get()) program_.designer.mnuUndo.AttachView(nullptr);
     views_.clear();
     menus_.clear();
     delete selectLCWindow_;
@@ -441,11 +427,7 @@ void QtSkin::BuildDesigner() {
         if (spontaneous) return true;
         return mainWindow_->isVisible() && !mainWindow_->close();
     };
-    QAction* undoAction = designerWindow_->MenuBar()->addAction(MnemonicText(designer.mnuUndo.Caption()));
-    undoView_ = std::make_unique<CommandView>(designer.mnuUndo, undoAction);
-    designer.mnuUndo.AttachView(undoView_.get());
-    undoAction->setEnabled(designer.mnuUndo.Enabled());
-    QObject::connect(undoAction, &QAction::triggered, undoAction, [&designer] { designer.mnuUndo.UserClick(); });
+    menus_.push_back(std::make_unique<MenuView>(designer.mnuUndoMenu, designerWindow_->MenuBar()));
 
     auto* surface = Make<SurfaceWidget, ContainerView>(designer.Frame, designerWindow_->Client());
     surface->down = [&designer](int button, int shift, float x, float y) {

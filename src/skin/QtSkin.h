@@ -83,13 +83,11 @@ private:
     // Builds a dialog's window, if it is still waiting, and answers it.
     FormWindow* Built(const Form& form, FormWindow* const& window);
 
-    struct CommandView;
     struct PendingWindow;
     Program& program_;
     QtPlatform& platform_;
     // Every key handler of the windows sees a held key once.
     HeldKeys heldKeys_;
-    std::unique_ptr<CommandView> undoView_;
     FormWindow* mainWindow_ = nullptr;
     FormWindow* designerWindow_ = nullptr;
     FormWindow* splashWindow_ = nullptr;

@@ -5,7 +5,6 @@
 namespace tpb {
 namespace {
 
-
 // A started designer whose layout window has a known client size.
 struct Layout : test::StartedProgram {
     explicit Layout(float clientWidth = 9000, float clientHeight = 4500) {
@@ -68,7 +67,7 @@ TEST(KeySelection, KeyBelowTheSurfaceGoesToTheTopLeft) {
     Layout l(6000, 2000);
     l.Check(20);
     l.key(20).Move(15, 1500, 5900, 420);  // a wide key near the bottom
-    l.Check(21);  // no room to the right: one row down, past the bottom
+    l.Check(21);                          // no room to the right: one row down, past the bottom
     EXPECT_EQ(l.key(21).Left(), 15);
     EXPECT_EQ(l.key(21).Top(), 15);
 }
@@ -102,6 +101,7 @@ TEST(KeySelection, BoxThatDoesNotFitStartsAtTheLeftMargin) {
 
 TEST(KeySelection, RemovingAKeyLowersTheTabIndicesAboveIt) {
     Layout l;
+    l.p().designer.SetUndoLevels(1);  // one level cannot take an added key back
     for (KeyIndex k : {30, 31, 32, 33}) l.Check(k);
     l.Check(31, false);
     EXPECT_EQ(l.key(30).TabIndex(), 0);

@@ -247,7 +247,8 @@ TEST(Startup, LockingTheMainWindowKeepsTheUndoState) {
     ASSERT_EQ(h.Start(), StartResult::Run);
     frmSelectKeys& m = h.program->main;
     frmDesigner& d = h.program->designer;
-    d.mnuUndo.SetEnabled(true);
+    d.TakeSnapshot();
+    ASSERT_TRUE(d.mnuUndo.Enabled());
     m.LockMainWindow();
     EXPECT_FALSE(m.mnuFile.Enabled());
     EXPECT_FALSE(m.mnuOptions.Enabled());

@@ -49,7 +49,13 @@ TEST(KeyboardEditing, ArrowsMoveAndResizeByThePixelSizeOfTheScreen) {
         {"Shift+Left", 15, KeyCode::Left, Shift, {900, 900, 900, 420}, Given, {765, 900, 900, 420}},
         {"Shift+Up", 15, KeyCode::Up, Shift, {900, 900, 900, 420}, Given, {900, 765, 900, 420}},
         {"Shift+Down", 15, KeyCode::Down, Shift, {900, 900, 900, 420}, Given, {900, 1065, 900, 420}},
-        {"Shift+Right at 12 twips a pixel", 12, KeyCode::Right, Shift, {900, 900, 900, 420}, Given, {1032, 900, 900, 420}},
+        {"Shift+Right at 12 twips a pixel",
+         12,
+         KeyCode::Right,
+         Shift,
+         {900, 900, 900, 420},
+         Given,
+         {1032, 900, 900, 420}},
         // Alt grows the key on the arrow's side.
         {"Alt+Up", 15, KeyCode::Up, Alt, {900, 600, 900, 420}, Given, {900, 585, 900, 435}},
         {"Alt+Down", 15, KeyCode::Down, Alt, {900, 600, 900, 420}, Given, {900, 600, 900, 435}},
@@ -61,11 +67,26 @@ TEST(KeyboardEditing, ArrowsMoveAndResizeByThePixelSizeOfTheScreen) {
         {"Ctrl+Alt+Left", 15, KeyCode::Left, CtrlAlt, {900, 600, 900, 420}, Given, {915, 600, 885, 420}},
         {"Ctrl+Alt+Up", 15, KeyCode::Up, CtrlAlt, {900, 600, 900, 420}, Given, {900, 615, 900, 405}},
         {"Ctrl+Alt+Down", 15, KeyCode::Down, CtrlAlt, {900, 600, 900, 420}, Given, {900, 600, 900, 405}},
-        {"Ctrl+Alt+Right at the smallest width", 15, KeyCode::Right, CtrlAlt, {900, 600, 0, 420}, AtMinWidth,
+        {"Ctrl+Alt+Right at the smallest width",
+         15,
+         KeyCode::Right,
+         CtrlAlt,
+         {900, 600, 0, 420},
+         AtMinWidth,
          {900, 600, 0, 420}},
-        {"Ctrl+Alt+Left at the smallest width", 15, KeyCode::Left, CtrlAlt, {900, 600, 0, 420}, AtMinWidth,
+        {"Ctrl+Alt+Left at the smallest width",
+         15,
+         KeyCode::Left,
+         CtrlAlt,
+         {900, 600, 0, 420},
+         AtMinWidth,
          {915, 600, 0, 420}},
-        {"Ctrl+Alt+Up at the smallest height", 15, KeyCode::Up, CtrlAlt, {900, 600, 900, 0}, AtMinHeight,
+        {"Ctrl+Alt+Up at the smallest height",
+         15,
+         KeyCode::Up,
+         CtrlAlt,
+         {900, 600, 900, 0},
+         AtMinHeight,
          {900, 615, 900, 0}},
         // No modifier, or a combination outside the table, moves nothing.
         {"Right alone", 15, KeyCode::Right, 0, {900, 900, 900, 420}, Given, {900, 900, 900, 420}},
@@ -73,12 +94,28 @@ TEST(KeyboardEditing, ArrowsMoveAndResizeByThePixelSizeOfTheScreen) {
         {"Shift+Alt+Down", 15, KeyCode::Down, Shift | Alt, {900, 900, 900, 420}, Given, {900, 900, 900, 420}},
         // The margins on the arrow's side: one spacing from every edge.
         {"Ctrl+Left at the margin", 15, KeyCode::Left, Ctrl, {15, 900, 900, 420}, Given, {15, 900, 900, 420}},
-        {"Ctrl+Left one pixel off the margin", 15, KeyCode::Left, Ctrl, {30, 900, 900, 420}, Given, {15, 900, 900, 420}},
+        {"Ctrl+Left one pixel off the margin",
+         15,
+         KeyCode::Left,
+         Ctrl,
+         {30, 900, 900, 420},
+         Given,
+         {15, 900, 900, 420}},
         {"Shift+Up past the margin", 15, KeyCode::Up, Shift, {900, 90, 900, 420}, Given, {900, 15, 900, 420}},
-        {"Alt+Up at the margin is pushed forward", 15, KeyCode::Up, Alt, {900, 15, 900, 420}, Given,
+        {"Alt+Up at the margin is pushed forward",
+         15,
+         KeyCode::Up,
+         Alt,
+         {900, 15, 900, 420},
+         Given,
          {900, 15, 900, 435}},
         {"Ctrl+Right at the far margin", 15, KeyCode::Right, Ctrl, {8085, 900, 900, 420}, Given, {8085, 900, 900, 420}},
-        {"Alt+Right at the far margin is pushed back", 15, KeyCode::Right, Alt, {8085, 900, 900, 420}, Given,
+        {"Alt+Right at the far margin is pushed back",
+         15,
+         KeyCode::Right,
+         Alt,
+         {8085, 900, 900, 420},
+         Given,
          {8070, 900, 915, 420}},
         {"Shift+Down past the bottom", 15, KeyCode::Down, Shift, {900, 3915, 900, 420}, Given, {900, 4065, 900, 420}},
     };
@@ -165,6 +202,7 @@ TEST(KeyboardEditing, ZUndoesInTheDesignAndBeepsInAPreview) {
     for (bool onKey : {true, false}) {
         test::ThreeKeys e;
         frmDesigner& d = e.d();
+        d.SetUndoLevels(1);  // the single level, which Ctrl+Z uses up
         auto releaseZ = [&](int shift) {
             if (onKey) {
                 d.ctlcmdkeys_KeyUp(KeyA, KeyCode::Z, shift);
@@ -373,12 +411,8 @@ TEST(KeyboardEditing, AnyKeyEndsTheManualSizingWaitAndDoesNothingElse) {
         bool onKey;
         int keyCode, shift;
     } cases[] = {
-        {true, KeyCode::Right, Ctrl},
-        {true, KeyCode::S, Ctrl},
-        {true, KeyCode::Space, 0},
-        {true, KeyCode::Shift, 0},
-        {false, KeyCode::S, Ctrl},
-        {false, KeyCode::Z, Ctrl},
+        {true, KeyCode::Right, Ctrl}, {true, KeyCode::S, Ctrl},  {true, KeyCode::Space, 0},
+        {true, KeyCode::Shift, 0},    {false, KeyCode::S, Ctrl}, {false, KeyCode::Z, Ctrl},
     };
     for (const Case& c : cases) {
         test::ThreeKeys e;
@@ -387,8 +421,12 @@ TEST(KeyboardEditing, AnyKeyEndsTheManualSizingWaitAndDoesNothingElse) {
         const Rect before = RectOf(e.doc().keys[KeyA]);
         // The sizing commands set it while they wait for a key.
         const StateGuard sizing = d.State().BeginSizing();
-        auto press = [&] { c.onKey ? d.ctlcmdkeys_KeyDown(KeyA, c.keyCode, c.shift) : d.Form_KeyDown(c.keyCode, c.shift); };
-        auto release = [&] { c.onKey ? d.ctlcmdkeys_KeyUp(KeyA, c.keyCode, c.shift) : d.Form_KeyUp(c.keyCode, c.shift); };
+        auto press = [&] {
+            c.onKey ? d.ctlcmdkeys_KeyDown(KeyA, c.keyCode, c.shift) : d.Form_KeyDown(c.keyCode, c.shift);
+        };
+        auto release = [&] {
+            c.onKey ? d.ctlcmdkeys_KeyUp(KeyA, c.keyCode, c.shift) : d.Form_KeyUp(c.keyCode, c.shift);
+        };
         // The release of a key pressed elsewhere (the Enter that answered
         // the command's message) does not end the wait.
         release();

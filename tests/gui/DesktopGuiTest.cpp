@@ -109,8 +109,9 @@ TEST(DesktopGui, EveryMenuItemHasItsOwnAccessKey) {
         EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
         EXPECT_TRUE(repeated.isEmpty()) << repeated.join(", ").toStdString();
     }
-    // Four menus and their 18 items; "Undo Last Change" on the layout window.
-    EXPECT_EQ(entries, 4 + 18 + 1);
+    // Four menus and their 18 items; the Undo menu with its two on the
+    // layout window.
+    EXPECT_EQ(entries, 4 + 18 + 1 + 2);
 }
 
 // Alt+F, then N: New, as a click on it does, asking about the change first.
@@ -153,8 +154,10 @@ TEST(DesktopGui, F1OpensHelpTopicsFromEitherWindow) {
 }
 
 TEST(DesktopGui, AMessagesFileChoosesTheAccessKeys) {
-    test::GuiWithMessages t(":mnuFile\r\n&Datei\r\n:mnuHelp\r\nHi&lfe\r\n:mnuKeycaps\r\nTasten\r\n"
-                      ":Advanced.Restore\r\n&Zur\xC3\xBC" "cksetzen\r\n:Auto.Critical\r\nL && S\r\n");
+    test::GuiWithMessages t(
+        ":mnuFile\r\n&Datei\r\n:mnuHelp\r\nHi&lfe\r\n:mnuKeycaps\r\nTasten\r\n"
+        ":Advanced.Restore\r\n&Zur\xC3\xBC"
+        "cksetzen\r\n:Auto.Critical\r\nL && S\r\n");
     test::Gui& gui = *t.gui;
     ASSERT_TRUE(gui.started);
     EXPECT_EQ(MenuOpenedBy(gui, Qt::Key_D), "&Datei");

@@ -72,11 +72,21 @@ TEST(StartupGui, BothWindowsShowTheEmptyLayout) {
     EXPECT_TRUE(gui.skin.CheckBoxWidget(78)->font().italic());
     EXPECT_EQ(gui.skin.CheckBoxWidget(107)->parentWidget()->objectName(), "fraExtended");
 
-    // "Undo Last Change" is there and disabled.
-    const QList<QAction*> actions = designer->MenuBar()->actions();
-    ASSERT_EQ(actions.size(), 1);
-    EXPECT_EQ(actions[0]->text(), "&Undo Last Change");
-    EXPECT_FALSE(actions[0]->isEnabled());
+    // The Undo menu: "Undo Last Change" and "Redo Last Change", disabled,
+    // with the keys that run them.
+    const QList<QAction*> bar = designer->MenuBar()->actions();
+    ASSERT_EQ(bar.size(), 1);
+    EXPECT_EQ(bar[0]->text(), "&Undo");
+    ASSERT_NE(bar[0]->menu(), nullptr);
+    const QList<QAction*> actions = bar[0]->menu()->actions();
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_EQ(actions[0]->text(), "&Undo Last Change\tCtrl+Z");
+    EXPECT_EQ(actions[1]->text(), "&Redo Last Change\tCtrl+Y");
+    for (QAction* a : actions) {
+        EXPECT_FALSE(a->isEnabled());
+        EXPECT_TRUE(a->isVisible());
+        EXPECT_TRUE(a->shortcut().isEmpty());  // the windows take the keys at their release
+    }
 
     // The menus as designed.
     QStringList menus;

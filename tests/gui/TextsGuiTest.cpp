@@ -8,8 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QTabBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -43,8 +43,9 @@ std::string Wrapped(const QString& text) {
 using TranslatedGui = test::GuiWithMessages;
 
 TEST(TextsGui, TranslatedTooltipAndMessageBox) {
-    TranslatedGui t(":ToolTip.SelectKeys\r\nTasten w\xC3\xA4hlen\r\n"
-                    ":Message.Save\r\n\xC3\x84nderungen speichern?\r\nJa oder nein.\r\n");
+    TranslatedGui t(
+        ":ToolTip.SelectKeys\r\nTasten w\xC3\xA4hlen\r\n"
+        ":Message.Save\r\n\xC3\x84nderungen speichern?\r\nJa oder nein.\r\n");
     test::Gui& gui = *t.gui;
     ASSERT_TRUE(gui.started);
     QWidget* box = gui.skin.CheckBoxWidget(14);
@@ -82,10 +83,13 @@ TEST(TextsGui, TranslatedTooltipAndMessageBox) {
 // Menus, tabs, buttons and the layout window's captions in design mode and
 // in a preview, from a messages file with non-ASCII texts.
 TEST(TextsGui, MenusTabsAndCaptionsAreTranslated) {
-    TranslatedGui t(":mnuFile\r\nDatei\r\n:mnuFileSave\r\nSpeichern\r\n:mnuTPB\r\nTastatur\xC3\xBC\r\n"
-                    ":mnuFile.Show\r\nTipps zeigen\r\n:Sizing.Options\r\nGr\xC3\xB6\xC3\x9F" "en\r\n"
-                    ":Options.DefaultSize\r\nStandardgr\xC3\xB6\xC3\x9F" "e setzen\r\n"
-                    ":Designer\r\nTastenfeld\r\n:Designer.DefaultSize\r\nTastenfeld \xE2\x80\x93 Standard\r\n");
+    TranslatedGui t(
+        ":mnuFile\r\nDatei\r\n:mnuFileSave\r\nSpeichern\r\n:mnuTPB\r\nTastatur\xC3\xBC\r\n"
+        ":mnuFile.Show\r\nTipps zeigen\r\n:Sizing.Options\r\nGr\xC3\xB6\xC3\x9F"
+        "en\r\n"
+        ":Options.DefaultSize\r\nStandardgr\xC3\xB6\xC3\x9F"
+        "e setzen\r\n"
+        ":Designer\r\nTastenfeld\r\n:Designer.DefaultSize\r\nTastenfeld \xE2\x80\x93 Standard\r\n");
     test::Gui& gui = *t.gui;
     ASSERT_TRUE(gui.started);
     const QList<QAction*> menus = gui.skin.MainWindow()->MenuBar()->actions();
@@ -98,11 +102,13 @@ TEST(TextsGui, MenusTabsAndCaptionsAreTranslated) {
     EXPECT_TRUE(fileItems.contains("Speichern"));
     EXPECT_TRUE(fileItems.contains("Tipps zeigen"));
     EXPECT_TRUE(helpItems.contains("Tipps zeigen"));
-    EXPECT_EQ(gui.skin.TabBar()->tabText(3), QString::fromUtf8("Gr\xC3\xB6\xC3\x9F" "en"));
+    EXPECT_EQ(gui.skin.TabBar()->tabText(3), QString::fromUtf8("Gr\xC3\xB6\xC3\x9F"
+                                                               "en"));
     EXPECT_EQ(gui.skin.TabBar()->tabText(0), "Keys");
     auto* button = gui.skin.MainWindow()->findChild<QPushButton*>("cmdOptionsSize1");
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text(), QString::fromUtf8("Standardgr\xC3\xB6\xC3\x9F" "e setzen"));
+    EXPECT_EQ(button->text(), QString::fromUtf8("Standardgr\xC3\xB6\xC3\x9F"
+                                                "e setzen"));
     EXPECT_EQ(gui.skin.DesignerWindow()->windowTitle(), "Tastenfeld");
     QTest::mouseClick(gui.skin.CheckBoxWidget(14), Qt::LeftButton);
     gui.program.main.chkShow[1].UserClick();
@@ -111,14 +117,15 @@ TEST(TextsGui, MenusTabsAndCaptionsAreTranslated) {
     EXPECT_EQ(gui.skin.DesignerWindow()->windowTitle(), "Tastenfeld");
 }
 
-// The texts of every menu entry of both windows, menu by menu.
+// The texts of every menu entry of both windows, menu by menu, without the
+// keys shown beside them.
 QStringList MenuTexts(test::Gui& gui) {
     QStringList texts;
     for (QMenuBar* bar : {gui.skin.MainWindow()->MenuBar(), gui.skin.DesignerWindow()->MenuBar()}) {
         for (QAction* top : bar->actions()) {
             texts << top->text();
             if (top->menu() == nullptr) continue;
-            for (QAction* a : top->menu()->actions()) texts << a->text();
+            for (QAction* a : top->menu()->actions()) texts << a->text().section('\t', 0, 0);
         }
     }
     return texts;
@@ -144,7 +151,7 @@ TEST(TextsGui, TheExampleMessagesFileHoldsTheMenusAsBuiltIn) {
         ++named;
         EXPECT_TRUE(text.contains("\n" + entry.toUtf8() + "\n")) << entry.toStdString();
     }
-    EXPECT_EQ(named, 4 + 18 + 1);
+    EXPECT_EQ(named, 4 + 18 + 1 + 2);
 }
 
 TEST(TextsGui, MarkupInTextsShowsAsPlainCharacters) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTest>
@@ -50,8 +51,7 @@ TEST(UndoGui, AGroupDraggedByItsTemplateMovesTogetherAndCtrlZPutsItBack) {
         const KeyGeometry now = Of(p, keys[i]);
         EXPECT_EQ(now.left, before[i].left + PixelsToTwipsX(90)) << keys[i];
         EXPECT_EQ(now.top, before[i].top + PixelsToTwipsY(60)) << keys[i];
-        EXPECT_EQ(gui.skin.KeyWidget(keys[i])->pos(),
-                  QPoint(TwipsToPixelsX(now.left), TwipsToPixelsY(now.top)));
+        EXPECT_EQ(gui.skin.KeyWidget(keys[i])->pos(), QPoint(TwipsToPixelsX(now.left), TwipsToPixelsY(now.top)));
     }
     ASSERT_TRUE(p.designer.mnuUndo.Enabled());
 
@@ -66,8 +66,13 @@ TEST(UndoGui, AGroupDraggedByItsTemplateMovesTogetherAndCtrlZPutsItBack) {
         EXPECT_EQ(gui.skin.KeyWidget(keys[i])->pos(),
                   QPoint(TwipsToPixelsX(before[i].left), TwipsToPixelsY(before[i].top)));
     }
-    EXPECT_FALSE(p.designer.mnuUndo.Enabled());
-    EXPECT_FALSE(gui.skin.DesignerWindow()->MenuBar()->actions()[0]->isEnabled());
+    // Three selections are left to undo; the drag can be redone.
+    QMenu* menu = gui.skin.DesignerWindow()->MenuBar()->actions()[0]->menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(p.designer.mnuUndo.Enabled());
+    EXPECT_EQ(menu->actions()[0]->text(), "&Undo Select Key\tCtrl+Z");
+    EXPECT_TRUE(menu->actions()[1]->isEnabled());
+    EXPECT_EQ(menu->actions()[1]->text(), "&Redo Move Key\tCtrl+Y");
     EXPECT_EQ(p.selection.SelectedKeys, (std::vector<KeyIndex>{14, 15, 16}));
 }
 
@@ -97,6 +102,45 @@ TEST(UndoGui, CtrlZOnEitherWindowUndoes) {
         QTest::keyPress(target, Qt::Key_Z, Qt::NoModifier);
         QTest::keyRelease(target, Qt::Key_Z, Qt::NoModifier);
         EXPECT_EQ(Of(p, 20), moved) << (onMain ? "main window" : "layout window");
+    }
+}
+
+// Real key presses and releases: Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z
+// redo, on either window; the menu's texts follow.
+TEST(UndoGui, CtrlYAndCtrlShiftZRedoOnEitherWindow) {
+    for (bool onMain : {false, true}) {
+        test::Gui gui;
+        Program& p = gui.program;
+        p.designer.Me.SetClientSize(9000, 4500);
+        QTest::mouseClick(gui.skin.CheckBoxWidget(20), Qt::LeftButton);
+        QWidget* key = gui.skin.KeyWidget(20);
+        const KeyGeometry start = Of(p, 20);
+        QTest::mousePress(key, Qt::LeftButton, Qt::NoModifier, key->rect().center());
+        QTest::mouseRelease(key, Qt::LeftButton, Qt::NoModifier, key->rect().center() + QPoint(200, 100));
+        const KeyGeometry moved = Of(p, 20);
+        ASSERT_NE(moved, start);
+        QWidget* target = onMain ? static_cast<QWidget*>(gui.skin.MainWindow()) : gui.skin.DesignerWindow();
+        const char* where = onMain ? "main window" : "layout window";
+        const auto chord = [target](Qt::Key pressed, Qt::KeyboardModifiers modifiers) {
+            QTest::keyPress(target, pressed, modifiers);
+            QTest::keyRelease(target, pressed, modifiers);
+            QApplication::processEvents();
+        };
+        QAction* redo = gui.skin.DesignerWindow()->MenuBar()->actions()[0]->menu()->actions()[1];
+        chord(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Of(p, 20), start) << where;
+        EXPECT_TRUE(redo->isEnabled()) << where;
+        EXPECT_EQ(redo->text(), "&Redo Move Key\tCtrl+Y") << where;
+        chord(Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(Of(p, 20), moved) << where;
+        EXPECT_FALSE(redo->isEnabled()) << where;
+        chord(Qt::Key_Z, Qt::ControlModifier);
+        chord(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(Of(p, 20), moved) << where;
+        // Y alone, and Ctrl+Y with nothing to redo, do nothing.
+        chord(Qt::Key_Y, Qt::NoModifier);
+        chord(Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(Of(p, 20), moved) << where;
     }
 }
 

@@ -75,11 +75,12 @@ TEST(KeyFont, AChoiceInAPreviewChangesTheDesign) {
 TEST(KeyFont, CancellingTheDialogChangesNothing) {
     Fonts t;
     const std::vector<Rect> keys = t.Keys();
+    const std::size_t changes = t.d().History().UndoCount();
     t.m().mnuOptionsFont.UserClick();  // no answer: cancelled
     EXPECT_EQ(t.p().doc.KeyFont, KeyFontSpec{});
     EXPECT_EQ(t.Keys(), keys);
     EXPECT_FALSE(t.p().doc.Changed);
-    EXPECT_FALSE(t.d().mnuUndo.Enabled());
+    EXPECT_EQ(t.d().History().UndoCount(), changes);  // nothing to undo
 }
 
 TEST(KeyFont, SizesRoundHalfToEven) {

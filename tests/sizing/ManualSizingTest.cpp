@@ -61,8 +61,8 @@ const PresetCase Presets[] = {
      "Accept new default keyboard size?"},
     {2, "Setting the keyboard size to switch to small key caps. Hit any key to exit resizing.",
      "Set switch to small key caps size", "Accept new switch to small key caps size?"},
-    {3, "Setting the minimum size for the keyboard layout. Hit any key to exit resizing.",
-     "Set minimum keyboard size", "Accept new minimum keyboard size?"},
+    {3, "Setting the minimum size for the keyboard layout. Hit any key to exit resizing.", "Set minimum keyboard size",
+     "Accept new minimum keyboard size?"},
 };
 
 SizePreset PresetOf(const LayoutDocument& doc, int command) {
@@ -295,11 +295,15 @@ TEST(ManualSizing, UndoAfterAConfirmedPresetBringsBackTheEarlierPresets) {
     t.Drag(t.d().Me.Width() + 3000, t.d().Me.Height() + 900);
     t.EndWithKey();
     t.Run(1);
-    ASSERT_NE(doc.DefaultKeyboardSize, first);
+    const SizePreset second = doc.DefaultKeyboardSize;
+    ASSERT_NE(second, first);
     t.d().mnuUndo.UserClick();
     EXPECT_EQ(doc.DefaultKeyboardSize, first);
     EXPECT_EQ(t.Keys(), design);
-    EXPECT_FALSE(t.d().mnuUndo.Enabled());
+    // The command before is next; the undone one can be done again.
+    EXPECT_EQ(t.d().mnuUndo.Caption(), "&Undo Set Default Keyboard Size");
+    t.d().mnuRedo.UserClick();
+    EXPECT_EQ(doc.DefaultKeyboardSize, second);
 }
 
 // A command started while a preview is shown starts from the design, and
@@ -309,12 +313,18 @@ TEST(ManualSizing, StartingFromAPreviewKeepsTheDesign) {
     t.Fit();
     const std::vector<Rect> design = t.Records();
     const SizePreset designSize = t.p().doc.DesignSize;
+    const SizePreset preset = t.p().doc.DefaultKeyboardSize;
     t.m().chkShow[3].UserClick();
     t.platform.answers = {MsgResult::OK, MsgResult::OK};
     t.Drag(t.d().Me.Width() + 1500, t.d().Me.Height());
     t.EndWithKey();
     t.Run(1);
+    // The command ran: no beep, and the size it sets is the new one.
+    EXPECT_EQ(t.platform.beeps, 0);
+    EXPECT_TRUE(t.platform.answers.empty());
+    EXPECT_NE(t.p().doc.DefaultKeyboardSize, preset);
     EXPECT_EQ(t.Records(), design);
+    EXPECT_EQ(t.d().mnuUndo.Caption(), "&Undo Set Default Keyboard Size");
     t.d().mnuUndo.UserClick();
     EXPECT_EQ(t.Keys(), design);
     EXPECT_EQ(t.p().doc.DesignSize, designSize);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,13 @@ struct KeyPlace {
     Rect rect;
 };
 
+// With the single level of undo, whose snapshot the tests look at.
 struct Tools : test::ThreeKeys {
+    Tools() { d().SetUndoLevels(1); }
+    std::optional<UndoSnapshot> Snapshot() {
+        const UndoSnapshot* s = d().History().NewestState();
+        return s != nullptr ? std::optional<UndoSnapshot>(*s) : std::nullopt;
+    }
     // Puts the keys in place, then picks them one by one in Select Keys mode.
     void SelectPlaced(const std::vector<KeyPlace>& keys, const std::vector<KeyIndex>& order, bool templateLast) {
         for (const KeyPlace& k : keys) Place(k.key, k.rect.left, k.rect.top, k.rect.width, k.rect.height);
@@ -85,28 +92,52 @@ TEST(GroupTools, AlignEdgesAndAdjustSizeMatchTheTemplate) {
     RunCases({
         {"Align Left, template first: only Left changes",
          {{A, {1005, 300, 900, 420}}, {B, {1500, 900, 600, 300}}, {C, {2700, 1800, 1200, 450}}},
-         {A, B, C}, false, AlignBy(0),
+         {A, B, C},
+         false,
+         AlignBy(0),
          {{A, {1005, 300, 900, 420}}, {B, {1005, 900, 600, 300}}, {C, {1005, 1800, 1200, 450}}}},
         {"Align Right: the right edges meet",
-         {{A, {1005, 300, 900, 420}}, {B, {3000, 900, 600, 300}}}, {A, B}, false, AlignBy(1),
+         {{A, {1005, 300, 900, 420}}, {B, {3000, 900, 600, 300}}},
+         {A, B},
+         false,
+         AlignBy(1),
          {{A, {1005, 300, 900, 420}}, {B, {1305, 900, 600, 300}}}},
         {"Align Top, template last",
          {{A, {300, 300, 900, 420}}, {B, {1500, 900, 600, 300}}, {C, {2700, 1500, 900, 600}}},
-         {A, B, C}, true, AlignBy(2),
+         {A, B, C},
+         true,
+         AlignBy(2),
          {{A, {300, 1500, 900, 420}}, {B, {1500, 1500, 600, 300}}, {C, {2700, 1500, 900, 600}}}},
         {"Align Bottom keeps each height",
-         {{A, {300, 300, 900, 420}}, {B, {1500, 1500, 600, 600}}}, {A, B}, false, AlignBy(3),
+         {{A, {300, 300, 900, 420}}, {B, {1500, 1500, 600, 600}}},
+         {A, B},
+         false,
+         AlignBy(3),
          {{A, {300, 300, 900, 420}}, {B, {1500, 120, 600, 600}}}},
         {"Align Left pushes a key onto another, unclamped",
-         {{A, {0, 300, 900, 420}}, {B, {1500, 300, 600, 300}}, {C, {0, 1500, 600, 300}}}, {C, B}, false,
-         AlignBy(0), {{A, {0, 300, 900, 420}}, {B, {0, 300, 600, 300}}}},
-        {"Adjust Height", {{A, {300, 300, 900, 420}}, {B, {1500, 900, 600, 300}}}, {A, B}, false, AdjustBy(0),
+         {{A, {0, 300, 900, 420}}, {B, {1500, 300, 600, 300}}, {C, {0, 1500, 600, 300}}},
+         {C, B},
+         false,
+         AlignBy(0),
+         {{A, {0, 300, 900, 420}}, {B, {0, 300, 600, 300}}}},
+        {"Adjust Height",
+         {{A, {300, 300, 900, 420}}, {B, {1500, 900, 600, 300}}},
+         {A, B},
+         false,
+         AdjustBy(0),
          {{A, {300, 300, 900, 420}}, {B, {1500, 900, 600, 420}}}},
-        {"Adjust Width", {{A, {300, 300, 900, 420}}, {B, {1500, 900, 600, 300}}}, {A, B}, false, AdjustBy(1),
+        {"Adjust Width",
+         {{A, {300, 300, 900, 420}}, {B, {1500, 900, 600, 300}}},
+         {A, B},
+         false,
+         AdjustBy(1),
          {{A, {300, 300, 900, 420}}, {B, {1500, 900, 900, 300}}}},
         {"Adjust Both keeps each top-left corner",
-         {{A, {300, 300, 900, 420}}, {B, {1500, 900, 600, 300}}, {C, {2700, 1500, 1200, 600}}}, {A, B, C}, false,
-         AdjustBy(2), {{A, {300, 300, 900, 420}}, {B, {1500, 900, 900, 420}}, {C, {2700, 1500, 900, 420}}}},
+         {{A, {300, 300, 900, 420}}, {B, {1500, 900, 600, 300}}, {C, {2700, 1500, 1200, 600}}},
+         {A, B, C},
+         false,
+         AdjustBy(2),
+         {{A, {300, 300, 900, 420}}, {B, {1500, 900, 900, 420}}, {C, {2700, 1500, 900, 420}}}},
     });
 }
 
@@ -114,49 +145,87 @@ TEST(GroupTools, CompressSpacingPacksAroundTheTemplate) {
     const Rect t{3000, 900, 900, 420};
     RunCases({
         {"Row Align Top: both sides packed, nearest first",
-         {{A, t}, {B, {500, 300, 600, 420}}, {C, {2000, 1500, 600, 420}}, {D, {4200, 600, 600, 420}},
+         {{A, t},
+          {B, {500, 300, 600, 420}},
+          {C, {2000, 1500, 600, 420}},
+          {D, {4200, 600, 600, 420}},
           {E, {5010, 1800, 600, 420}}},
-         {A, E, B, D, C}, false, SpaceBy(2),
-         {{A, t}, {C, {2385, 900, 600, 420}}, {B, {1770, 900, 600, 420}}, {D, {3915, 900, 600, 420}},
+         {A, E, B, D, C},
+         false,
+         SpaceBy(2),
+         {{A, t},
+          {C, {2385, 900, 600, 420}},
+          {B, {1770, 900, 600, 420}},
+          {D, {3915, 900, 600, 420}},
           {E, {4530, 900, 600, 420}}}},
         {"a key at the template's Left goes after it; equal distances keep the selection order",
          {{A, t}, {B, {3000, 1500, 600, 420}}, {C, {4200, 1500, 600, 420}}, {D, {4200, 300, 600, 420}}},
-         {A, D, C, B}, false, SpaceBy(2),
+         {A, D, C, B},
+         false,
+         SpaceBy(2),
          {{B, {3915, 900, 600, 420}}, {D, {4530, 900, 600, 420}}, {C, {5145, 900, 600, 420}}}},
         {"keys before a template near the left edge stop at SpaceX",
-         {{A, {300, 900, 900, 420}}, {B, {90, 300, 600, 420}}, {C, {195, 1500, 600, 420}}}, {A, B, C}, false,
-         SpaceBy(2), {{B, {15, 900, 600, 420}}, {C, {15, 900, 600, 420}}}},
+         {{A, {300, 900, 900, 420}}, {B, {90, 300, 600, 420}}, {C, {195, 1500, 600, 420}}},
+         {A, B, C},
+         false,
+         SpaceBy(2),
+         {{B, {15, 900, 600, 420}}, {C, {15, 900, 600, 420}}}},
         {"Column Align Right stacks the keys SpaceY apart",
-         {{A, {3000, 1500, 900, 420}}, {B, {300, 300, 600, 420}}, {C, {6000, 2505, 600, 420}}}, {A, B, C}, false,
-         SpaceBy(1), {{A, {3000, 1500, 900, 420}}, {B, {3300, 1065, 600, 420}}, {C, {3300, 1935, 600, 420}}}},
+         {{A, {3000, 1500, 900, 420}}, {B, {300, 300, 600, 420}}, {C, {6000, 2505, 600, 420}}},
+         {A, B, C},
+         false,
+         SpaceBy(1),
+         {{A, {3000, 1500, 900, 420}}, {B, {3300, 1065, 600, 420}}, {C, {3300, 1935, 600, 420}}}},
         {"Row Align Bottom",
-         {{A, {3000, 900, 900, 420}}, {B, {300, 300, 600, 300}}}, {A, B}, false, SpaceBy(3),
+         {{A, {3000, 900, 900, 420}}, {B, {300, 300, 600, 300}}},
+         {A, B},
+         false,
+         SpaceBy(3),
          {{B, {2385, 1020, 600, 300}}}},
     });
     RunCases({{"keys past the far edge end SpaceX inside it, one over the other",
                {{A, {4590, 900, 900, 420}}, {B, {4800, 300, 900, 420}}, {C, {4995, 300, 900, 420}}},
-               {A, B, C}, false, SpaceBy(2),
+               {A, B, C},
+               false,
+               SpaceBy(2),
                {{A, {4590, 900, 900, 420}}, {B, {5085, 900, 900, 420}}, {C, {5085, 900, 900, 420}}}}},
              6000);
 }
 
 TEST(GroupTools, ExpandKeysFillsTheSpanByEachMethod) {
-    const std::vector<KeyPlace> row900 = {{A, {0, 300, 900, 420}}, {B, {1200, 300, 600, 420}}, {C, {2100, 300, 900, 420}}};
+    const std::vector<KeyPlace> row900 = {
+        {A, {0, 300, 900, 420}}, {B, {1200, 300, 600, 420}}, {C, {2100, 300, 900, 420}}};
     RunCases({
-        {"method 0: the same size", row900, {A, B, C}, false, FillBy(0, 2),
+        {"method 0: the same size",
+         row900,
+         {A, B, C},
+         false,
+         FillBy(0, 2),
          {{A, {0, 300, 990, 420}}, {B, {1005, 300, 990, 420}}, {C, {2010, 300, 990, 420}}}},
         {"method 1: the same change",
-         {{A, {0, 300, 900, 420}}, {B, {1200, 300, 630, 420}}, {C, {2100, 300, 900, 420}}}, {A, B, C}, false,
-         FillBy(1, 2), {{A, {0, 300, 1080, 420}}, {B, {1095, 300, 810, 420}}, {C, {1920, 300, 1080, 420}}}},
+         {{A, {0, 300, 900, 420}}, {B, {1200, 300, 630, 420}}, {C, {2100, 300, 900, 420}}},
+         {A, B, C},
+         false,
+         FillBy(1, 2),
+         {{A, {0, 300, 1080, 420}}, {B, {1095, 300, 810, 420}}, {C, {1920, 300, 1080, 420}}}},
         {"method 2: proportionally",
-         {{A, {0, 300, 900, 420}}, {B, {1200, 300, 675, 420}}, {C, {2100, 300, 900, 420}}}, {A, B, C}, false,
-         FillBy(2, 2), {{A, {0, 300, 1080, 420}}, {B, {1095, 300, 810, 420}}, {C, {1920, 300, 1080, 420}}}},
+         {{A, {0, 300, 900, 420}}, {B, {1200, 300, 675, 420}}, {C, {2100, 300, 900, 420}}},
+         {A, B, C},
+         false,
+         FillBy(2, 2),
+         {{A, {0, 300, 1080, 420}}, {B, {1095, 300, 810, 420}}, {C, {1920, 300, 1080, 420}}}},
         {"equal positions keep the selection order; the template moves too",
-         {{A, {0, 300, 900, 420}}, {B, {0, 900, 900, 420}}, {C, {2100, 600, 900, 420}}}, {C, B, A}, false,
-         FillBy(0, 2), {{B, {0, 600, 990, 420}}, {A, {1005, 600, 990, 420}}, {C, {2010, 600, 990, 420}}}},
+         {{A, {0, 300, 900, 420}}, {B, {0, 900, 900, 420}}, {C, {2100, 600, 900, 420}}},
+         {C, B, A},
+         false,
+         FillBy(0, 2),
+         {{B, {0, 600, 990, 420}}, {A, {1005, 600, 990, 420}}, {C, {2010, 600, 990, 420}}}},
         {"Fill Column Align Left",
-         {{A, {300, 0, 900, 420}}, {B, {1500, 1200, 600, 300}}, {C, {0, 1800, 900, 420}}}, {A, B, C}, false,
-         FillBy(0, 0), {{A, {300, 0, 900, 735}}, {B, {300, 750, 600, 735}}, {C, {300, 1500, 900, 735}}}},
+         {{A, {300, 0, 900, 420}}, {B, {1500, 1200, 600, 300}}, {C, {0, 1800, 900, 420}}},
+         {A, B, C},
+         false,
+         FillBy(0, 0),
+         {{A, {300, 0, 900, 735}}, {B, {300, 750, 600, 735}}, {C, {300, 1500, 900, 735}}}},
     });
 }
 
@@ -175,8 +244,8 @@ TEST(GroupTools, ExpandKeysMinimumSizes) {
     }
     {
         Tools u;
-        u.SelectPlaced({{A, {0, 300, 1200, 420}}, {B, {900, 300, 1200, 420}}, {C, {1800, 300, 1200, 420}}},
-                       {A, B, C}, false);
+        u.SelectPlaced({{A, {0, 300, 1200, 420}}, {B, {900, 300, 1200, 420}}, {C, {1800, 300, 1200, 420}}}, {A, B, C},
+                       false);
         // B's caption needs 1200 twips: ten letters of 120 in the test metrics.
         u.doc().keys[B].SetFont({"MS Sans Serif", 10, false, false});
         u.doc().keys[B].SetCaption("WWWWWWWWWW");
@@ -190,8 +259,10 @@ TEST(GroupTools, ExpandKeysMinimumSizes) {
 
 using Click = std::function<void(Tools&)>;
 const std::vector<std::pair<const char*, Click>> EveryTool = {
-    {"Align Left", AlignBy(0)},        {"Adjust Both", AdjustBy(2)},
-    {"Row Align Top", SpaceBy(2)},     {"Column Align Right", SpaceBy(1)},
+    {"Align Left", AlignBy(0)},
+    {"Adjust Both", AdjustBy(2)},
+    {"Row Align Top", SpaceBy(2)},
+    {"Column Align Right", SpaceBy(1)},
     {"Fill Row Align Top", [](Tools& u) { u.p().main.SpaceFill[2].UserClick(); }},
 };
 
@@ -210,12 +281,12 @@ TEST(GroupTools, WithoutAGroupEveryToolBeeps) {
             select(u);
             u.doc().Changed = false;
             const test::LayoutState before = test::StateOf(u.p());
-            const auto snapshot = u.d().Snapshot;
+            const auto snapshot = u.Snapshot();
             const int beeps = u.platform.beeps;
             click(u);
             EXPECT_EQ(u.platform.beeps, beeps + 1);
             EXPECT_EQ(test::StateOf(u.p()), before);
-            EXPECT_EQ(u.d().Snapshot, snapshot);
+            EXPECT_EQ(u.Snapshot(), snapshot);
             EXPECT_FALSE(u.doc().Changed);
         }
     }
@@ -226,8 +297,8 @@ TEST(GroupTools, UndoAfterEachTool) {
     for (const auto& [toolName, click] : EveryTool) {
         SCOPED_TRACE(toolName);
         Tools u;
-        u.SelectPlaced({{A, {3000, 900, 900, 420}}, {B, {600, 300, 600, 300}}, {C, {5010, 1800, 1200, 450}}},
-                       {A, B, C}, false);
+        u.SelectPlaced({{A, {3000, 900, 900, 420}}, {B, {600, 300, 600, 300}}, {C, {5010, 1800, 1200, 450}}}, {A, B, C},
+                       false);
         const test::LayoutState before = test::StateOf(u.p());
         click(u);
         ASSERT_NE(test::StateOf(u.p()), before);
@@ -246,8 +317,8 @@ TEST(GroupTools, ChoosingAnExpandMethodTakesASnapshot) {
     u.p().main.optFillRow[2].UserClick();
     EXPECT_EQ(u.p().spacing.ExpandMethod, 2);
     EXPECT_TRUE(u.d().mnuUndo.Enabled());
-    ASSERT_TRUE(u.d().Snapshot.has_value());
-    EXPECT_EQ(u.d().Snapshot->keys[A].geometry, (Rect{600, 600, 900, 420}));
+    ASSERT_TRUE(u.Snapshot().has_value());
+    EXPECT_EQ(u.Snapshot()->keys[A].geometry, (Rect{600, 600, 900, 420}));
     u.p().main.optFillRow[0].UserClick();
     EXPECT_EQ(u.p().spacing.ExpandMethod, 0);
 }

@@ -11,7 +11,9 @@ namespace {
 
 constexpr KeyIndex A = test::KeyA, B = test::KeyB, C = test::KeyC;
 
+// The single level of undo: the history set to one level.
 struct Undoing : test::ThreeKeys {
+    Undoing() { d().SetUndoLevels(1); }
     // A change that takes no snapshot, as a key moved by the program.
     void ChangeMore() {
         doc().keys[C].Move(6000, 2400, 1200, 600);

@@ -19,6 +19,9 @@ public:
     // A key that runs the item from any of the program's windows ("F1");
     // none when empty.
     std::string shortcut;
+    // A key shown beside the item that the windows handle themselves
+    // ("Ctrl+Z"); the menu does not take it.
+    std::string shortcutHint;
 
     bool Checked() const { return checked_; }
     void SetChecked(bool checked);

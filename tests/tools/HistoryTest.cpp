@@ -1,0 +1,360 @@
+// The editing history: many changes undone and redone, the captions that
+// name them, the limit, and the unchanged state of the layout through them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "editing/EditHistory.h"
+#include "support/LayoutState.h"
+#include "support/ThreeKeys.h"
+
+namespace tpb {
+namespace {
+
+constexpr KeyIndex A = test::KeyA, B = test::KeyB, C = test::KeyC, D = 23;
+
+struct History : test::ThreeKeys {
+    History() {
+        Place(D, 300, 1500, 900, 420);
+        // The keys placed are where the tests start from.
+        d().ClearHistory();
+    }
+    void Undo() { d().mnuUndo.UserClick(); }
+    void Redo() { d().mnuRedo.UserClick(); }
+    void Drag(KeyIndex k, float x, float y) {
+        Press(k);
+        DropAt(k, x, y);
+    }
+    void Group() {
+        p().main.Selection.UserClick();
+        Click(A);
+        Click(B);
+        Click(C);
+    }
+    test::LayoutState State() { return test::StateOf(p()); }
+};
+
+// Each command that takes a snapshot, between two other changes: three
+// undos go back to the start state by state, three redos forward again, and
+// a change after two undos ends what could be redone.
+TEST(History, ThreeChangesUndoneAndRedoneByState) {
+    struct Case {
+        const char* name;
+        std::function<void(History&)> setUp;  // not undone
+        std::function<void(History&)> command;
+    } cases[] = {
+        {"drag a key", [](History&) {}, [](History& h) { h.Drag(B, 4000, 2500); }},
+        {"resize a key", [](History&) {},
+         [](History& h) {
+             h.d().ctlcmdkeys_MouseDown(B, MouseButton::Left, 0, 880, 210);  // the right edge
+             h.d().ctlcmdkeys_MouseMove(B, MouseButton::Left, 0, 1500, 210);
+             h.d().ctlcmdkeys_MouseUp(B, MouseButton::Left, 0, 1500, 210);
+         }},
+        {"uncheck a key", [](History&) {}, [](History& h) { h.p().main.chkKey[B].UserClick(); }},
+        {"check a key", [](History&) {}, [](History& h) { h.p().main.chkKey[40].UserClick(); }},
+        {"Select All over a group", [](History& h) { h.Group(); },
+         [](History& h) { h.p().main.SelectionAll.UserClick(); }},
+        {"Template Last over a group", [](History& h) { h.Group(); },
+         [](History& h) { h.p().main.optTemplate[1].UserClick(); }},
+        {"Align Bottom", [](History& h) { h.Group(); }, [](History& h) { h.p().main.Align[Edge::Bottom].UserClick(); }},
+        {"Adjust Width",
+         [](History& h) {
+             h.Place(B, 1500, 300, 600, 420);
+             h.Group();
+         },
+         [](History& h) { h.p().main.Adjust[1].UserClick(); }},
+        {"Compress a row", [](History& h) { h.Group(); },
+         [](History& h) { h.p().main.SpaceAlign[Edge::Top].UserClick(); }},
+        {"Expand a row", [](History& h) { h.Group(); },
+         [](History& h) { h.p().main.SpaceFill[Edge::Top].UserClick(); }},
+        {"Change Font",
+         [](History& h) {
+             h.platform.fontAnswers.push_back(FontSpec{"Courier", 14, false, true});
+         },
+         [](History& h) { h.p().main.mnuOptionsFont.UserClick(); }},
+        {"Cancel All Changes",
+         [](History& h) {
+             h.platform.dialogAnswers.push_back("/layouts/l.cfg");
+             h.p().main.mnuFileSaveAs.UserClick();
+             h.Drag(C, 6000, 3000);
+         },
+         [](History& h) {
+             h.platform.answers.push_back(MsgResult::OK);
+             h.p().main.mnuFileCancel.UserClick();
+         }},
+    };
+    for (const Case& t : cases) {
+        History h;
+        t.setUp(h);
+        h.d().ClearHistory();
+        const test::LayoutState start = h.State();
+        h.Drag(D, 5000, 3500);
+        test::LayoutState first = h.State();
+        t.command(h);
+        const test::LayoutState second = h.State();
+        ASSERT_NE(second, first) << t.name;
+        h.Drag(D, 2000, 3000);
+        const test::LayoutState third = h.State();
+        // Unchecking makes the key the reference key before its snapshot.
+        if (std::string(t.name) == "uncheck a key") first.reference = B;
+        const test::LayoutState states[] = {start, first, second, third};
+        // Cancel All Changes keeps only itself: the change before it is gone.
+        const int oldest = std::string(t.name) == "Cancel All Changes" ? 1 : 0;
+
+        for (int i = 2; i >= 0; --i) {
+            h.Undo();
+            EXPECT_EQ(h.State(), states[std::max(i, oldest)]) << t.name << ", undo to " << i;
+        }
+        test::ExpectWindowsAgree(h.p(), t.name);
+        EXPECT_FALSE(h.d().mnuUndo.Enabled()) << t.name;
+        EXPECT_TRUE(h.d().mnuRedo.Enabled()) << t.name;
+        for (int i = oldest + 1; i <= 3; ++i) {
+            h.Redo();
+            EXPECT_EQ(h.State(), states[i]) << t.name << ", redo to " << i;
+        }
+        EXPECT_FALSE(h.d().mnuRedo.Enabled()) << t.name;
+        test::ExpectWindowsAgree(h.p(), t.name);
+
+        h.Undo();
+        h.Undo();
+        ASSERT_TRUE(h.d().mnuRedo.Enabled()) << t.name;
+        h.Drag(D, 7000, 500);
+        EXPECT_FALSE(h.d().mnuRedo.Enabled()) << t.name;
+        EXPECT_FALSE(h.d().History().CanRedo()) << t.name;
+        h.Undo();
+        EXPECT_EQ(h.State(), first) << t.name;
+    }
+}
+
+// Each caption names the change it takes back or does again, from the
+// messages file where it has the name.
+TEST(History, TheCaptionsNameTheChange) {
+    History h;
+    EXPECT_EQ(h.d().mnuUndo.Caption(), "&Undo Last Change");
+    EXPECT_EQ(h.d().mnuRedo.Caption(), "&Redo Last Change");
+    h.Group();
+    h.p().main.Align[Edge::Left].UserClick();
+    EXPECT_EQ(h.d().mnuUndo.Caption(), "&Undo Align Left");
+    h.Undo();
+    EXPECT_EQ(h.d().mnuRedo.Caption(), "&Redo Align Left");
+    EXPECT_EQ(h.d().mnuUndo.Caption(), "&Undo Select Key");
+
+    ASSERT_TRUE(
+        h.p().messages.Parse(":mnuUndo.Named\nZurück: %1\n:mnuRedo\nWieder\n:Change.AlignLeft\nLinks & bündig\n"));
+    h.d().ApplyHistoryTexts();
+    EXPECT_EQ(h.d().mnuRedo.Caption(), "&Redo Links && bündig");  // the name's "&" is no access key
+    EXPECT_EQ(h.d().mnuUndo.Caption(), "Zurück: Select Key");
+    h.Redo();
+    EXPECT_EQ(h.d().mnuUndo.Caption(), "Zurück: Links && bündig");
+    EXPECT_EQ(h.d().mnuRedo.Caption(), "Wieder");
+}
+
+// A click that moves nothing leaves no change to undo; a press in Select
+// Keys mode that only selects is called so.
+TEST(History, AChangeThatChangedNothingIsNotKept) {
+    History h;
+    h.Click(A);
+    EXPECT_FALSE(h.d().mnuUndo.Enabled());
+    h.Drag(A, 5000, 3000);
+    h.Click(B);
+    EXPECT_EQ(h.d().History().UndoCount(), 1u);
+    EXPECT_EQ(h.d().mnuUndo.Caption(), "&Undo Move Key");
+    h.p().main.Selection.UserClick();
+    h.Click(C);
+    EXPECT_EQ(h.d().mnuUndo.Caption(), "&Undo Select Key");
+    // A group tool that finds the keys where it would put them.
+    h.Click(A);
+    h.p().main.Align[Edge::Top].UserClick();
+    const std::size_t entries = h.d().History().UndoCount();
+    h.p().main.Align[Edge::Top].UserClick();
+    EXPECT_EQ(h.d().History().UndoCount(), entries);
+}
+
+TEST(History, TheLimitForgetsTheOldestChange) {
+    History h;
+    h.d().SetUndoLevels(3);
+    std::vector<test::LayoutState> states{h.State()};
+    for (int i = 1; i <= 5; ++i) {
+        h.Drag(A, 1000.0f * static_cast<float>(i), 2000);
+        states.push_back(h.State());
+    }
+    for (int i = 0; i < 3; ++i) h.Undo();
+    EXPECT_EQ(h.State(), states[2]);
+    EXPECT_FALSE(h.d().mnuUndo.Enabled());
+    h.Undo();
+    EXPECT_EQ(h.State(), states[2]);
+}
+
+// One level is the single snapshot: a second change replaces it, Undo uses
+// it up, and there is no redo.
+TEST(History, OneLevelIsTheSingleSnapshot) {
+    History h;
+    h.d().SetUndoLevels(1);
+    EXPECT_FALSE(h.d().mnuRedo.Visible());
+    h.Drag(A, 5000, 3000);
+    const test::LayoutState afterFirst = h.State();
+    h.Drag(B, 5000, 1500);
+    h.Undo();
+    EXPECT_EQ(h.State(), afterFirst);
+    EXPECT_FALSE(h.d().mnuUndo.Enabled());
+    EXPECT_FALSE(h.d().mnuRedo.Enabled());
+    const int beeps = h.platform.beeps;
+    h.d().Form_KeyUp(KeyCode::Y, ShiftState::Ctrl);
+    EXPECT_EQ(h.State(), afterFirst);
+    EXPECT_EQ(h.platform.beeps, beeps);
+    // A click that moves nothing still replaces the snapshot.
+    h.Click(A);
+    EXPECT_TRUE(h.d().mnuUndo.Enabled());
+}
+
+TEST(History, TheSettingGivesTheLevels) {
+    struct Case {
+        const char* text;
+        int levels;
+    } cases[] = {{"", 100},   {"1", 1},     {" 5 ", 5},       {"0", 100},
+                 {"-3", 100}, {"12x", 100}, {"20000", 10000}, {"99999999999999999999", 10000}};
+    for (const Case& t : cases) EXPECT_EQ(EditHistory::LevelsFromSetting(t.text), t.levels) << t.text;
+
+    test::ProgramHarness harness;
+    harness.platform.settings[{"TPBDesigner", "Settings", "UndoLevels"}] = "1";
+    ASSERT_EQ(harness.Start(), StartResult::Run);
+    EXPECT_EQ(harness.program->designer.History().Levels(), 1);
+    EXPECT_FALSE(harness.program->designer.mnuRedo.Visible());
+    test::StartedProgram plain;
+    EXPECT_EQ(plain.d().History().Levels(), 100);
+    EXPECT_TRUE(plain.d().mnuRedo.Visible());
+}
+
+// Undoing back to the state of the file makes the layout unchanged; any
+// other state is changed.
+TEST(History, ChangedFollowsTheStateOfTheFile) {
+    History h;
+    h.platform.dialogAnswers.push_back("/layouts/l.cfg");
+    h.p().main.mnuFileSaveAs.UserClick();
+    ASSERT_FALSE(h.doc().Changed);
+    h.Drag(A, 5000, 3000);
+    h.Group();
+    h.p().main.Align[Edge::Left].UserClick();
+    ASSERT_TRUE(h.doc().Changed);
+    for (int i = 0; i < 5; ++i) h.Undo();  // the align, three selections, the drag
+    EXPECT_FALSE(h.doc().Changed);
+    h.Redo();
+    EXPECT_TRUE(h.doc().Changed);
+    h.Undo();
+    EXPECT_FALSE(h.doc().Changed);
+    // Saved further on: the state there is the file's now.
+    for (int i = 0; i < 5; ++i) h.Redo();
+    h.p().main.mnuFileSave.UserClick();
+    h.Undo();
+    EXPECT_TRUE(h.doc().Changed);
+    h.Redo();
+    EXPECT_FALSE(h.doc().Changed);
+}
+
+// A change the history does not record (an arrow key, an option of the
+// on-screen keyboard), made to the saved layout, leaves no state that is
+// the file's.
+TEST(History, AnUnrecordedChangeToTheSavedLayoutIsNeverUnchanged) {
+    const std::function<void(History&)> unrecorded[] = {
+        [](History& h) { h.d().ctlcmdkeys_KeyUp(A, KeyCode::Right, ShiftState::Ctrl); },
+        [](History& h) { h.p().main.mnuOptionsAllowResize.UserClick(); },
+    };
+    for (const auto& change : unrecorded) {
+        History h;
+        h.platform.dialogAnswers.push_back("/layouts/l.cfg");
+        h.p().main.mnuFileSaveAs.UserClick();
+        change(h);
+        ASSERT_TRUE(h.doc().Changed);
+        h.Drag(B, 5000, 3000);
+        h.Undo();
+        EXPECT_TRUE(h.doc().Changed);
+        h.Redo();
+        h.Undo();
+        EXPECT_TRUE(h.doc().Changed);
+    }
+}
+
+// Saving under another name: going back keeps the new name.
+TEST(History, UndoKeepsTheNameTheLayoutWasSavedUnder) {
+    History h;
+    h.platform.dialogAnswers.push_back("/layouts/a.cfg");
+    h.p().main.mnuFileSaveAs.UserClick();
+    h.Drag(A, 5000, 3000);
+    h.platform.dialogAnswers.push_back("/layouts/b.cfg");
+    h.p().main.mnuFileSaveAs.UserClick();
+    ASSERT_TRUE(h.d().mnuUndo.Enabled());
+    h.Undo();
+    EXPECT_EQ(h.doc().FileName, "/layouts/b.cfg");
+    EXPECT_TRUE(h.doc().Changed);
+}
+
+// New and Open start without a history; Cancel All Changes keeps only
+// itself.
+TEST(History, NewOpenAndCancelAllChangesEndTheHistory) {
+    History h;
+    h.platform.dialogAnswers.push_back("/layouts/l.cfg");
+    h.p().main.mnuFileSaveAs.UserClick();
+    h.Drag(A, 5000, 3000);
+    h.Drag(B, 5000, 1500);
+    const test::LayoutState beforeCancel = h.State();
+    h.platform.answers.push_back(MsgResult::OK);
+    h.p().main.mnuFileCancel.UserClick();
+    EXPECT_EQ(h.d().History().UndoCount(), 1u);
+    EXPECT_EQ(h.d().mnuUndo.Caption(), "&Undo Cancel All Changes");
+    EXPECT_FALSE(h.doc().Changed);
+    h.Undo();
+    EXPECT_EQ(h.State(), beforeCancel);
+    EXPECT_TRUE(h.doc().Changed);
+    EXPECT_FALSE(h.d().mnuUndo.Enabled());
+
+    h.platform.answers.push_back(MsgResult::No);  // no saving first
+    h.p().main.mnuFileNew.UserClick();
+    EXPECT_FALSE(h.d().mnuUndo.Enabled());
+    EXPECT_FALSE(h.d().mnuRedo.Enabled());
+    h.Place(A, 300, 300, 900, 420);
+    h.Drag(A, 5000, 3000);
+    h.platform.answers.push_back(MsgResult::No);
+    h.platform.dialogAnswers.push_back("/layouts/l.cfg");
+    h.p().main.mnuFileOpen.UserClick();
+    EXPECT_EQ(h.doc().FileName, "/layouts/l.cfg");
+    EXPECT_FALSE(h.d().mnuUndo.Enabled());
+}
+
+// Redo from a preview first returns to the design, as Undo does; Ctrl+Y
+// and Ctrl+Shift+Z redo from either window and from a key, and beep in a
+// preview.
+TEST(History, RedoFromAPreviewAndItsKeys) {
+    History h;
+    h.Drag(A, 5000, 3000);
+    const test::LayoutState moved = h.State();
+    h.Undo();
+    h.p().main.chkShow[1].UserClick();
+    ASSERT_EQ(h.doc().DisplayMode, 1);
+    const int beeps = h.platform.beeps;
+    h.d().Form_KeyUp(KeyCode::Y, ShiftState::Ctrl);
+    h.p().main.Form_KeyUp(KeyCode::Z, ShiftState::Ctrl | ShiftState::Shift);
+    EXPECT_EQ(h.platform.beeps, beeps + 2);
+    h.Redo();
+    EXPECT_EQ(h.doc().DisplayMode, 0);
+    EXPECT_TRUE(h.p().main.chkShow[0].Value());
+    EXPECT_EQ(h.State(), moved);
+
+    const std::function<void(int, int)> sources[] = {
+        [&h](int key, int shift) { h.d().Form_KeyUp(key, shift); },
+        [&h](int key, int shift) { h.p().main.Form_KeyUp(key, shift); },
+        [&h](int key, int shift) { h.d().ctlcmdkeys_KeyUp(B, key, shift); },
+    };
+    for (const auto& release : sources) {
+        release(KeyCode::Z, ShiftState::Ctrl);
+        EXPECT_NE(h.State(), moved);
+        release(KeyCode::Y, ShiftState::Ctrl);
+        EXPECT_EQ(h.State(), moved);
+        release(KeyCode::Z, ShiftState::Ctrl);
+        release(KeyCode::Z, ShiftState::Ctrl | ShiftState::Shift);
+        EXPECT_EQ(h.State(), moved);
+    }
+}
+
+}  // namespace
+}  // namespace tpb
