@@ -1,30 +1,36 @@
 // "Select and Modify Keys": Align Edges, Adjust Size, Compress Spacing and
 // Expand Keys.
-#include "app/Program.h"
+#include "app/frmSelectKeys.h"
+#include "designer/frmDesigner.h"
+#include "editing/GroupTools.h"
+#include "editing/Selection.h"
+#include "editing/SpacingOptions.h"
+#include "model/LayoutDocument.h"
+#include "platform/Platform.h"
 
 namespace tpb {
 
 bool frmSelectKeys::GroupToolPrelude() {
-    frmDesigner& designer = program_.designer;
-    program_.DoEvents();
+    frmDesigner& designer = designer_;
+    platform_.DoEvents();
     designer.FocusIfVisible();
-    if (!HasToolGroup(program_.selection)) {
-        program_.Beep();
+    if (!HasToolGroup(selection_)) {
+        platform_.Beep();
         return false;
     }
     designer.TakeSnapshot();
     designer.mnuUndo.SetEnabled(true);
-    program_.doc.Changed = true;
+    doc_.Changed = true;
     return true;
 }
 
 GroupToolContext frmSelectKeys::ToolContext() {
-    frmDesigner& designer = program_.designer;
+    frmDesigner& designer = designer_;
     return GroupToolContext{
-        program_.doc,
-        program_.selection,
+        doc_,
+        selection_,
         designer.PositionList,
-        [this] { program_.Beep(); },
+        [this] { platform_.Beep(); },
         designer.State().MinKeyWidth(),
         designer.State().MinKeyHeight(),
         [&designer](KeyIndex k) { return designer.GetKeyMinWidth(k); },
@@ -34,39 +40,39 @@ GroupToolContext frmSelectKeys::ToolContext() {
 
 void frmSelectKeys::Align_Click(int index) {
     if (!GroupToolPrelude()) return;
-    AlignEdges(program_.doc, program_.selection, index, true);
-    program_.doc.keys[program_.selection.TemplateKey()].ZOrder();
+    AlignEdges(doc_, selection_, index, true);
+    doc_.keys[selection_.TemplateKey()].ZOrder();
 }
 
 void frmSelectKeys::Adjust_Click(int index) {
     if (!GroupToolPrelude()) return;
-    AdjustSize(program_.doc, program_.selection, index);
-    program_.doc.keys[program_.selection.TemplateKey()].ZOrder();
+    AdjustSize(doc_, selection_, index);
+    doc_.keys[selection_.TemplateKey()].ZOrder();
 }
 
 void frmSelectKeys::SpaceAlign_Click(int index) {
     if (!GroupToolPrelude()) return;
-    AlignEdges(program_.doc, program_.selection, index, false);
+    AlignEdges(doc_, selection_, index, false);
     GroupToolContext context = ToolContext();
     SpaceRow(context, index == Edge::Top || index == Edge::Bottom);
-    program_.doc.keys[program_.selection.TemplateKey()].ZOrder();
+    doc_.keys[selection_.TemplateKey()].ZOrder();
 }
 
 void frmSelectKeys::SpaceFill_Click(int index) {
     if (!GroupToolPrelude()) return;
-    AlignEdges(program_.doc, program_.selection, index, false);
+    AlignEdges(doc_, selection_, index, false);
     GroupToolContext context = ToolContext();
-    FillRow(context, index == Edge::Top || index == Edge::Bottom, program_.spacing.ExpandMethod);
-    program_.doc.keys[program_.selection.TemplateKey()].ZOrder();
+    FillRow(context, index == Edge::Top || index == Edge::Bottom, spacing_.ExpandMethod);
+    doc_.keys[selection_.TemplateKey()].ZOrder();
 }
 
 void frmSelectKeys::optFillRow_Click(int index) {
-    frmDesigner& designer = program_.designer;
+    frmDesigner& designer = designer_;
     designer.TakeSnapshot();
     designer.mnuUndo.SetEnabled(true);
-    program_.spacing.ExpandMethod = static_cast<std::int16_t>(index);
+    spacing_.ExpandMethod = static_cast<std::int16_t>(index);
     Form_Resize();
-    program_.DoEvents();
+    platform_.DoEvents();
     designer.FocusIfVisible();
 }
 
