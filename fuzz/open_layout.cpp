@@ -131,15 +131,16 @@ void ExpectSameState(Program& a, Program& b) {
     SAME(designer.Me.Caption());
     SameGeometry("layout surface", -1, a.designer.Frame, b.designer.Frame);
     SAME(designer.Frame.Visible());
-    SAME(designer.ResizeGuard);
-    SAME(designer.ModeChangeInProgress);
-    SAME(designer.SizingInProgress);
-    SAME(designer.AddingKey);
-    SAME(designer.WindowSizeLocked);
-    SAME(designer.UpdateLockHeld);
-    SAME(designer.LastWindowSize);
-    SAME(designer.LastClientSize);
+    SAME(designer.State().ResizeGuard());
+    SAME(designer.State().ModeChangeInProgress());
+    SAME(designer.State().SizingInProgress());
+    SAME(designer.State().AddingKey());
+    SAME(designer.State().WindowSizeLocked());
+    SAME(designer.State().UpdateLockHeld());
+    SAME(designer.State().LastWindowSize());
+    SAME(designer.State().LastClientSize());
     SAME(designer.mnuUndo.Enabled());
+    SAME(designer.mnuRedo.Enabled());
     for (std::size_t i = 0; i < 4; ++i) {
         SAME_AT(main.chkShow[i].Value(), i);
         SAME_AT(main.chkOptionsSize[i].Value(), i);
@@ -183,7 +184,7 @@ void ExpectSoundLayout(Program& p, bool boxVisible) {
     }
     for (KeyIndex k = 0; k < CheckBoxCount; ++k) FUZZ_CHECK(p.doc.keys[k].Visible() == p.main.chkKey[k].Checked());
     FUZZ_CHECK(p.doc.keys[BufferBoxKey].Visible() == boxVisible);
-    FUZZ_CHECK(!p.doc.LoadingLayout && !p.designer.ResizeGuard && !p.designer.ModeChangeInProgress);
+    FUZZ_CHECK(!p.doc.LoadingLayout && !p.designer.State().ResizeGuard() && !p.designer.State().ModeChangeInProgress());
     FUZZ_CHECK(p.doc.DisplayMode == 0 && p.main.chkShow[0].Value());
     FUZZ_CHECK(p.doc.TabCounter == p.doc.VisibleKeyCount());
     FUZZ_CHECK(p.designer.Frame.Visible());

@@ -18,7 +18,13 @@ constexpr float ExtendedFrameWidth = 2280, ExtendedFrameHeight = 2700;
 
 }  // namespace
 
-frmSelectKeys::frmSelectKeys(Program& program) : program_(program) {
+frmSelectKeys::frmSelectKeys(Program& program)
+    : program_(program),
+      doc_(program.doc),
+      designer_(program.designer),
+      platform_(program.platform),
+      selection_(program.selection),
+      spacing_(program.spacing) {
     Me.SetName("frmSelectKeys");
     Me.SetCaption(MainCaption);
     Me.SetVisible(false);

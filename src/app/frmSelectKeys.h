@@ -225,6 +225,14 @@ public:
 
 private:
     Program& program_;
+    // The parts of the program that the editing commands work on (its own
+    // objects, not copies): the files of those commands reach them here and
+    // need not see the whole program.
+    LayoutDocument& doc_;
+    frmDesigner& designer_;
+    Platform& platform_;
+    GroupSelection& selection_;
+    SpacingOptions& spacing_;
     std::string baseCaption_ = MainCaption;
     // Where the user key caps were last looked up, and whether the file of
     // the command line is being opened.

@@ -2,43 +2,47 @@
 // alignment of dropped keys.
 #include <string>
 
-#include "app/Program.h"
+#include "app/frmSelectKeys.h"
+#include "designer/frmDesigner.h"
+#include "editing/SpacingOptions.h"
+#include "model/LayoutDocument.h"
 #include "platform/Numbers.h"
+#include "platform/Platform.h"
 
 namespace tpb {
 
 void frmSelectKeys::RefreshSpacingLabels() {
-    lblSpace[0].SetCaption(std::to_string(program_.doc.SpaceX));
-    lblSpace[1].SetCaption(std::to_string(program_.doc.SpaceY));
+    lblSpace[0].SetCaption(std::to_string(doc_.SpaceX));
+    lblSpace[1].SetCaption(std::to_string(doc_.SpaceY));
 }
 
 void frmSelectKeys::hscSpaceX_Change() {
-    program_.doc.SpaceX = static_cast<std::int16_t>(hscSpaceX.Value());
-    program_.designer.UpdateMinWindowSize();
+    doc_.SpaceX = static_cast<std::int16_t>(hscSpaceX.Value());
+    designer_.UpdateMinWindowSize();
     RefreshSpacingLabels();
-    program_.DoEvents();
+    platform_.DoEvents();
 }
 
 void frmSelectKeys::hscSpaceY_Change() {
-    program_.doc.SpaceY = static_cast<std::int16_t>(hscSpaceY.Value());
-    program_.designer.UpdateMinWindowSize();
+    doc_.SpaceY = static_cast<std::int16_t>(hscSpaceY.Value());
+    designer_.UpdateMinWindowSize();
     RefreshSpacingLabels();
-    program_.DoEvents();
+    platform_.DoEvents();
 }
 
 void frmSelectKeys::sldNear_Change() {
-    program_.spacing.NearFactor = static_cast<std::int16_t>(sldNear.Value());
-    program_.DoEvents();
+    spacing_.NearFactor = static_cast<std::int16_t>(sldNear.Value());
+    platform_.DoEvents();
 }
 
 void frmSelectKeys::AutoSpace_Click(int /*index*/) {
-    ApplyAlignmentChoice(program_.spacing, *this);
-    program_.DoEvents();
-    program_.designer.FocusIfVisible();
+    ApplyAlignmentChoice(spacing_, *this);
+    platform_.DoEvents();
+    designer_.FocusIfVisible();
 }
 
 void frmSelectKeys::cmdReset_Click() {
-    const ScreenMetrics screen = program_.platform.Screen();
+    const ScreenMetrics screen = platform_.Screen();
     hscSpaceY.SetValue(static_cast<int>(RoundHalfEven(screen.twipsPerPixelY)));
     hscSpaceX.SetValue(static_cast<int>(RoundHalfEven(screen.twipsPerPixelX)));
     sldNear.SetValue(NearInitial);

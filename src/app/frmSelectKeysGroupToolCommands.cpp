@@ -1,29 +1,35 @@
 // "Select and Modify Keys": Align Edges, Adjust Size, Compress Spacing and
 // Expand Keys.
-#include "app/Program.h"
+#include "app/frmSelectKeys.h"
+#include "designer/frmDesigner.h"
+#include "editing/GroupTools.h"
+#include "editing/Selection.h"
+#include "editing/SpacingOptions.h"
+#include "model/LayoutDocument.h"
+#include "platform/Platform.h"
 
 namespace tpb {
 
 bool frmSelectKeys::GroupToolPrelude(EditChange change) {
-    frmDesigner& designer = program_.designer;
-    program_.DoEvents();
+    frmDesigner& designer = designer_;
+    platform_.DoEvents();
     designer.FocusIfVisible();
-    if (!HasToolGroup(program_.selection)) {
-        program_.Beep();
+    if (!HasToolGroup(selection_)) {
+        platform_.Beep();
         return false;
     }
     designer.TakeSnapshot(change);
-    program_.doc.Changed = true;
+    doc_.Changed = true;
     return true;
 }
 
 GroupToolContext frmSelectKeys::ToolContext() {
-    frmDesigner& designer = program_.designer;
+    frmDesigner& designer = designer_;
     return GroupToolContext{
-        program_.doc,
-        program_.selection,
+        doc_,
+        selection_,
         designer.PositionList,
-        [this] { program_.Beep(); },
+        [this] { platform_.Beep(); },
         designer.State().MinKeyWidth(),
         designer.State().MinKeyHeight(),
         [&designer](KeyIndex k) { return designer.GetKeyMinWidth(k); },
@@ -34,25 +40,25 @@ GroupToolContext frmSelectKeys::ToolContext() {
 // The template key comes to the top; a tool that moved nothing leaves no
 // trace in the history.
 void frmSelectKeys::EndGroupTool() {
-    program_.doc.keys[program_.selection.TemplateKey()].ZOrder();
-    program_.designer.SettleChange();
+    doc_.keys[selection_.TemplateKey()].ZOrder();
+    designer_.SettleChange();
 }
 
 void frmSelectKeys::Align_Click(int index) {
     if (!GroupToolPrelude(NthChange(EditChange::AlignLeft, index))) return;
-    AlignEdges(program_.doc, program_.selection, index, true);
+    AlignEdges(doc_, selection_, index, true);
     EndGroupTool();
 }
 
 void frmSelectKeys::Adjust_Click(int index) {
     if (!GroupToolPrelude(NthChange(EditChange::AdjustHeight, index))) return;
-    AdjustSize(program_.doc, program_.selection, index);
+    AdjustSize(doc_, selection_, index);
     EndGroupTool();
 }
 
 void frmSelectKeys::SpaceAlign_Click(int index) {
     if (!GroupToolPrelude(NthChange(EditChange::CompressColumnLeft, index))) return;
-    AlignEdges(program_.doc, program_.selection, index, false);
+    AlignEdges(doc_, selection_, index, false);
     GroupToolContext context = ToolContext();
     SpaceRow(context, index == Edge::Top || index == Edge::Bottom);
     EndGroupTool();
@@ -60,21 +66,21 @@ void frmSelectKeys::SpaceAlign_Click(int index) {
 
 void frmSelectKeys::SpaceFill_Click(int index) {
     if (!GroupToolPrelude(NthChange(EditChange::ExpandColumnLeft, index))) return;
-    AlignEdges(program_.doc, program_.selection, index, false);
+    AlignEdges(doc_, selection_, index, false);
     GroupToolContext context = ToolContext();
-    FillRow(context, index == Edge::Top || index == Edge::Bottom, program_.spacing.ExpandMethod);
+    FillRow(context, index == Edge::Top || index == Edge::Bottom, spacing_.ExpandMethod);
     EndGroupTool();
 }
 
 void frmSelectKeys::optFillRow_Click(int index) {
-    frmDesigner& designer = program_.designer;
+    frmDesigner& designer = designer_;
     // One level forgets the change before; a history keeps it, since the
     // method itself is not undone.
     designer.TakeSnapshot(EditChange::ExpandMethod);
-    program_.spacing.ExpandMethod = static_cast<std::int16_t>(index);
+    spacing_.ExpandMethod = static_cast<std::int16_t>(index);
     designer.SettleChange();
     Form_Resize();
-    program_.DoEvents();
+    platform_.DoEvents();
     designer.FocusIfVisible();
 }
 

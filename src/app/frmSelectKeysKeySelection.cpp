@@ -3,7 +3,11 @@
 // all keys that New and Open use.
 #include <algorithm>
 
-#include "app/Program.h"
+#include "app/frmSelectKeys.h"
+#include "designer/frmDesigner.h"
+#include "editing/Selection.h"
+#include "model/LayoutDocument.h"
+#include "platform/Platform.h"
 #include "platform/ScopedFlag.h"
 
 namespace tpb {
@@ -17,14 +21,14 @@ constexpr float ResetBoxWidth = 3270, ResetBoxHeight = 680;
 }  // namespace
 
 void frmSelectKeys::AddToTabOrder(KeyIndex key) {
-    LayoutDocument& doc = program_.doc;
+    LayoutDocument& doc = doc_;
     doc.keys[key].SetTabIndex(doc.TabCounter);
     doc.keys[key].SetTabStop(true);
     ++doc.TabCounter;
 }
 
 KeyIndex frmSelectKeys::VisibleKeyWithTabIndex(int tabIndex) const {
-    const LayoutDocument& doc = program_.doc;
+    const LayoutDocument& doc = doc_;
     for (KeyIndex k = 0; k < KeyCount; ++k) {
         if (doc.keys[k].Visible() && doc.keys[k].TabIndex() == tabIndex) return k;
     }
@@ -32,7 +36,7 @@ KeyIndex frmSelectKeys::VisibleKeyWithTabIndex(int tabIndex) const {
 }
 
 void frmSelectKeys::RemoveFromTabOrder(KeyIndex key) {
-    LayoutDocument& doc = program_.doc;
+    LayoutDocument& doc = doc_;
     LayoutKey& k = doc.keys[key];
     k.SetTabStop(false);
     for (int t = k.TabIndex() + 1; t <= doc.TabCounter - 1; ++t) {
@@ -43,8 +47,8 @@ void frmSelectKeys::RemoveFromTabOrder(KeyIndex key) {
 }
 
 void frmSelectKeys::chkKey_Click(KeyIndex index) {
-    LayoutDocument& doc = program_.doc;
-    frmDesigner& designer = program_.designer;
+    LayoutDocument& doc = doc_;
+    frmDesigner& designer = designer_;
     if (!KeyCatalogue::HasCheckBox(index)) return;
     if (doc.LoadingLayout || designer.State().SizingInProgress() || designer.State().ModeChangeInProgress() ||
         doc.KeyClickGuard || designer.State().RestoringResizeCopy()) {
@@ -57,7 +61,7 @@ void frmSelectKeys::chkKey_Click(KeyIndex index) {
             KeyClickGuardScope guard(doc);
             box.SetValue(box.Checked() ? 0 : 1);
         }
-        program_.Beep();
+        platform_.Beep();
         return;
     }
     designer.State().NoteGeometryChanged();
@@ -65,7 +69,7 @@ void frmSelectKeys::chkKey_Click(KeyIndex index) {
     {
         // Alignment leaves the key alone until it stands where it goes.
         const StateGuard adding = designer.State().AddingKeyScope();
-        program_.DoEvents();
+        platform_.DoEvents();
         designer.FocusIfVisible();
         if (box.Checked()) {
             // One level cannot take an added key back; a history can.
@@ -81,14 +85,14 @@ void frmSelectKeys::chkKey_Click(KeyIndex index) {
         designer.FocusIfVisible();
         if (doc.keys[index].Visible()) doc.keys[index].SetFocus();
     }
-    program_.DoEvents();
+    platform_.DoEvents();
     designer.RecordKeyDesign(index);
 }
 
 void frmSelectKeys::PlaceNewKey(KeyIndex index) {
-    LayoutDocument& doc = program_.doc;
-    frmDesigner& designer = program_.designer;
-    GroupSelection& sel = program_.selection;
+    LayoutDocument& doc = doc_;
+    frmDesigner& designer = designer_;
+    GroupSelection& sel = selection_;
     const KeyIndex r = doc.ReferenceKey;
     LayoutKey& k = doc.keys[index];
     const double sx = doc.SpaceX, sy = doc.SpaceY;
@@ -101,7 +105,7 @@ void frmSelectKeys::PlaceNewKey(KeyIndex index) {
         sel.SelectedKeys.push_back(index);
     }
     AddToTabOrder(index);
-    program_.DoEvents();
+    platform_.DoEvents();
     // Next to the reference key, or the template's size.
     if (sel.SelectedKeys.empty() || !sel.SelectKeysMode || k.Visible()) {
         if (r != -1) {
@@ -149,9 +153,9 @@ void frmSelectKeys::PlaceNewKey(KeyIndex index) {
 }
 
 void frmSelectKeys::RemoveKey(KeyIndex index) {
-    LayoutDocument& doc = program_.doc;
-    frmDesigner& designer = program_.designer;
-    GroupSelection& sel = program_.selection;
+    LayoutDocument& doc = doc_;
+    frmDesigner& designer = designer_;
+    GroupSelection& sel = selection_;
     LayoutKey& k = doc.keys[index];
     auto unselect = [&] {
         sel.SelectedKeys.erase(std::remove(sel.SelectedKeys.begin(), sel.SelectedKeys.end(), index),
@@ -190,9 +194,9 @@ void frmSelectKeys::RemoveKey(KeyIndex index) {
 }
 
 void frmSelectKeys::ResetKeys(bool withWindow) {
-    LayoutDocument& doc = program_.doc;
-    frmDesigner& designer = program_.designer;
-    Platform& platform = program_.platform;
+    LayoutDocument& doc = doc_;
+    frmDesigner& designer = designer_;
+    Platform& platform = platform_;
     // Back to design mode.
     designer.Frame.SetVisible(false);
     designer.Me.SetCaption(designer.DesignCaption());

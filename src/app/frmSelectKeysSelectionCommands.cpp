@@ -1,29 +1,33 @@
 // "Select and Modify Keys": the selection toggles and the template choice.
-#include "app/Program.h"
+#include "app/frmSelectKeys.h"
+#include "designer/frmDesigner.h"
+#include "editing/Selection.h"
+#include "model/LayoutDocument.h"
+#include "platform/Platform.h"
 
 namespace tpb {
 
 // Keeps a group being built for undo before a selection control changes it.
 void frmSelectKeys::SnapshotSelectedGroup(EditChange change) {
-    const GroupSelection& sel = program_.selection;
-    if (sel.SelectKeysMode && !sel.SelectedKeys.empty()) program_.designer.TakeSnapshot(change);
+    const GroupSelection& sel = selection_;
+    if (sel.SelectKeysMode && !sel.SelectedKeys.empty()) designer_.TakeSnapshot(change);
 }
 
 // What both selection toggles do first: a checked toggle ends the other
 // mode and starts with an empty list; an unchecked one ends the selection.
 // False while code changes the toggles itself.
 bool frmSelectKeys::BeginSelectionToggle(CheckBox& toggle, CheckBox& other) {
-    if (program_.doc.KeyClickGuard || program_.designer.State().RestoringResizeCopy()) return false;
-    frmDesigner& designer = program_.designer;
+    if (doc_.KeyClickGuard || designer_.State().RestoringResizeCopy()) return false;
+    frmDesigner& designer = designer_;
     SnapshotSelectedGroup(EditChange::ChangeSelection);
     if (toggle.Checked()) {
         if (other.Checked()) {
             designer.ClearSelect();
-            KeyClickGuardScope guard(program_.doc);
+            KeyClickGuardScope guard(doc_);
             other.SetValue(0);
         }
         toggle.SetBackColor(Colors::Template);
-        program_.selection.SelectedKeys.clear();
+        selection_.SelectedKeys.clear();
     } else {
         designer.ClearSelect();
     }
@@ -32,27 +36,27 @@ bool frmSelectKeys::BeginSelectionToggle(CheckBox& toggle, CheckBox& other) {
 
 void frmSelectKeys::Selection_Click() {
     if (!BeginSelectionToggle(Selection, SelectionAll)) return;
-    if (Selection.Checked()) program_.selection.SelectKeysMode = true;
-    program_.DoEvents();
-    program_.designer.FocusIfVisible();
+    if (Selection.Checked()) selection_.SelectKeysMode = true;
+    platform_.DoEvents();
+    designer_.FocusIfVisible();
 }
 
 void frmSelectKeys::SelectionAll_Click() {
     if (!BeginSelectionToggle(SelectionAll, Selection)) return;
-    if (SelectionAll.Checked()) SelectAllVisibleKeys(program_.selection, program_.doc);
-    program_.DoEvents();
-    program_.designer.FocusIfVisible();
+    if (SelectionAll.Checked()) SelectAllVisibleKeys(selection_, doc_);
+    platform_.DoEvents();
+    designer_.FocusIfVisible();
 }
 
 void frmSelectKeys::optTemplate_Click(int index) {
-    if (program_.doc.KeyClickGuard || program_.designer.State().RestoringResizeCopy()) return;
-    GroupSelection& sel = program_.selection;
-    frmDesigner& designer = program_.designer;
+    if (doc_.KeyClickGuard || designer_.State().RestoringResizeCopy()) return;
+    GroupSelection& sel = selection_;
+    frmDesigner& designer = designer_;
     SnapshotSelectedGroup(EditChange::ChangeTemplate);
     sel.TemplateLast = index != 0;
     if (sel.SelectKeysMode) {
         {
-            KeyClickGuardScope guard(program_.doc);
+            KeyClickGuardScope guard(doc_);
             Selection.SetValue(0);
         }
         designer.ClearSelect();

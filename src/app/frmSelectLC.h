@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Controls.h"
+#include "platform/controls/CommandButton.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/ListBox.h"
 
 namespace tpb {
 

@@ -1,7 +1,9 @@
 // The loading splash shown while the program starts.
 #pragma once
 
-#include "platform/Controls.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/ProgressBar.h"
 
 namespace tpb {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "model/LayoutDocument.h"
-#include "platform/Controls.h"
+#include "platform/controls/Form.h"
 
 namespace tpb {
 

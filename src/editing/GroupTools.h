@@ -9,9 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "model/LayoutDocument.h"
-#include "platform/Controls.h"
 #include "editing/Selection.h"
+#include "model/LayoutDocument.h"
+#include "platform/controls/CommandButton.h"
+#include "platform/controls/Container.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/OptionButton.h"
 
 namespace tpb {
 

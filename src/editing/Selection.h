@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "model/LayoutDocument.h"
-#include "platform/Controls.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/Color.h"
+#include "platform/controls/OptionButton.h"
 
 namespace tpb {
 

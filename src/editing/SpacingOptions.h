@@ -5,7 +5,10 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/Controls.h"
+#include "platform/controls/CommandButton.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/OptionButton.h"
+#include "platform/controls/ScrollBar.h"
 
 namespace tpb {
 

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "model/KeyCatalogue.h"
-#include "platform/Controls.h"
+#include "platform/controls/CheckBox.h"
 
 namespace tpb {
 

@@ -2,7 +2,7 @@
 // the resize copy, the layout file and the undo snapshot keep of a key.
 #pragma once
 
-#include "platform/Controls.h"
+#include "platform/controls/Control.h"
 
 namespace tpb {
 

@@ -12,7 +12,10 @@
 
 #include "model/KeyCatalogue.h"
 #include "model/KeyGeometry.h"
-#include "platform/Controls.h"
+#include "platform/controls/Color.h"
+#include "platform/controls/CommandButton.h"
+#include "platform/controls/Container.h"
+#include "platform/controls/Form.h"
 
 namespace tpb {
 

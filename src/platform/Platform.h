@@ -12,8 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Controls.h"
 #include "platform/Files.h"
+#include "platform/Picture.h"
+#include "platform/controls/Color.h"
+#include "platform/controls/Control.h"
 
 namespace tpb {
 

@@ -9,16 +9,11 @@
 
 namespace tpb {
 
-AutomaticSizing::AutomaticSizing(const SizingContext& ctx)
-    : doc_(ctx.doc),
-      designer_(ctx.designer),
-      platform_(ctx.platform),
-      faces_(ctx.faces),
-      boxes_(ctx.boxes),
-      page_(ctx.page) {}
+AutomaticSizing::AutomaticSizing(const SizingContext& ctx) : context_(ctx) {}
 
 void AutomaticSizing::ComputeKeyboardSizes() {
-    LayoutDocument& doc = doc_;
+    frmDesigner& designer = context_.designer;
+    LayoutDocument& doc = context_.doc;
     // The sizes are fractions of the design size of a window fitted tightly
     // around the keys.
     SetRectangle();
@@ -31,7 +26,7 @@ void AutomaticSizing::ComputeKeyboardSizes() {
     if (sw.height >= def.height && sw.height < min.height) def.height = sw.height = min.height = 0;
     // Automatic presets are computed afresh.
     auto automatic = [&](int i) {
-        const CheckBox& box = page_.chkOptionsSize[static_cast<std::size_t>(i)];
+        const CheckBox& box = context_.page.chkOptionsSize[static_cast<std::size_t>(i)];
         return box.Checked() && box.Enabled();
     };
     if (automatic(1)) def = SizePreset{};
@@ -40,11 +35,11 @@ void AutomaticSizing::ComputeKeyboardSizes() {
     const CapPercentages f = AllowedCapPercentages();
     const SizePreset earlierDef = def, earlierMin = min;
     SizePreset earlierSw = sw;
-    const double dw = doc.DesignSize.width, dh = doc.DesignSize.height, nc = designer_.State().NonClientHeight();
+    const double dw = doc.DesignSize.width, dh = doc.DesignSize.height, nc = designer.State().NonClientHeight();
     SizePreset cDef{Whole(dw * f.Lw), Whole((dh - nc) * f.Lh + nc)};
     SizePreset cMin{Whole(dw * f.Sw), Whole((dh - nc) * f.Sh + nc)};
-    SizePreset cSw{Whole(dw * f.Lw - 2.0 * designer_.State().MinKeyWidth()),
-                   Whole((dh - nc) * f.Lh + nc - 2.0 * designer_.State().MinKeyHeight())};
+    SizePreset cSw{Whole(dw * f.Lw - 2.0 * designer.State().MinKeyWidth()),
+                   Whole((dh - nc) * f.Lh + nc - 2.0 * designer.State().MinKeyHeight())};
     if (cSw.width < cMin.width) cSw.width = cDef.width;
     if (cSw.height < cMin.height) cSw.height = cDef.height;
     if (earlierDef.height > 0) cDef.height = earlierDef.height;
@@ -69,21 +64,22 @@ void AutomaticSizing::ComputeKeyboardSizes() {
     def = cDef;
     min = cMin;
     sw = cSw;
-    designer_.State().ClearGeometryChanged();
+    designer.State().ClearGeometryChanged();
 }
 
 bool AutomaticSizing::SetRectangle() {
-    LayoutDocument& doc = doc_;
+    frmDesigner& designer = context_.designer;
+    LayoutDocument& doc = context_.doc;
     if (doc.DesignSize.width == 0 || doc.DesignSize.height == 0) {
-        doc.DesignSize = {Whole(designer_.Me.Width()), Whole(designer_.Me.Height())};
+        doc.DesignSize = {Whole(designer.Me.Width()), Whole(designer.Me.Height())};
     }
-    if (!designer_.State().GeometryChanged()) return false;
+    if (!designer.State().GeometryChanged()) return false;
     // The box around the shown keys.
     float top = static_cast<float>(SwitchSizeNotAllowed), left = top, bottom = 0, right = 0;
     // The Buffer display box counts while it is shown.
-    const bool buffer = designer_.ctlcmdkeys[BufferBoxKey].Visible();
+    const bool buffer = designer.ctlcmdkeys[BufferBoxKey].Visible();
     if (buffer) {
-        const LayoutKey& box = designer_.ctlcmdkeys[BufferBoxKey];
+        const LayoutKey& box = designer.ctlcmdkeys[BufferBoxKey];
         top = box.Top();
         left = box.Left();
         bottom = box.Top() + box.Height();
@@ -91,9 +87,9 @@ bool AutomaticSizing::SetRectangle() {
     }
     bool any = false;
     for (KeyIndex k = 0; k < CheckBoxCount; ++k) {
-        if (!boxes_.chkKey[k].Checked()) continue;
+        if (!context_.boxes.chkKey[k].Checked()) continue;
         any = true;
-        const LayoutKey& key = designer_.ctlcmdkeys[k];
+        const LayoutKey& key = designer.ctlcmdkeys[k];
         top = std::min(top, key.Top());
         left = std::min(left, key.Left());
         bottom = std::max(bottom, key.Top() + key.Height());
@@ -103,33 +99,33 @@ bool AutomaticSizing::SetRectangle() {
     // The block moves to one spacing from the top left corner.
     const float dx = static_cast<float>(doc.SpaceX) - left;
     const float dy = static_cast<float>(doc.SpaceY) - top;
-    const bool surfaceVisible = designer_.Frame.Visible();
+    const bool surfaceVisible = designer.Frame.Visible();
     if (RoundHalfEven(dx) != 0 || RoundHalfEven(dy) != 0) {
-        designer_.Frame.SetVisible(false);
+        designer.Frame.SetVisible(false);
         auto shift = [&](KeyIndex k) {
-            LayoutKey& key = designer_.ctlcmdkeys[k];
+            LayoutKey& key = designer.ctlcmdkeys[k];
             key.Move(std::max(0.0f, key.Left() + dx), std::max(0.0f, key.Top() + dy), key.Width(), key.Height());
-            designer_.RecordKeyDesign(k);
+            designer.RecordKeyDesign(k);
         };
         if (buffer) shift(BufferBoxKey);
         for (KeyIndex k = 0; k < CheckBoxCount; ++k) {
-            if (boxes_.chkKey[k].Checked()) shift(k);
+            if (context_.boxes.chkKey[k].Checked()) shift(k);
         }
     }
     // The window just around the block.
-    double height = bottom - top + 1 + 2.0 * doc.SpaceY + (designer_.Me.Height() - designer_.Me.ClientHeight());
-    double width = right - left + 1 + 2.0 * doc.SpaceX + (designer_.Me.Width() - designer_.Me.ClientWidth());
+    double height = bottom - top + 1 + 2.0 * doc.SpaceY + (designer.Me.Height() - designer.Me.ClientHeight());
+    double width = right - left + 1 + 2.0 * doc.SpaceX + (designer.Me.Width() - designer.Me.ClientWidth());
     if (height <= 0) height = 1;
     if (width <= 0) width = 1;
-    designer_.Me.MoveWindow(designer_.Me.Left(), designer_.Me.Top(), width, height);
-    if (doc.DisplayMode == 0) doc.DesignSize = {Whole(designer_.Me.Width()), Whole(designer_.Me.Height())};
-    if (surfaceVisible) designer_.Frame.SetVisible(true);
-    platform_.DoEvents();
+    designer.Me.MoveWindow(designer.Me.Left(), designer.Me.Top(), width, height);
+    if (doc.DisplayMode == 0) doc.DesignSize = {Whole(designer.Me.Width()), Whole(designer.Me.Height())};
+    if (surfaceVisible) designer.Frame.SetVisible(true);
+    context_.platform.DoEvents();
     return true;
 }
 
 AutomaticSizing::CapPercentages AutomaticSizing::MeasureCapPercentages() {
-    LayoutDocument& doc = doc_;
+    LayoutDocument& doc = context_.doc;
     CapPercentages f;
     const std::int16_t remembered = doc.KeyCapSize;
     if (doc.AllowLargeKeyCaps) {
@@ -148,11 +144,11 @@ AutomaticSizing::CapPercentages AutomaticSizing::MeasureCapPercentages() {
 
 AutomaticSizing::CapPercentages AutomaticSizing::AllowedCapPercentages() {
     CapPercentages f = MeasureCapPercentages();
-    if (!doc_.AllowSmallKeyCaps) {
+    if (!context_.doc.AllowSmallKeyCaps) {
         f.Sw = f.Lw;
         f.Sh = f.Lh;
     }
-    if (!doc_.AllowLargeKeyCaps) {
+    if (!context_.doc.AllowLargeKeyCaps) {
         f.Lw = f.Sw;
         f.Lh = f.Sh;
     }
@@ -160,13 +156,13 @@ AutomaticSizing::CapPercentages AutomaticSizing::AllowedCapPercentages() {
 }
 
 void AutomaticSizing::CheckFaces() {
-    LayoutDocument& doc = doc_;
-    ChooseFaces(doc, faces_, boxes_, false);
+    LayoutDocument& doc = context_.doc;
+    ChooseFaces(doc, context_.faces, context_.boxes, false);
     const bool large = doc.KeyCapSize == 1;
     // The additional keys keep their record fonts.
     for (KeyIndex k = 0; k < FirstAdditionalKey; ++k) {
         KeyDesignRecord& rec = doc.KeyDesignRecords[k];
-        const bool captioned = !boxes_.chkKey[k].Caption().empty();
+        const bool captioned = !context_.boxes.chkKey[k].Caption().empty();
         if (KeyCatalogue::IsLetter(k)) {
             rec.fontName = doc.KeyFont.name;
             rec.italic = doc.KeyFont.italic;
@@ -191,21 +187,23 @@ void AutomaticSizing::CheckFaces() {
 }
 
 void AutomaticSizing::Percentage(float& mpw, float& mph) {
-    LayoutDocument& doc = doc_;
-    const ScreenMetrics screen = platform_.Screen();
+    frmDesigner& designer = context_.designer;
+    LayoutDocument& doc = context_.doc;
+    const ScreenMetrics screen = context_.platform.Screen();
     mpw = -static_cast<float>(doc.DesignSize.width);
     mph = -static_cast<float>(doc.DesignSize.height);
     CriticalWidthKey = -1;
     CriticalHeightKey = -1;
     for (KeyIndex k = 0; k < CheckBoxCount; ++k) {
-        if (!boxes_.chkKey[k].Checked()) continue;
+        if (!context_.boxes.chkKey[k].Checked()) continue;
         const KeyDesignRecord& rec = doc.KeyDesignRecords[k];
         const double w = rec.width, h = rec.height;
         if (w <= 0 || h <= 0) continue;  // a key without size sets no factor
         double cw = 0, ch = 0;
-        if (!designer_.ctlcmdkeys[k].Caption().empty()) {
-            const TextExtent text = platform_.MeasureText(
-                FontSpec{rec.fontName, static_cast<float>(rec.fontSize), rec.bold, rec.italic}, designer_.ctlcmdkeys[k].Caption());
+        if (!designer.ctlcmdkeys[k].Caption().empty()) {
+            const TextExtent text = context_.platform.MeasureText(
+                FontSpec{rec.fontName, static_cast<float>(rec.fontSize), rec.bold, rec.italic},
+                designer.ctlcmdkeys[k].Caption());
             cw = text.width;
             ch = text.height;
         } else if (rec.picture) {
@@ -215,15 +213,14 @@ void AutomaticSizing::Percentage(float& mpw, float& mph) {
         const float rw = static_cast<float>((cw + 6 * screen.twipsPerPixelX) / w);
         if (rw > mpw) {
             mpw = rw;
-            if (designer_.State().MinKeyWidth() / w > mpw)
-                mpw = static_cast<float>(designer_.State().MinKeyWidth() / w);
+            if (designer.State().MinKeyWidth() / w > mpw) mpw = static_cast<float>(designer.State().MinKeyWidth() / w);
             CriticalWidthKey = k;
         }
         const float rh = static_cast<float>((ch + 6 * screen.twipsPerPixelY) / h);
         if (rh > mph) {
             mph = rh;
-            if (designer_.State().MinKeyHeight() / h > mph)
-                mph = static_cast<float>(designer_.State().MinKeyHeight() / h);
+            if (designer.State().MinKeyHeight() / h > mph)
+                mph = static_cast<float>(designer.State().MinKeyHeight() / h);
             CriticalHeightKey = k;
         }
     }
@@ -232,7 +229,7 @@ void AutomaticSizing::Percentage(float& mpw, float& mph) {
 }
 
 void AutomaticSizing::ClearCriticalMarks() {
-    for (LayoutKey& key : designer_.ctlcmdkeys) {
+    for (LayoutKey& key : context_.designer.ctlcmdkeys) {
         if (key.BackColor() == Colors::Critical) key.SetBackColor(ButtonFace());
     }
 }
@@ -241,9 +238,9 @@ void AutomaticSizing::ShowCriticalKeys() {
     float mpw = 0, mph = 0;
     Percentage(mpw, mph);
     ClearCriticalMarks();
-    if (CriticalWidthKey != -1) designer_.ctlcmdkeys[CriticalWidthKey].SetBackColor(Colors::Critical);
+    if (CriticalWidthKey != -1) context_.designer.ctlcmdkeys[CriticalWidthKey].SetBackColor(Colors::Critical);
     if (CriticalHeightKey != -1 && CriticalHeightKey != CriticalWidthKey) {
-        designer_.ctlcmdkeys[CriticalHeightKey].SetBackColor(Colors::Critical);
+        context_.designer.ctlcmdkeys[CriticalHeightKey].SetBackColor(Colors::Critical);
     }
 }
 

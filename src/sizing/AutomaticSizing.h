@@ -43,12 +43,7 @@ public:
     void ShowCriticalKeys();
 
 private:
-    LayoutDocument& doc_;
-    frmDesigner& designer_;
-    Platform& platform_;
-    FaceTable& faces_;
-    KeyCheckBoxes& boxes_;
-    const SizingPage& page_;
+    const SizingContext& context_;
 };
 
 }  // namespace tpb

@@ -8,24 +8,16 @@ namespace tpb {
 
 DisplayModes::DisplayModes(const SizingContext& ctx, const SelectPage& selectPage, AutomaticSizing& sizing,
                            BusyPointer& busy)
-    : doc_(ctx.doc),
-      designer_(ctx.designer),
-      platform_(ctx.platform),
-      faces_(ctx.faces),
-      boxes_(ctx.boxes),
-      page_(ctx.page),
-      selectPage_(selectPage),
-      sizing_(sizing),
-      busy_(busy) {}
+    : context_(ctx), selectPage_(selectPage), sizing_(sizing), busy_(busy) {}
 
 std::int16_t DisplayModes::KeyCapSizeForMode(int mode) const {
-    const LayoutDocument& doc = doc_;
+    const LayoutDocument& doc = context_.doc;
     if (mode == 3) return doc.AllowSmallKeyCaps ? 2 : 1;
     return doc.AllowLargeKeyCaps ? 1 : 2;
 }
 
 void DisplayModes::RestoreDesignGeometry(bool withFont) {
-    LayoutDocument& doc = doc_;
+    LayoutDocument& doc = context_.doc;
     for (KeyIndex k = 0; k < KeyCount; ++k) {
         LayoutKey& key = doc.keys[k];
         const KeyDesignRecord& rec = doc.KeyDesignRecords[k];
@@ -35,15 +27,16 @@ void DisplayModes::RestoreDesignGeometry(bool withFont) {
 }
 
 void DisplayModes::SwitchDisplayMode(int mode) {
-    LayoutDocument& doc = doc_;
-    frmDesigner& designer = designer_;
+    Platform& platform = context_.platform;
+    LayoutDocument& doc = context_.doc;
+    frmDesigner& designer = context_.designer;
     Form& layout = designer.Me;
     if (designer.State().SizingInProgress()) return;
     const bool surfaceVisible = designer.Frame.Visible();
     designer.State().UnlockWindowSize();
-    platform_.DoEvents();
+    platform.DoEvents();
     busy_.Set(true);
-    platform_.DoEvents();
+    platform.DoEvents();
     {
         frmDesigner::PaintLock lock(designer);
         // A preview shows neither selection nor critical keys.
@@ -53,7 +46,7 @@ void DisplayModes::SwitchDisplayMode(int mode) {
             const std::int16_t size = KeyCapSizeForMode(forMode);
             if (size != doc.KeyCapSize) {
                 doc.KeyCapSize = size;
-                SetFaces(doc, faces_, boxes_);
+                SetFaces(doc, context_.faces, context_.boxes);
             }
         };
         if (mode == 0) {
@@ -101,21 +94,21 @@ void DisplayModes::SwitchDisplayMode(int mode) {
             designer.State().LockWindowSize();
             layout.SetCaption(designer.ModeCaption(mode));
         }
-        platform_.DoEvents();
+        platform.DoEvents();
         if (surfaceVisible) {
             designer.Frame.SetVisible(true);
             if (mode == 0) designer.FocusIfVisible();
         }
-        platform_.DoEvents();
+        platform.DoEvents();
     }
-    platform_.DoEvents();
+    platform.DoEvents();
     busy_.Set(false);
-    platform_.DoEvents();
+    platform.DoEvents();
 }
 
 void DisplayModes::AutomaticBoxChanged(int index) {
-    LayoutDocument& doc = doc_;
-    const int value = page_.chkOptionsSize[static_cast<std::size_t>(index)].Value();
+    LayoutDocument& doc = context_.doc;
+    const int value = context_.page.chkOptionsSize[static_cast<std::size_t>(index)].Value();
     SizePreset* preset = nullptr;
     switch (index) {
         case 1:

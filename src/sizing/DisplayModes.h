@@ -34,12 +34,7 @@ public:
     void AutomaticBoxChanged(int index);
 
 private:
-    LayoutDocument& doc_;
-    frmDesigner& designer_;
-    Platform& platform_;
-    FaceTable& faces_;
-    KeyCheckBoxes& boxes_;
-    SizingPage& page_;
+    const SizingContext& context_;
     const SelectPage& selectPage_;
     AutomaticSizing& sizing_;
     BusyPointer& busy_;

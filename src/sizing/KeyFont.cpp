@@ -4,33 +4,27 @@
 
 namespace tpb {
 
-KeyFontCommand::KeyFontCommand(const SizingContext& ctx, AutomaticSizing& sizing)
-    : doc_(ctx.doc),
-      designer_(ctx.designer),
-      platform_(ctx.platform),
-      boxes_(ctx.boxes),
-      page_(ctx.page),
-      sizing_(sizing) {}
+KeyFontCommand::KeyFontCommand(const SizingContext& ctx, AutomaticSizing& sizing) : context_(ctx), sizing_(sizing) {}
 
-float KeyFontCommand::DialogSize() const { return chosenSize_.value_or(static_cast<float>(doc_.KeyFont.size)); }
+float KeyFontCommand::DialogSize() const { return chosenSize_.value_or(static_cast<float>(context_.doc.KeyFont.size)); }
 
 FontSpec KeyFontCommand::DialogPreset() const {
     for (KeyIndex k = FirstLetterKey; k <= LastLetterKey; ++k) {
-        if (!doc_.keys[k].Caption().empty()) return doc_.keys[k].Font();
+        if (!context_.doc.keys[k].Caption().empty()) return context_.doc.keys[k].Font();
     }
-    const KeyFontSpec& f = doc_.KeyFont;
+    const KeyFontSpec& f = context_.doc.KeyFont;
     return {f.name, static_cast<float>(f.size), f.bold, f.italic};
 }
 
 void KeyFontCommand::SetLetterKeySizes(float size) {
     const auto rounded = static_cast<float>(RoundHalfEven(size));
     for (KeyIndex k = FirstLetterKey; k <= LastLetterKey; ++k) {
-        doc_.keys[k].SetFontSize(boxes_.chkKey[k].Caption().empty() ? 8.0f : rounded);
+        context_.doc.keys[k].SetFontSize(context_.boxes.chkKey[k].Caption().empty() ? 8.0f : rounded);
     }
 }
 
 void KeyFontCommand::GrowLayout(double lw, double lh, float letterSize) {
-    frmDesigner& designer = designer_;
+    frmDesigner& designer = context_.designer;
     Form& layout = designer.Me;
     designer.RestoreResizeCopy();
     SetLetterKeySizes(letterSize);
@@ -44,25 +38,25 @@ void KeyFontCommand::GrowLayout(double lw, double lh, float letterSize) {
     // The window grew to the right and down: it stays on the screen with
     // all its keys.
     designer.KeepOnScreen();
-    doc_.DesignSize = {Whole(layout.Width()), Whole(layout.Height())};
+    context_.doc.DesignSize = {Whole(layout.Width()), Whole(layout.Height())};
     designer.RecordAllKeysDesign();
 }
 
 bool KeyFontCommand::ChangeFont() {
-    LayoutDocument& doc = doc_;
-    frmDesigner& designer = designer_;
-    const std::optional<FontSpec> chosen = platform_.ChooseFont(DialogPreset());
+    LayoutDocument& doc = context_.doc;
+    frmDesigner& designer = context_.designer;
+    const std::optional<FontSpec> chosen = context_.platform.ChooseFont(DialogPreset());
     if (!chosen) return false;
     chosenSize_ = chosen->size;
     // The font is chosen for the design, not for a preview.
-    if (doc.DisplayMode != 0) page_.chkShow[0].SetValue(true);
+    if (doc.DisplayMode != 0) context_.page.chkShow[0].SetValue(true);
     doc.Changed = true;
     designer.TakeSnapshot(EditChange::ChangeFont);
     doc.KeyFont = {chosen->name, chosen->bold, chosen->italic, static_cast<std::int16_t>(RoundHalfEven(chosen->size))};
     designer.TakeResizeCopy();
     const float boxSize = doc.KeyCapSize == 1 ? 12.0f : 9.0f;
     for (KeyIndex k = FirstLetterKey; k <= LastLetterKey; ++k) {
-        CheckBox& box = boxes_.chkKey[k];
+        CheckBox& box = context_.boxes.chkKey[k];
         box.SetFont({doc.KeyFont.name, boxSize, doc.KeyFont.bold, doc.KeyFont.italic});
         LayoutKey& key = doc.keys[k];
         key.SetFont({doc.KeyFont.name, key.Font().size, doc.KeyFont.bold, doc.KeyFont.italic});

@@ -38,11 +38,7 @@ private:
     // the key font.
     FontSpec DialogPreset() const;
 
-    LayoutDocument& doc_;
-    frmDesigner& designer_;
-    Platform& platform_;
-    KeyCheckBoxes& boxes_;
-    SizingPage& page_;
+    const SizingContext& context_;
     AutomaticSizing& sizing_;
     std::optional<float> chosenSize_;
 };

@@ -4,89 +4,84 @@ namespace tpb {
 
 KeyboardOptions::KeyboardOptions(const SizingContext& ctx, KeyboardOptionMenus& menus, DisplayModes& displayModes,
                                  AutomaticSizing& sizing, KeyFontCommand& keyFont)
-    : doc_(ctx.doc),
-      designer_(ctx.designer),
-      platform_(ctx.platform),
-      faces_(ctx.faces),
-      boxes_(ctx.boxes),
-      page_(ctx.page),
-      menus_(menus),
-      displayModes_(displayModes),
-      sizing_(sizing),
-      keyFont_(keyFont) {}
+    : context_(ctx), menus_(menus), displayModes_(displayModes), sizing_(sizing), keyFont_(keyFont) {}
 
 void KeyboardOptions::EnableSwitchSizeControls(bool enabled) {
-    page_.chkOptionsSize[2].SetEnabled(enabled);
-    page_.cmdOptionsSize[2].SetEnabled(enabled);
-    page_.chkShow[2].SetEnabled(enabled);
+    context_.page.chkOptionsSize[2].SetEnabled(enabled);
+    context_.page.cmdOptionsSize[2].SetEnabled(enabled);
+    context_.page.chkShow[2].SetEnabled(enabled);
 }
 
 void KeyboardOptions::EnableMinimumSizeControls(bool enabled) {
-    page_.chkOptionsSize[3].SetEnabled(enabled);
-    page_.cmdOptionsSize[3].SetEnabled(enabled);
-    page_.chkShow[3].SetEnabled(enabled);
+    context_.page.chkOptionsSize[3].SetEnabled(enabled);
+    context_.page.cmdOptionsSize[3].SetEnabled(enabled);
+    context_.page.chkShow[3].SetEnabled(enabled);
 }
 
 void KeyboardOptions::UseKeyCaps(std::int16_t size) {
-    doc_.KeyCapSize = size;
-    SetFaces(doc_, faces_, boxes_);
+    context_.doc.KeyCapSize = size;
+    SetFaces(context_.doc, context_.faces, context_.boxes);
 }
 
-bool KeyboardOptions::Quiet() const { return doc_.LoadingLayout || designer_.State().SizingInProgress(); }
+bool KeyboardOptions::Quiet() const {
+    return context_.doc.LoadingLayout || context_.designer.State().SizingInProgress();
+}
 
-void KeyboardOptions::SelectDesignMode() { page_.chkShow[0].SetValue(true); }
+void KeyboardOptions::SelectDesignMode() { context_.page.chkShow[0].SetValue(true); }
 
 void KeyboardOptions::Finish() {
     // A layout with a design size is a layout whose options now differ.
-    if (doc_.DesignSize.width > 0 && doc_.DesignSize.height > 0) doc_.Changed = true;
-    platform_.DoEvents();
-    designer_.FocusIfVisible();
+    if (context_.doc.DesignSize.width > 0 && context_.doc.DesignSize.height > 0) context_.doc.Changed = true;
+    context_.platform.DoEvents();
+    context_.designer.FocusIfVisible();
 }
 
 void KeyboardOptions::Apply(MenuItem& item, bool on) {
-    if (&item == &menus_.mnuOptionsAllowResize) doc_.AllowShrink = !on;
-    if (&item == &menus_.mnuOptionsAllowSmall) doc_.AllowSmallKeyCaps = !on;
-    if (&item == &menus_.mnuOptionsAllowLarge) doc_.AllowLargeKeyCaps = !on;
+    if (&item == &menus_.mnuOptionsAllowResize) context_.doc.AllowShrink = !on;
+    if (&item == &menus_.mnuOptionsAllowSmall) context_.doc.AllowSmallKeyCaps = !on;
+    if (&item == &menus_.mnuOptionsAllowLarge) context_.doc.AllowLargeKeyCaps = !on;
     item.SetChecked(!on);
     if (item.Click) item.Click();
 }
 
 void KeyboardOptions::AllowShrinkClicked() {
+    LayoutDocument& doc = context_.doc;
     MenuItem& item = menus_.mnuOptionsAllowResize;
     item.SetChecked(!item.Checked());
-    doc_.AllowShrink = item.Checked();
-    if (doc_.AllowShrink) {
-        if (doc_.AllowSmallKeyCaps && doc_.AllowLargeKeyCaps) EnableSwitchSizeControls(true);
+    doc.AllowShrink = item.Checked();
+    if (doc.AllowShrink) {
+        if (doc.AllowSmallKeyCaps && doc.AllowLargeKeyCaps) EnableSwitchSizeControls(true);
         EnableMinimumSizeControls(true);
     } else {
         EnableMinimumSizeControls(false);
         // There is no minimum size to show any more.
-        if (!Quiet() && doc_.DisplayMode == 3) SelectDesignMode();
+        if (!Quiet() && doc.DisplayMode == 3) SelectDesignMode();
     }
     Finish();
 }
 
 void KeyboardOptions::AllowSmallClicked() {
+    LayoutDocument& doc = context_.doc;
     MenuItem& item = menus_.mnuOptionsAllowSmall;
     item.SetChecked(!item.Checked());
-    doc_.AllowSmallKeyCaps = item.Checked();
-    if (doc_.AllowSmallKeyCaps) {
-        if (doc_.DisplayMode == 3 && doc_.KeyCapSize != 2 && !Quiet()) {
+    doc.AllowSmallKeyCaps = item.Checked();
+    if (doc.AllowSmallKeyCaps) {
+        if (doc.DisplayMode == 3 && doc.KeyCapSize != 2 && !Quiet()) {
             // The minimum size is shown again, with the small key caps.
             UseKeyCaps(2);
             displayModes_.ForceDisplayRefresh = true;
             displayModes_.SwitchDisplayMode(3);
         }
-        if (doc_.AllowLargeKeyCaps) EnableSwitchSizeControls(true);
+        if (doc.AllowLargeKeyCaps) EnableSwitchSizeControls(true);
     } else {
         // One of the two key-cap sets always stays allowed.
-        doc_.AllowLargeKeyCaps = true;
+        doc.AllowLargeKeyCaps = true;
         menus_.mnuOptionsAllowLarge.SetChecked(true);
         menus_.mnuOptionsFont.SetEnabled(true);
-        if (doc_.KeyCapSize != 1 && !Quiet()) UseKeyCaps(1);
+        if (doc.KeyCapSize != 1 && !Quiet()) UseKeyCaps(1);
         EnableSwitchSizeControls(false);
-        if (!Quiet() && doc_.DisplayMode == 2) SelectDesignMode();
-        if (!Quiet() && doc_.DisplayMode == 3) {
+        if (!Quiet() && doc.DisplayMode == 2) SelectDesignMode();
+        if (!Quiet() && doc.DisplayMode == 3) {
             // The minimum size is shown again, with the large key caps.
             displayModes_.ForceDisplayRefresh = true;
             displayModes_.SwitchDisplayMode(3);
@@ -96,44 +91,45 @@ void KeyboardOptions::AllowSmallClicked() {
 }
 
 void KeyboardOptions::AllowLargeClicked() {
+    LayoutDocument& doc = context_.doc;
     // The layout may grow below, which undo cannot take back. A file being
     // read grows nothing, and "Cancel All Changes" stays undoable; nor does
     // a layout that the user is sizing by hand.
-    if (!Quiet()) designer_.ClearHistory();
+    if (!Quiet()) context_.designer.ClearHistory();
     MenuItem& item = menus_.mnuOptionsAllowLarge;
     item.SetChecked(!item.Checked());
-    doc_.AllowLargeKeyCaps = item.Checked();
-    menus_.mnuOptionsFont.SetEnabled(doc_.AllowLargeKeyCaps);
-    if (doc_.AllowLargeKeyCaps) {
+    doc.AllowLargeKeyCaps = item.Checked();
+    menus_.mnuOptionsFont.SetEnabled(doc.AllowLargeKeyCaps);
+    if (doc.AllowLargeKeyCaps) {
         if (!Quiet()) {
             // The switch size is computed again.
-            doc_.SwitchSize = SizePreset{};
-            designer_.TakeResizeCopy();
+            doc.SwitchSize = SizePreset{};
+            context_.designer.TakeResizeCopy();
         }
-        if (doc_.DisplayMode != 3 && doc_.KeyCapSize != 1 && !Quiet()) UseKeyCaps(1);
+        if (doc.DisplayMode != 3 && doc.KeyCapSize != 1 && !Quiet()) UseKeyCaps(1);
         if (!Quiet()) FitLargeKeyCaps();
-        if (doc_.AllowSmallKeyCaps) {
+        if (doc.AllowSmallKeyCaps) {
             EnableSwitchSizeControls(true);
         } else {
             EnableSwitchSizeControls(false);
-            if (!Quiet() && doc_.DisplayMode == 2) SelectDesignMode();
+            if (!Quiet() && doc.DisplayMode == 2) SelectDesignMode();
         }
     } else {
         // One of the two key-cap sets always stays allowed.
-        doc_.AllowSmallKeyCaps = true;
+        doc.AllowSmallKeyCaps = true;
         menus_.mnuOptionsAllowSmall.SetChecked(true);
-        if (doc_.KeyCapSize != 2 && !Quiet()) UseKeyCaps(2);
+        if (doc.KeyCapSize != 2 && !Quiet()) UseKeyCaps(2);
         EnableSwitchSizeControls(false);
         // The minimum size already shows the small key caps; the next
         // preview is computed afresh.
-        if (!Quiet() && doc_.DisplayMode == 3) displayModes_.ForceDisplayRefresh = true;
-        if (!Quiet() && doc_.DisplayMode == 2) SelectDesignMode();
+        if (!Quiet() && doc.DisplayMode == 3) displayModes_.ForceDisplayRefresh = true;
+        if (!Quiet() && doc.DisplayMode == 2) SelectDesignMode();
     }
     Finish();
 }
 
 void KeyboardOptions::FitLargeKeyCaps() {
-    frmDesigner& designer = designer_;
+    frmDesigner& designer = context_.designer;
     Form& layout = designer.Me;
     designer.State().NoteSizesOf(layout);
     if (designer.SetMinKeySize(true)) return;
@@ -143,7 +139,7 @@ void KeyboardOptions::FitLargeKeyCaps() {
     keyFont_.GrowLayout(f.Lw, f.Lh, keyFont_.DialogSize());
     // The resize copy holds the fonts of the small key caps: every key
     // takes the face it was measured with.
-    SetFaces(doc_, faces_, boxes_);
+    SetFaces(context_.doc, context_.faces, context_.boxes);
     displayModes_.ForceDisplayRefresh = true;
     displayModes_.SwitchDisplayMode(0);
 }

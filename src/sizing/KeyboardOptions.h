@@ -45,12 +45,7 @@ private:
     // longer fit the keys.
     void FitLargeKeyCaps();
 
-    LayoutDocument& doc_;
-    frmDesigner& designer_;
-    Platform& platform_;
-    FaceTable& faces_;
-    KeyCheckBoxes& boxes_;
-    SizingPage& page_;
+    const SizingContext& context_;
     KeyboardOptionMenus& menus_;
     DisplayModes& displayModes_;
     AutomaticSizing& sizing_;

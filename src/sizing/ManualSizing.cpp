@@ -13,10 +13,7 @@ struct ManualSizing::PresetTexts {
 
 ManualSizing::ManualSizing(const SizingContext& ctx, DisplayModes& displayModes, AutomaticSizing& sizing,
                            const MessageTable& messages, const PromptTexts& prompts, const std::string& title)
-    : doc_(ctx.doc),
-      designer_(ctx.designer),
-      platform_(ctx.platform),
-      page_(ctx.page),
+    : context_(ctx),
       displayModes_(displayModes),
       sizing_(sizing),
       messages_(messages),
@@ -24,14 +21,14 @@ ManualSizing::ManualSizing(const SizingContext& ctx, DisplayModes& displayModes,
       title_(title) {}
 
 MsgResult ManualSizing::Ask(int prompt, MsgIcon icon) {
-    return platform_.MessageBox(prompts_[prompt], title_, MsgButtons::OKCancel, icon);
+    return context_.platform.MessageBox(prompts_[prompt], title_, MsgButtons::OKCancel, icon);
 }
 
 void ManualSizing::SelectDisplayMode(int mode) {
-    OptionButton& option = page_.chkShow[static_cast<std::size_t>(mode)];
+    OptionButton& option = context_.page.chkShow[static_cast<std::size_t>(mode)];
     // An option chosen while the layout could not follow (a Tapboard option
     // changed during the resizing) is shown now.
-    if (option.Value() && doc_.DisplayMode != mode) {
+    if (option.Value() && context_.doc.DisplayMode != mode) {
         displayModes_.SwitchDisplayMode(mode);
         return;
     }
@@ -39,21 +36,21 @@ void ManualSizing::SelectDisplayMode(int mode) {
 }
 
 bool ManualSizing::Prepare(int command, bool selectKeysMode) {
-    if (selectKeysMode) designer_.ClearSelect();
+    if (selectKeysMode) context_.designer.ClearSelect();
     sizing_.ClearCriticalMarks();
     // A command starts from the design: a preview shows scaled copies of
     // the keys, which neither the fit below nor undo may take for the design.
-    if (doc_.DisplayMode != 0) SelectDisplayMode(0);
+    if (context_.doc.DisplayMode != 0) SelectDisplayMode(0);
     // Noted after the return to the design, which settles the geometry: the
     // fit must run all the same.
-    designer_.State().NoteGeometryChanged();
+    context_.designer.State().NoteGeometryChanged();
     if (!sizing_.SetRectangle()) {
-        platform_.Beep();
+        context_.platform.Beep();
         return false;
     }
     // Undo puts back the presets and the design as they are before any
     // size changes.
-    designer_.TakeSnapshot(NthChange(EditChange::DesignSize, command));
+    context_.designer.TakeSnapshot(NthChange(EditChange::DesignSize, command));
     SelectDisplayMode(command);
     return true;
 }
@@ -69,11 +66,11 @@ void ManualSizing::Run(int command) {
 }
 
 bool ManualSizing::WaitForKeyRelease() {
-    const StateGuard sizing = designer_.State().BeginSizing();
-    designer_.State().UnlockWindowSize();
+    const StateGuard sizing = context_.designer.State().BeginSizing();
+    context_.designer.State().UnlockWindowSize();
     // A key released on the layout window ends the wait.
-    while (designer_.State().SizingInProgress()) {
-        if (!platform_.WaitForEvents()) return false;
+    while (context_.designer.State().SizingInProgress()) {
+        if (!context_.platform.WaitForEvents()) return false;
     }
     return true;
 }
@@ -94,45 +91,46 @@ void ManualSizing::SetMinimumSize() {
 }
 
 void ManualSizing::PresetSize(int command, const PresetTexts& texts) {
-    platform_.DoEvents();
+    context_.platform.DoEvents();
     if (Ask(texts.intro, MsgIcon::Information) != MsgResult::OK) {
-        designer_.FocusIfVisible();
+        context_.designer.FocusIfVisible();
         return;
     }
     SelectDisplayMode(command);
-    platform_.DoEvents();
-    designer_.FocusIfVisible();
-    designer_.Me.SetCaption(messages_.LookupMessage(texts.captionKey, texts.caption));
+    context_.platform.DoEvents();
+    context_.designer.FocusIfVisible();
+    context_.designer.Me.SetCaption(messages_.LookupMessage(texts.captionKey, texts.caption));
     if (!WaitForKeyRelease()) return;
     if (Ask(texts.confirm, MsgIcon::Question) == MsgResult::OK) {
-        const Form& layout = designer_.Me;
+        const Form& layout = context_.designer.Me;
         const SizePreset size{Whole(layout.Width()), Whole(layout.Height())};
-        if (command == ManualCommand::DefaultSize) doc_.DefaultKeyboardSize = size;
-        if (command == ManualCommand::SwitchSize) doc_.SwitchSize = size;
-        if (command == ManualCommand::MinimumSize) doc_.MinimumKeyboardSize = size;
+        if (command == ManualCommand::DefaultSize) context_.doc.DefaultKeyboardSize = size;
+        if (command == ManualCommand::SwitchSize) context_.doc.SwitchSize = size;
+        if (command == ManualCommand::MinimumSize) context_.doc.MinimumKeyboardSize = size;
         // A size set by hand is no longer computed.
-        page_.chkOptionsSize[static_cast<std::size_t>(command)].SetValue(0);
-        doc_.Changed = true;
+        context_.page.chkOptionsSize[static_cast<std::size_t>(command)].SetValue(0);
+        context_.doc.Changed = true;
     }
     if (command != ManualCommand::DefaultSize) SelectDisplayMode(0);
 }
 
 void ManualSizing::DesigningSize() {
-    platform_.DoEvents();
+    frmDesigner& designer = context_.designer;
+    context_.platform.DoEvents();
     if (Ask(Prompt::DesignSize, MsgIcon::Information) != MsgResult::OK) {
-        designer_.FocusIfVisible();
+        designer.FocusIfVisible();
         return;
     }
     SelectDisplayMode(0);
-    platform_.DoEvents();
-    designer_.FocusIfVisible();
-    Form& layout = designer_.Me;
+    context_.platform.DoEvents();
+    designer.FocusIfVisible();
+    Form& layout = designer.Me;
     layout.SetCaption(messages_.LookupMessage("SetDesignSize", "Change design layout size"));
     const bool confirmed = WaitForKeyRelease() && Ask(Prompt::AcceptDesignSize, MsgIcon::Question) == MsgResult::OK;
     if (confirmed) {
-        doc_.DesignSize = {Whole(layout.Width()), Whole(layout.Height())};
-        doc_.Changed = true;
-        designer_.RecordAllKeysDesign();
+        context_.doc.DesignSize = {Whole(layout.Width()), Whole(layout.Height())};
+        context_.doc.Changed = true;
+        designer.RecordAllKeysDesign();
     } else {
         // Every key and the window go back to the design as it was.
         displayModes_.RestoreDesignGeometry(false);
@@ -140,7 +138,7 @@ void ManualSizing::DesigningSize() {
         SelectDisplayMode(0);
         displayModes_.SwitchDisplayMode(0);
     }
-    layout.SetCaption(designer_.DesignCaption());
+    layout.SetCaption(designer.DesignCaption());
 }
 
 }  // namespace tpb

@@ -56,10 +56,7 @@ private:
     bool WaitForKeyRelease();
     MsgResult Ask(int prompt, MsgIcon icon);
 
-    LayoutDocument& doc_;
-    frmDesigner& designer_;
-    Platform& platform_;
-    SizingPage& page_;
+    const SizingContext& context_;
     DisplayModes& displayModes_;
     AutomaticSizing& sizing_;
     const MessageTable& messages_;

@@ -1,7 +1,8 @@
 // What every sizing unit works on: the document, the layout window, the
 // platform, the key faces, the main window's key check boxes and its
 // "Layout Sizing" page. Built once where the units are wired together and
-// handed to each of them.
+// handed to each of them; every unit keeps a reference to it, so it must
+// outlive them (never hand a unit a temporary).
 #pragma once
 
 #include "designer/frmDesigner.h"

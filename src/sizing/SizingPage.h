@@ -4,7 +4,11 @@
 
 #include <array>
 
-#include "platform/Controls.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/CommandButton.h"
+#include "platform/controls/Container.h"
+#include "platform/controls/MenuItem.h"
+#include "platform/controls/OptionButton.h"
 
 namespace tpb {
 

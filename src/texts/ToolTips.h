@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Controls.h"
+#include "platform/controls/Color.h"
+#include "platform/controls/Control.h"
+#include "platform/controls/Label.h"
 #include "settings/Folders.h"
 #include "texts/Messages.h"
 

@@ -4,8 +4,12 @@
 
 #include <string>
 
-#include "platform/Controls.h"
 #include "platform/Platform.h"
+#include "platform/controls/CommandButton.h"
+#include "platform/controls/Container.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
 #include "uninstall/MessageLookup.h"
 
 namespace tpb {

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Controls.h"
 #include "platform/Platform.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/CommandButton.h"
+#include "platform/controls/Container.h"
+#include "platform/controls/Form.h"
 #include "settings/Folders.h"
 #include "uninstall/MessageLookup.h"
 #include "uninstall/Removal.h"

@@ -23,6 +23,7 @@
 #include "platform/Files.h"
 #include "platform/Numbers.h"
 #include "platform/Platform.h"
+#include "platform/controls/Form.h"
 
 namespace tpb::test {
 
