@@ -16,6 +16,23 @@ namespace {
 
 KeyGeometry Of(const Program& p, KeyIndex k) { return KeyGeometry::Of(p.doc.keys[static_cast<std::size_t>(k)]); }
 
+// Key 20 on a roomy layout window, checked on the main window as a user does.
+QWidget* ShowKey20(test::Gui& gui) {
+    gui.program.designer.Me.SetClientSize(9000, 4500);
+    QTest::mouseClick(gui.skin.CheckBoxWidget(20), Qt::LeftButton);
+    return gui.skin.KeyWidget(20);
+}
+
+// A key dragged by its middle, 200 pixels right and 100 down.
+void DragBy(QWidget* key) {
+    QTest::mousePress(key, Qt::LeftButton, Qt::NoModifier, key->rect().center());
+    QTest::mouseRelease(key, Qt::LeftButton, Qt::NoModifier, key->rect().center() + QPoint(200, 100));
+}
+
+QWidget* WindowOf(test::Gui& gui, bool onMain) {
+    return onMain ? static_cast<QWidget*>(gui.skin.MainWindow()) : gui.skin.DesignerWindow();
+}
+
 TEST(UndoGui, AGroupDraggedByItsTemplateMovesTogetherAndCtrlZPutsItBack) {
     test::Gui gui;
     ASSERT_TRUE(gui.started);
@@ -81,14 +98,11 @@ TEST(UndoGui, CtrlZOnEitherWindowUndoes) {
     for (bool onMain : {false, true}) {
         test::Gui gui;
         Program& p = gui.program;
-        p.designer.Me.SetClientSize(9000, 4500);
-        QTest::mouseClick(gui.skin.CheckBoxWidget(20), Qt::LeftButton);
-        QWidget* key = gui.skin.KeyWidget(20);
+        QWidget* key = ShowKey20(gui);
         const KeyGeometry before = Of(p, 20);
-        QTest::mousePress(key, Qt::LeftButton, Qt::NoModifier, key->rect().center());
-        QTest::mouseRelease(key, Qt::LeftButton, Qt::NoModifier, key->rect().center() + QPoint(200, 100));
+        DragBy(key);
         ASSERT_NE(Of(p, 20), before);
-        QWidget* target = onMain ? static_cast<QWidget*>(gui.skin.MainWindow()) : gui.skin.DesignerWindow();
+        QWidget* target = WindowOf(gui, onMain);
         // Ctrl goes up a moment before Z, as it often does.
         QTest::keyPress(target, Qt::Key_Control, Qt::NoModifier);
         QTest::keyPress(target, Qt::Key_Z, Qt::ControlModifier);
@@ -96,8 +110,7 @@ TEST(UndoGui, CtrlZOnEitherWindowUndoes) {
         QTest::keyRelease(target, Qt::Key_Z, Qt::NoModifier);
         EXPECT_EQ(Of(p, 20), before) << (onMain ? "main window" : "layout window");
         // Z alone does nothing.
-        QTest::mousePress(key, Qt::LeftButton, Qt::NoModifier, key->rect().center());
-        QTest::mouseRelease(key, Qt::LeftButton, Qt::NoModifier, key->rect().center() + QPoint(200, 100));
+        DragBy(key);
         const KeyGeometry moved = Of(p, 20);
         QTest::keyPress(target, Qt::Key_Z, Qt::NoModifier);
         QTest::keyRelease(target, Qt::Key_Z, Qt::NoModifier);
@@ -111,15 +124,12 @@ TEST(UndoGui, CtrlYAndCtrlShiftZRedoOnEitherWindow) {
     for (bool onMain : {false, true}) {
         test::Gui gui;
         Program& p = gui.program;
-        p.designer.Me.SetClientSize(9000, 4500);
-        QTest::mouseClick(gui.skin.CheckBoxWidget(20), Qt::LeftButton);
-        QWidget* key = gui.skin.KeyWidget(20);
+        QWidget* key = ShowKey20(gui);
         const KeyGeometry start = Of(p, 20);
-        QTest::mousePress(key, Qt::LeftButton, Qt::NoModifier, key->rect().center());
-        QTest::mouseRelease(key, Qt::LeftButton, Qt::NoModifier, key->rect().center() + QPoint(200, 100));
+        DragBy(key);
         const KeyGeometry moved = Of(p, 20);
         ASSERT_NE(moved, start);
-        QWidget* target = onMain ? static_cast<QWidget*>(gui.skin.MainWindow()) : gui.skin.DesignerWindow();
+        QWidget* target = WindowOf(gui, onMain);
         const char* where = onMain ? "main window" : "layout window";
         const auto chord = [target](Qt::Key pressed, Qt::KeyboardModifiers modifiers) {
             QTest::keyPress(target, pressed, modifiers);
