@@ -81,7 +81,9 @@ uninstall() {
     sleep 0.2
   done
   kill -0 "$program" 2>/dev/null && fail "$prefix: the uninstall did not end"
-  wait "$program" || fail "$prefix: the uninstall ended with status $?"
+  local status=0
+  wait "$program" || status=$?
+  [ "$status" -eq 0 ] || fail "$prefix: the uninstall ended with status $status: $(cat "$work/errors")"
   program=""
   errors=$(cat "$work/errors")
 }
