@@ -139,7 +139,8 @@ protected:
         p.drawControl(QStyle::CE_RadioButton, opt);
         const QRect textRect = style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, this);
         p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-        p.drawText(textRect, Qt::TextWordWrap | Qt::AlignVCenter | Qt::AlignLeft, text);
+        // The access key's letter is underlined, its "&" not shown.
+        p.drawText(textRect, Qt::TextWordWrap | Qt::TextShowMnemonic | Qt::AlignVCenter | Qt::AlignLeft, text);
     }
 };
 
