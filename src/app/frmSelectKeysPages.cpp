@@ -152,9 +152,9 @@ void frmSelectKeys::BuildSpacingControls() {
         const char* caption;
         float left, top, width, height;
     } infos[] = {
-        {"Set the smallest allowed horizontal distance between keys.", 120, 0, 4605, 555},
-        {"Set the smallest allowed vertical distance between keys.", 120, 1440, 4485, 615},
-        {"Range control for Auotmatic Spacing .", 5400, 1680, 4935, 375},
+        {"Set the smallest allowed hori&zontal distance between keys.", 120, 0, 4605, 555},
+        {"Set the smallest allowed &vertical distance between keys.", 120, 1440, 4485, 615},
+        {"Ra&nge control for Auotmatic Spacing .", 5400, 1680, 4935, 375},
     };
     for (int i = 0; i < 3; ++i) {
         Label& l = lblSpacing[static_cast<std::size_t>(i)];

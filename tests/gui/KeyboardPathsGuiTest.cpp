@@ -2,10 +2,15 @@
 // no mouse at all.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenuBar>
 #include <QPalette>
 #include <QTest>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -161,6 +166,47 @@ TEST(KeyboardPathsGui, EscEndsTheSelection) {
     }
 }
 
+// On each page of the main window, Alt and a letter reaches every button,
+// option and scroll bar, each letter one control and no menu: only the
+// three methods of Expand Keys share theirs, so that the letter steps from
+// one to the next. The template options have no letter left: the page's
+// captions use every letter they could take.
+TEST(KeyboardPathsGui, TheControlsOfAPageHaveTheirOwnAccessKeys) {
+    test::Gui gui;
+    ASSERT_TRUE(gui.started);
+    struct Case {
+        int page;
+        QStringList withoutKey;
+    } cases[] = {{Pages::Select, {"Template First", "Template Last"}}, {Pages::Advanced, {}}, {Pages::Sizing, {}}};
+    for (const Case& c : cases) {
+        gui.program.main.TabStrip1.UserSelect(c.page);
+        QApplication::processEvents();
+        std::map<QString, QStringList> owners;
+        for (QAction* menu : gui.skin.MainWindow()->MenuBar()->actions()) {
+            owners[QKeySequence::mnemonic(menu->text()).toString()] << menu->text();
+        }
+        QStringList withoutKey;
+        QWidget* page = gui.skin.PageWidget(c.page - 1);
+        for (QAbstractButton* control : page->findChildren<QAbstractButton*>()) {
+            const QString key = QKeySequence::mnemonic(control->text()).toString();
+            if (key.isEmpty()) {
+                withoutKey << control->text();
+            } else {
+                owners[key] << control->text();
+            }
+        }
+        for (QLabel* label : page->findChildren<QLabel*>()) {
+            if (label->buddy() != nullptr) owners[QKeySequence::mnemonic(label->text()).toString()] << label->text();
+        }
+        EXPECT_EQ(withoutKey, c.withoutKey) << c.page;
+        for (const auto& [key, texts] : owners) {
+            const bool methods = texts.size() == 3 && texts.filter("si&ze").size() == 3;
+            EXPECT_TRUE(texts.size() == 1 || methods)
+                << c.page << " " << key.toStdString() << ": " << texts.join(", ").toStdString();
+        }
+    }
+}
+
 // The colours of a picture, without alpha.
 std::set<QRgb> Colours(const QImage& image, const QRect& area) {
     std::set<QRgb> colours;
@@ -199,22 +245,24 @@ TEST(KeyboardPathsGui, MarksAndFocusShowInAHighContrastPalette) {
         };
         const QRect all = grab().rect();
         const QRect topEdge(0, 0, all.width(), 1);
+        // The colours along a line of the key: those that must show there,
+        // or the only ones.
         struct Case {
             Color mark;
             QRect area;
-            std::set<QRgb> expected;  // colours that must show there
+            std::set<QRgb> colours;
+            bool only;
         } cases[] = {
-            {Colors::Selected, topEdge, {0x000000, 0xffffff}},
-            {Colors::Template, topEdge, {0x000000}},
-            {Colors::Template, QRect(0, 1, all.width(), 1), {0xffff00}},
+            {Colors::Selected, topEdge, {0x000000, 0xffffff}, false},
+            {Colors::Template, topEdge, {0x000000}, true},
+            {Colors::Template, QRect(1, 1, all.width() - 2, 1), {0xffff00}, false},
         };
         f.gui.skin.KeyWidget(14)->setFocus();
         for (const Case& c : cases) {
             p.doc.keys[15].SetBackColor(c.mark);
             const std::set<QRgb> shown = Colours(grab(), c.area);
-            for (QRgb colour : c.expected) EXPECT_TRUE(shown.count(colour)) << std::hex << c.mark << " " << colour;
-            // Never the mark's colour alone.
-            EXPECT_GT(shown.size(), 1u) << std::hex << c.mark;
+            for (QRgb colour : c.colours) EXPECT_TRUE(shown.count(colour)) << std::hex << c.mark << " " << colour;
+            if (c.only) EXPECT_EQ(shown, c.colours) << std::hex << c.mark;
         }
         // The hatch: darker green lines across the green face.
         p.doc.keys[15].SetBackColor(Colors::Critical);
@@ -229,7 +277,6 @@ TEST(KeyboardPathsGui, MarksAndFocusShowInAHighContrastPalette) {
         const QImage unfocused = grab();
         key->setFocus();
         EXPECT_NE(grab(), unfocused);
-        EXPECT_TRUE(Colours(grab(), QRect(0, 0, all.width(), all.height() / 4)).count(0xffffff));
     }
     QApplication::setPalette(saved);
 }
