@@ -264,10 +264,11 @@ TEST(KeyboardPathsGui, MarksAndFocusShowInAHighContrastPalette) {
             for (QRgb colour : c.colours) EXPECT_TRUE(shown.count(colour)) << std::hex << c.mark << " " << colour;
             if (c.only) EXPECT_EQ(shown, c.colours) << std::hex << c.mark;
         }
-        // The hatch: darker green lines across the green face.
+        // The hatch: darker green lines across the green face, seen in a
+        // strip inside the left edge, clear of the centred caption.
         p.doc.keys[15].SetBackColor(Colors::Critical);
         int hatch = 0;
-        for (QRgb c : Colours(grab(), all.adjusted(3, 3, -3, -3))) {
+        for (QRgb c : Colours(grab(), QRect(3, 3, 4, all.height() - 6))) {
             hatch += qRed(c) == 0 && qBlue(c) == 0 && qGreen(c) > 40 && qGreen(c) < 220 ? 1 : 0;
         }
         EXPECT_GT(hatch, 0) << "the hatch";
