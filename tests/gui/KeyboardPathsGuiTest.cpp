@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPalette>
+#include <QTabBar>
 #include <QTest>
 #include <map>
 #include <set>
@@ -204,6 +205,43 @@ TEST(KeyboardPathsGui, TheControlsOfAPageHaveTheirOwnAccessKeys) {
             EXPECT_TRUE(texts.size() == 1 || methods)
                 << c.page << " " << key.toStdString() << ": " << texts.join(", ").toStdString();
         }
+    }
+}
+
+// The pages of the main window change from the keyboard: Ctrl+Tab and
+// Ctrl+Page Down forward, with Shift or Page Up back, round the strip; the
+// arrow keys on the focused strip as a click on a tab does.
+TEST(KeyboardPathsGui, TheKeyboardChangesThePages) {
+    struct Case {
+        const char* name;
+        int from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool onStrip;
+        int to;
+    } cases[] = {
+        {"Ctrl+Tab", Pages::Keys, Qt::Key_Tab, Qt::ControlModifier, false, Pages::Select},
+        {"Ctrl+Tab round", Pages::Additional, Qt::Key_Tab, Qt::ControlModifier, false, Pages::Keys},
+        {"Ctrl+Shift+Tab round", Pages::Keys, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, false,
+         Pages::Additional},
+        {"Ctrl+Page Down", Pages::Select, Qt::Key_PageDown, Qt::ControlModifier, false, Pages::Advanced},
+        {"Ctrl+Page Up", Pages::Select, Qt::Key_PageUp, Qt::ControlModifier, false, Pages::Keys},
+        {"Right on the strip", Pages::Keys, Qt::Key_Right, Qt::NoModifier, true, Pages::Select},
+        {"Left on the strip", Pages::Sizing, Qt::Key_Left, Qt::NoModifier, true, Pages::Advanced},
+    };
+    test::Gui gui;
+    ASSERT_TRUE(gui.started);
+    Program& p = gui.program;
+    for (const Case& c : cases) {
+        p.main.TabStrip1.UserSelect(c.from);
+        gui.skin.MainWindow()->activateWindow();
+        QWidget* start = c.onStrip ? static_cast<QWidget*>(gui.skin.TabBar()) : gui.skin.MainWindow();
+        start->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        Type(c.key, c.modifiers);
+        EXPECT_EQ(p.main.CurrentPage, c.to) << c.name;
+        EXPECT_TRUE(gui.skin.PageWidget(c.to - 1)->isVisible()) << c.name;
+        EXPECT_EQ(gui.skin.TabBar()->currentIndex(), c.to - 1) << c.name;
     }
 }
 
