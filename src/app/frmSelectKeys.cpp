@@ -331,10 +331,36 @@ void frmSelectKeys::Form_KeyUp(int keyCode, int shift) {
         designer.Form_KeyUp(keyCode, shift);
         return;
     }
+    if (RunWindowKey(keyCode, shift)) return;
     RunFileShortcut(keyCode, shift);
 }
 
-void frmSelectKeys::TabStrip1_KeyUp(int keyCode, int shift) { RunFileShortcut(keyCode, shift); }
+void frmSelectKeys::TabStrip1_KeyUp(int keyCode, int shift) {
+    if (RunWindowKey(keyCode, shift)) return;
+    RunFileShortcut(keyCode, shift);
+}
+
+// The keys that move about the window without the mouse: F6 goes to the
+// layout window; Ctrl+Tab and Ctrl+Page Down show the next page,
+// Ctrl+Shift+Tab and Ctrl+Page Up the one before, round the strip.
+bool frmSelectKeys::RunWindowKey(int keyCode, int shift) {
+    if (keyCode == KeyCode::F6) {
+        designer_.FocusIfVisible();
+        return true;
+    }
+    int step = 0;
+    if (keyCode == KeyCode::Tab && shift == ShiftState::Ctrl) step = 1;
+    if (keyCode == KeyCode::Tab && shift == (ShiftState::Ctrl | ShiftState::Shift)) step = -1;
+    if (keyCode == KeyCode::PageDown && shift == ShiftState::Ctrl) step = 1;
+    if (keyCode == KeyCode::PageUp && shift == ShiftState::Ctrl) step = -1;
+    if (step == 0) return false;
+    if (TabStrip1.Enabled()) TabStrip1.UserSelect((CurrentPage - 1 + step + PageCount) % PageCount + 1);
+    return true;
+}
+
+void frmSelectKeys::FocusMainWindow() {
+    if (Me.Visible()) Me.SetFocus();
+}
 
 bool frmSelectKeys::RunFileShortcut(int keyCode, int shift) {
     if (shift != ShiftState::Ctrl) return false;

@@ -196,6 +196,12 @@ public:
     // Ctrl+S, Ctrl+N and Ctrl+O, shared by the window, its tab strip and the
     // layout window: Ctrl alone runs Save, New or Open.
     bool RunFileShortcut(int keyCode, int shift) override;
+    // F6 hands the keyboard to the other window: a keyboard moves between
+    // the two windows without the window manager's help.
+    void FocusMainWindow() override;
+    // F6, Ctrl+Tab and Ctrl+Page Up/Down on the main window; true when the
+    // key was one of them.
+    bool RunWindowKey(int keyCode, int shift);
     // Selects "Return To Design Mode" on the Layout Sizing page.
     void SelectDesignModeOption();
     // Shows SpaceX and SpaceY in their labels.

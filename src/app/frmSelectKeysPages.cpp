@@ -11,13 +11,13 @@ namespace tpb {
 void frmSelectKeys::BuildSelectPage() {
     Selection.SetName("Selection");
     Selection.graphical = true;
-    Selection.SetCaption("Select Keys");
+    Selection.SetCaption("Select Ke&ys");
     Selection.SetFont({"MS Sans Serif", 9.75f, true, false});
     Selection.Move(120, 240, 1335, 565);
     Selection.Click = [this] { Selection_Click(); };
     SelectionAll.SetName("SelectionAll");
     SelectionAll.graphical = true;
-    SelectionAll.SetCaption("Select All");
+    SelectionAll.SetCaption("&Select All");
     SelectionAll.SetFont({"MS Sans Serif", 9.75f, true, false});
     SelectionAll.Move(120, 2250, 1335, 565);
     SelectionAll.Click = [this] { SelectionAll_Click(); };
@@ -62,23 +62,24 @@ void frmSelectKeys::BuildGroupTools() {
     };
     const float rows[] = {450, 1050, 1650, 2250};
     label(lblAlignEdges, "lblAlignEdges", "Align Edges", 1620, 0, 1095, 495);
-    const Entry align[] = {{Edge::Top, "Top"}, {Edge::Bottom, "Bottom"}, {Edge::Left, "Left"}, {Edge::Right, "Right"}};
+    const Entry align[] = {
+        {Edge::Top, "To&p"}, {Edge::Bottom, "&Bottom"}, {Edge::Left, "&Left"}, {Edge::Right, "&Right"}};
     for (int r = 0; r < 4; ++r) {
         const int i = align[r].index;
         button(Align[static_cast<std::size_t>(i)], "Align", i, align[r].caption, 1620, rows[r], 1125);
         Align[static_cast<std::size_t>(i)].Click = [this, i] { Align_Click(i); };
     }
     label(lblAdjustSize, "lblAdjustSize", "Adjust Size", 2850, 0, 1095, 495);
-    const char* adjust[] = {"Height", "Width", "Both"};
+    const char* adjust[] = {"H&eight", "Wi&dth", "B&oth"};
     for (int i = 0; i < 3; ++i) {
         button(Adjust[static_cast<std::size_t>(i)], "Adjust", i, adjust[i], 2850, rows[i], 1125);
         Adjust[static_cast<std::size_t>(i)].Click = [this, i] { Adjust_Click(i); };
     }
     label(lblCompressSpace, "lblCompressSpace", "Compress Spacing", 4080, 0, 1815, 495);
-    const Entry space[] = {{Edge::Top, "Row Align Top"},
-                           {Edge::Bottom, "Row Align Bottom"},
-                           {Edge::Left, "Column Align Left"},
-                           {Edge::Right, "Column Align Right"}};
+    const Entry space[] = {{Edge::Top, "Row Alig&n Top"},
+                           {Edge::Bottom, "Row Ali&gn Bottom"},
+                           {Edge::Left, "&Column Align Left"},
+                           {Edge::Right, "Col&umn Align Right"}};
     for (int r = 0; r < 4; ++r) {
         const int i = space[r].index;
         button(SpaceAlign[static_cast<std::size_t>(i)], "SpaceAlign", i, space[r].caption, 4080, rows[r], 1815);
@@ -101,10 +102,10 @@ void frmSelectKeys::BuildExpandFrame() {
         const char* caption;
         float top;
     };
-    const Entry fill[] = {{Edge::Top, "Fill Row Align Top", 450},
-                          {Edge::Bottom, "Fill Row Align Bottom", 1050},
-                          {Edge::Left, "Fill Column Align Left", 1650},
-                          {Edge::Right, "Fill Column Align Right", 2250}};
+    const Entry fill[] = {{Edge::Top, "Fill Row &Align Top", 450},
+                          {Edge::Bottom, "Fill Ro&w Align Bottom", 1050},
+                          {Edge::Left, "Fill Colu&mn Align Left", 1650},
+                          {Edge::Right, "F&ill Column Align Right", 2250}};
     for (const Entry& e : fill) {
         CommandButton& b = SpaceFill[static_cast<std::size_t>(e.index)];
         b.SetName("SpaceFill", e.index);
@@ -119,8 +120,8 @@ void frmSelectKeys::BuildExpandFrame() {
     lblExpandMethod.alignment = Label::Align::Center;
     lblExpandMethod.SetFont(font);
     lblExpandMethod.Move(2280, 120, 1935, 315);
-    const char* methods[] = {"Keys the same size.", "Change key sizes by same amount",
-                             "Change key sizes proportionally"};
+    const char* methods[] = {"Keys the same si&ze.", "Change key si&zes by same amount",
+                             "Change key si&zes proportionally"};
     const float tops[] = {600, 1320, 2160};
     for (int i = 0; i < 3; ++i) {
         OptionButton& o = optFillRow[static_cast<std::size_t>(i)];
@@ -151,9 +152,9 @@ void frmSelectKeys::BuildSpacingControls() {
         const char* caption;
         float left, top, width, height;
     } infos[] = {
-        {"Set the smallest allowed horizontal distance between keys.", 120, 0, 4605, 555},
-        {"Set the smallest allowed vertical distance between keys.", 120, 1440, 4485, 615},
-        {"Range control for Auotmatic Spacing .", 5400, 1680, 4935, 375},
+        {"Set the smallest allowed hori&zontal distance between keys.", 120, 0, 4605, 555},
+        {"Set the smallest allowed &vertical distance between keys.", 120, 1440, 4485, 615},
+        {"Ra&nge control for Auotmatic Spacing .", 5400, 1680, 4935, 375},
     };
     for (int i = 0; i < 3; ++i) {
         Label& l = lblSpacing[static_cast<std::size_t>(i)];
@@ -200,9 +201,9 @@ void frmSelectKeys::BuildAlignmentControls() {
         const char* caption;
         float top, width, height;
     } options[] = {
-        {"Automatic Alignment", 480, 3735, 495},
-        {"Manual Alignment", 0, 3735, 495},
-        {"Automatic Alignment with Row/Column protection.", 960, 5295, 615},
+        {"&Automatic Alignment", 480, 3735, 495},
+        {"&Manual Alignment", 0, 3735, 495},
+        {"Automatic Alignment with Row/Column &protection.", 960, 5295, 615},
     };
     for (int i = 0; i < 3; ++i) {
         OptionButton& o = AutoSpace[static_cast<std::size_t>(i)];
@@ -235,7 +236,7 @@ void frmSelectKeys::BuildAlignmentControls() {
     sldNear.Scroll = [this] { sldNear_Change(); };
 
     cmdReset.SetName("cmdReset");
-    cmdReset.SetCaption("Restore Defaults");
+    cmdReset.SetCaption("&Restore Defaults");
     cmdReset.SetFont(labelFont);
     cmdReset.Move(9000, 120, 1455, 615);
     cmdReset.Click = [this] { cmdReset_Click(); };
@@ -247,8 +248,8 @@ void frmSelectKeys::BuildSizingPage() {
     fraManual.SetCaption("Manual Sizing");
     fraManual.SetFont(font);
     fraManual.Move(120, 120, 3255, 2655);
-    const char* manualCaptions[] = {"Change Design Mode Key Size", "Set Default Keyboard Size",
-                                    "Set Switch To Small Keycaps Size", "Set Minimum Keyboard Size"};
+    const char* manualCaptions[] = {"Change Desi&gn Mode Key Size", "Set &Default Keyboard Size",
+                                    "Set &Switch To Small Keycaps Size", "Set &Minimum Keyboard Size"};
     // The presets from largest to smallest, the design size at the bottom.
     const float manualTops[] = {2040, 360, 920, 1480};
     for (int i = 0; i < 4; ++i) {
@@ -264,8 +265,8 @@ void frmSelectKeys::BuildSizingPage() {
     fraShow.SetCaption("Display Layout");
     fraShow.SetFont(font);
     fraShow.Move(3600, 120, 3375, 2655);
-    const char* showCaptions[] = {"Return To Design Mode", "Default Keyboard Size", "Switch To Small Keycaps Size",
-                                  "Minimum Keyboard Size"};
+    const char* showCaptions[] = {"&Return To Design Mode", "Def&ault Keyboard Size", "S&witch To Small Keycaps Size",
+                                  "Mi&nimum Keyboard Size"};
     // Design mode at the bottom, the previews above it from largest to smallest.
     const float showTops[] = {2040, 360, 920, 1480};
     for (int i = 0; i < 4; ++i) {
@@ -286,7 +287,8 @@ void frmSelectKeys::BuildSizingPage() {
     fraAutomatic.SetCaption("Automatic Sizing");
     fraAutomatic.SetFont(font);
     fraAutomatic.Move(7200, 120, 3255, 2655);
-    const char* autoCaptions[] = {"", "Default Keyboard Size", "Switch To Small Keycaps Size", "Minimum Keyboard Size"};
+    const char* autoCaptions[] = {"", "D&efault Keyboard Size", "Switch T&o Small Keycaps Size",
+                                  "M&inimum Keyboard Size"};
     for (int i = 1; i <= 3; ++i) {
         CheckBox& box = chkOptionsSize[static_cast<std::size_t>(i)];
         box.SetName("chkOptionsSize", i);
@@ -297,7 +299,7 @@ void frmSelectKeys::BuildSizingPage() {
         box.Click = [this, i] { chkOptionsSize_Click(i); };
     }
     cmdCritical.SetName("cmdCritical");
-    cmdCritical.SetCaption("Show Critical Keys");
+    cmdCritical.SetCaption("Show &Critical Keys");
     cmdCritical.SetFont(font);
     cmdCritical.Move(480, 1920, 2295, 495);
     cmdCritical.Click = [this] { cmdCritical_Click(); };

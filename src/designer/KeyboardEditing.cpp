@@ -33,7 +33,24 @@ void frmDesigner::ctlcmdkeys_KeyDown(KeyIndex index, int keyCode, int shift) {
     Form_KeyDown(keyCode, shift);
 }
 
+bool frmDesigner::RunWindowKey(int keyCode, int shift) {
+    if (keyCode == KeyCode::F6) {
+        if (owner_ != nullptr) owner_->FocusMainWindow();
+        return true;
+    }
+    if (keyCode != KeyCode::Escape || shift != 0) return false;
+    // Through the toggles, so that their handlers keep the group for undo
+    // and clear the marks as a click on them does.
+    if (selectPage_.Selection.Checked()) {
+        selectPage_.Selection.SetValue(0);
+    } else if (selectPage_.SelectionAll.Checked()) {
+        selectPage_.SelectionAll.SetValue(0);
+    }
+    return true;
+}
+
 bool frmDesigner::RunKeyShortcut(int keyCode, int shift) {
+    if (RunWindowKey(keyCode, shift)) return true;
     // Z stops here in every case; Ctrl+Y only when it can redo.
     if (IsHistoryKey(keyCode, shift)) {
         HistoryShortcut(keyCode, shift);
@@ -66,6 +83,7 @@ void frmDesigner::Form_KeyUp(int keyCode, int shift) {
         HistoryShortcut(keyCode, shift);
         return;
     }
+    if (RunWindowKey(keyCode, shift)) return;
     if (owner_ != nullptr) owner_->RunFileShortcut(keyCode, shift);
 }
 
@@ -90,7 +108,7 @@ void frmDesigner::ctlcmdkeys_KeyUp(KeyIndex index, int keyCode, int shift) {
     const KeyGeometry before = KeyGeometry::Of(k);
 
     if (keyCode == KeyCode::Space) {
-        ToggleKey(index, true);
+        SpaceBarToggle(index);
         return;
     }
     if (IsArrow(keyCode)) {
@@ -117,6 +135,19 @@ void frmDesigner::ctlcmdkeys_KeyUp(KeyIndex index, int keyCode, int shift) {
         return;
     }
     if (k.Left() != before.left || k.Top() != before.top) FollowTemplateMove(index, before.left, before.top);
+}
+
+// With a history of changes, a key selected or unselected with the Space
+// bar is a step that Ctrl+Z takes back, as a click on it is. Where the Space
+// bar ends a mode, it unchecks the mode's toggle, whose handler keeps the
+// group; one level of undo keeps what the mouse or a command left.
+void frmDesigner::SpaceBarToggle(KeyIndex index) {
+    const bool throughToggle =
+        selection_.SelectAllMode || (selection_.SelectKeysMode && ctlcmdkeys[index].BackColor() == Colors::Template);
+    const bool step = !history_.SingleLevel() && !throughToggle;
+    if (step) TakeSnapshot(EditChange::SelectKey);
+    ToggleKey(index, true);
+    if (step) SettleChange();
 }
 
 // Ctrl moves by one pixel. Shift jumps by the snapping range: toward the

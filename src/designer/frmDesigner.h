@@ -71,6 +71,8 @@ public:
     virtual void RefreshCaption() = 0;
     // Ctrl+S, Ctrl+N and Ctrl+O run Save, New and Open; true when one ran.
     virtual bool RunFileShortcut(int keyCode, int shift) = 0;
+    // F6 on the layout window: the main window takes the keyboard.
+    virtual void FocusMainWindow() = 0;
 };
 
 // What the editing guard decides for a mouse press, release or drop.
@@ -218,6 +220,11 @@ public:
     // Ctrl+N, Ctrl+O, Ctrl+S, Z, F1 and F5 on a key, in every display mode;
     // true when the key stops there.
     bool RunKeyShortcut(int keyCode, int shift);
+    // Esc ends the selection, as unchecking its toggle does; F6 hands the
+    // keyboard to the main window. True when the key was one of them.
+    bool RunWindowKey(int keyCode, int shift);
+    // The Space bar on a key: ToggleKey, kept as a step of the history.
+    void SpaceBarToggle(KeyIndex index);
     // Ctrl+Z in design mode undoes, Ctrl+Y and Ctrl+Shift+Z redo; in a
     // preview they beep, as Z does with any modifiers.
     void HistoryShortcut(int keyCode, int shift);

@@ -34,6 +34,7 @@ constexpr int Insert = 45;
 constexpr int Delete = 46;
 constexpr int F1 = 112;  // "F1".."F24" are 112..135
 constexpr int F5 = 116;
+constexpr int F6 = 117;
 }  // namespace KeyCode
 
 // The shift state: any combination of these bits.

@@ -12,6 +12,7 @@
 
 #include "platform/Keys.h"
 #include "platform/Numbers.h"
+#include "skin/DashedOutline.h"
 #include "skin/QtPlatform.h"
 #include "skin/QtViews.h"
 
@@ -140,6 +141,9 @@ void KeyButtonWidget::paintEvent(QPaintEvent*) {
     p.save();
     p.setWorldTransform(toDevice.inverted());
     p.fillRect(d, ToQColor(key_.BackColor()));
+    // A critical key is hatched as well as green, so that it differs from a
+    // selected (red) one without telling the colours apart.
+    if (key_.BackColor() == Colors::Critical) p.fillRect(d, QBrush(QColor(0, 0, 0, 110), Qt::BDiagPattern));
     // A raised button edge: light above and left, dark below and right.
     const QColor light(255, 255, 255), dark(64, 64, 64), shadow(128, 128, 128);
     p.fillRect(QRect(d.left(), d.top(), d.width() - scale, scale), light);
@@ -160,20 +164,56 @@ void KeyButtonWidget::paintEvent(QPaintEvent*) {
         p.drawImage(QRect(at, size), image);
         p.setClipping(false);
     }
-    if (hasFocus()) {
-        p.setPen(QPen(QColor(0, 0, 0), scale, Qt::DotLine));
-        const QRectF focus = QRectF(d).adjusted(3 * scale + scale / 2.0, 3 * scale + scale / 2.0,
-                                                -(3 * scale + scale / 2.0), -(3 * scale + scale / 2.0));
-        p.drawRect(focus);
-    }
+    DrawMark(p, d, scale);
+    if (hasFocus()) DrawFocus(p, d, scale);
     p.restore();
     // A key is never narrower than its caption, so the caption is drawn over
     // the whole key, bevel included, and a caption exactly as wide as the
     // key shows whole.
     if (!key_.Caption().empty()) {
-        p.setPen(QColor(0, 0, 0));
+        // Black on the marks and on a light face; white on a dark face, as
+        // a high-contrast desktop gives.
+        const QColor face = ToQColor(key_.BackColor());
+        p.setPen(face.lightness() >= 128 ? QColor(0, 0, 0) : QColor(255, 255, 255));
         p.setFont(ToQFont(key_.Font()));
         p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextDontClip, ToQString(key_.Caption()));
+    }
+}
+
+// The selection marks do not rest on their colour alone: a selected key has
+// a thick dashed outline over its edge and the template a double black
+// outline; a critical key is hatched (under its face).
+void KeyButtonWidget::DrawMark(QPainter& p, const QRect& d, int scale) const {
+    const Color mark = key_.BackColor();
+    if (mark == Colors::Selected) {
+        DrawDashedOutline(p, d, 3 * scale, 2);
+        return;
+    }
+    if (mark != Colors::Template) return;
+    // Black, yellow, black: one line a scale wide each.
+    const auto frame = [&p, scale](const QRect& r, const QColor& colour) {
+        p.fillRect(QRect(r.left(), r.top(), r.width(), scale), colour);
+        p.fillRect(QRect(r.left(), r.bottom() - scale + 1, r.width(), scale), colour);
+        p.fillRect(QRect(r.left(), r.top(), scale, r.height()), colour);
+        p.fillRect(QRect(r.right() - scale + 1, r.top(), scale, r.height()), colour);
+    };
+    frame(d, QColor(0, 0, 0));
+    const QRect inner = d.adjusted(2 * scale, 2 * scale, -2 * scale, -2 * scale);
+    if (inner.width() <= 2 * scale || inner.height() <= 2 * scale) return;
+    frame(d.adjusted(scale, scale, -scale, -scale), ToQColor(mark));
+    frame(inner, QColor(0, 0, 0));
+}
+
+// The focus ring lies inside the bevel and the marks, two device pixels a
+// scale wide in black and white dashes, so that it shows on every mark, on
+// a picture and in a dark palette. A key too small for it at the preview
+// sizes has the ring on its edge instead.
+void KeyButtonWidget::DrawFocus(QPainter& p, const QRect& d, int scale) const {
+    const int inset = 3 * scale, width = 2 * scale;
+    if (d.width() >= 2 * (inset + width) + 2 * scale && d.height() >= 2 * (inset + width) + 2 * scale) {
+        DrawDashedOutline(p, d.adjusted(inset, inset, -inset, -inset), width, 1);
+    } else {
+        DrawDashedOutline(p, d, std::max(1, std::min({width, d.width() / 2, d.height() / 2})), 1);
     }
 }
 

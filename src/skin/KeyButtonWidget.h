@@ -6,6 +6,7 @@
 
 #include "platform/controls/CommandButton.h"
 
+class QPainter;
 class QRubberBand;
 
 namespace tpb::qt {
@@ -41,6 +42,10 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    // The selection mark's outline or hatch, and the focus ring, on the
+    // key's rectangle `d` in device pixels.
+    void DrawMark(QPainter& p, const QRect& d, int scale) const;
+    void DrawFocus(QPainter& p, const QRect& d, int scale) const;
     void MoveOutline(const QPoint& globalPos);
     void Drop(const QPoint& globalPos);
 

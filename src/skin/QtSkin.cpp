@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
+#include <utility>
 
 #include "app/Program.h"
 #include "skin/ButtonView.h"
@@ -139,7 +140,8 @@ protected:
         p.drawControl(QStyle::CE_RadioButton, opt);
         const QRect textRect = style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, this);
         p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-        p.drawText(textRect, Qt::TextWordWrap | Qt::AlignVCenter | Qt::AlignLeft, text);
+        // The access key's letter is underlined, its "&" not shown.
+        p.drawText(textRect, Qt::TextWordWrap | Qt::TextShowMnemonic | Qt::AlignVCenter | Qt::AlignLeft, text);
     }
 };
 
@@ -377,6 +379,13 @@ void QtSkin::BuildAdvancedPage() {
     slider->setTickPosition(QSlider::TicksBelow);
     Show<ScrollBarView>(main.sldNear, slider);
     Make<QPushButton, ButtonView>(main.cmdReset, advanced);
+    // The explanations above the bars and the slider carry their access keys.
+    const std::pair<Label*, Control*> buddies[] = {{&main.lblSpacing[0], &main.hscSpaceX},
+                                                   {&main.lblSpacing[1], &main.hscSpaceY},
+                                                   {&main.lblSpacing[2], &main.sldNear}};
+    for (const auto& [label, buddy] : buddies) {
+        if (auto* text = qobject_cast<QLabel*>(WidgetOf(*label))) text->setBuddy(WidgetOf(*buddy));
+    }
 }
 
 // "Layout Sizing".

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "skin/DashedOutline.h"
+
 namespace tpb::qt {
 
 SelectBoxWidget::SelectBoxWidget(QWidget* surface) : QWidget(surface) {
@@ -9,15 +11,16 @@ SelectBoxWidget::SelectBoxWidget(QWidget* surface) : QWidget(surface) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+// Tinted with the highlight colour, and edged with black and white dashes
+// two pixels wide, which show on the surface and on keys of every colour,
+// in a light palette or a dark one.
 void SelectBoxWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
-    QColor tint = highlight;
+    QColor tint = palette().color(QPalette::Active, QPalette::Highlight);
     tint.setAlpha(48);
     p.fillRect(rect(), palette().brush(QPalette::Window));
     p.fillRect(rect(), tint);
-    p.setPen(QPen(highlight, 1));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    DrawDashedOutline(p, rect(), 2, 1);
 }
 
 }  // namespace tpb::qt

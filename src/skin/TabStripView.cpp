@@ -13,6 +13,10 @@ TabStripView::TabStripView(TabStrip& strip, QTabBar* widget) : WidgetView(strip,
     QObject::connect(widget, &QTabBar::tabBarClicked, widget, [this](int index) {
         if (index >= 0) strip_.UserSelect(index + 1);
     });
+    // The arrow keys on the focused strip choose a tab as a click does.
+    QObject::connect(widget, &QTabBar::currentChanged, widget, [this](int index) {
+        if (index >= 0 && index + 1 != strip_.SelectedIndex()) strip_.UserSelect(index + 1);
+    });
 }
 
 void TabStripView::Apply(Aspect aspect) {

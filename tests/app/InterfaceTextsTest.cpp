@@ -13,7 +13,7 @@ TEST(InterfaceTexts, WithoutAMessagesFileEveryTextIsItsDefault) {
     EXPECT_EQ(t.d().ModeCaption(2), "Keyboard Layout- Switch to Small Key Caps Size");
     EXPECT_EQ(t.d().ModeCaption(3), "Keyboard Layout- Minimum Size");
     EXPECT_EQ(m.TabStrip1.tabs.at(3), "Layout Sizing");
-    EXPECT_EQ(m.cmdOptionsSize[2].Caption(), "Set Switch To Small Keycaps Size");
+    EXPECT_EQ(m.cmdOptionsSize[2].Caption(), "Set &Switch To Small Keycaps Size");
     EXPECT_EQ(m.mnuHelpToolTips.Caption(), "Show &ToolTips");
     EXPECT_EQ(t.p().prompts[Prompt::Save], "Save changes?");
     EXPECT_EQ(t.p().prompts[Prompt::TooLarge],
@@ -45,7 +45,7 @@ TEST(InterfaceTexts, ATranslationReplacesWhatItNames) {
     EXPECT_EQ(m.TabStrip1.tabs.at(3), "Größen");
     EXPECT_EQ(m.TabStrip1.tabs.at(0), "Keys");
     EXPECT_EQ(m.cmdOptionsSize[1].Caption(), "Standardgröße festlegen");
-    EXPECT_EQ(m.cmdOptionsSize[0].Caption(), "Change Design Mode Key Size");
+    EXPECT_EQ(m.cmdOptionsSize[0].Caption(), "Change Desi&gn Mode Key Size");
     EXPECT_EQ(m.mnuFileToolTips.Caption(), "Tipps zeigen");
     EXPECT_EQ(m.mnuHelpToolTips.Caption(), "Tipps zeigen");
     EXPECT_EQ(m.mnuHelpKeyToolTips.Caption(), "Show &Key ToolTips");

@@ -347,6 +347,11 @@ TEST(KeyboardEditing, SpaceBarSelects) {
     space(KeyB);
     EXPECT_EQ(sel.SelectedKeys, (std::vector<KeyIndex>{KeyA, KeyC}));
     EXPECT_EQ(e.doc().keys[KeyB].BackColor(), plain);
+    // Each of them is a step that Ctrl+Z takes back, as a click is.
+    d.ctlcmdkeys_KeyUp(KeyA, KeyCode::Z, ShiftState::Ctrl);
+    EXPECT_EQ(sel.SelectedKeys, (std::vector<KeyIndex>{KeyA, KeyB, KeyC}));
+    EXPECT_EQ(e.doc().keys[KeyB].BackColor(), Colors::Selected);
+    space(KeyB);
     // The template ends the mode and clears every mark.
     space(KeyA);
     EXPECT_EQ(e.p().main.Selection.Value(), 0);

@@ -30,12 +30,18 @@ TEST(RubberBandGui, ARightDragOverThreeKeysSelectsThem) {
     QWidget* box = surface->findChild<QWidget*>("SelectBox");
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
-    // It shows on the surface: outlined in the highlight colour, and tinted.
+    // It shows on the surface: edged with black and white dashes, and tinted.
     const QImage drawn = box->grab().toImage();
-    ASSERT_GT(drawn.width(), 2);
+    ASSERT_GT(drawn.width(), 8);
     ASSERT_GT(drawn.height(), 2);
     const QPalette palette = surface->palette();
-    EXPECT_EQ(drawn.pixelColor(0, 0), palette.color(QPalette::Active, QPalette::Highlight));
+    int black = 0, white = 0;
+    for (int x = 0; x < drawn.width(); ++x) {
+        black += drawn.pixelColor(x, 0) == QColor(0, 0, 0) ? 1 : 0;
+        white += drawn.pixelColor(x, 0) == QColor(255, 255, 255) ? 1 : 0;
+    }
+    EXPECT_GT(black, 1);
+    EXPECT_GT(white, 1);
     EXPECT_NE(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2), palette.color(QPalette::Window));
     QTest::mouseMove(surface, end);
     QTest::mouseRelease(surface, Qt::RightButton, Qt::NoModifier, end);
