@@ -300,7 +300,9 @@ TEST(KeyboardPathsGui, MarksAndFocusShowInAHighContrastPalette) {
             p.doc.keys[15].SetBackColor(c.mark);
             const std::set<QRgb> shown = Colours(grab(), c.area);
             for (QRgb colour : c.colours) EXPECT_TRUE(shown.count(colour)) << std::hex << c.mark << " " << colour;
-            if (c.only) EXPECT_EQ(shown, c.colours) << std::hex << c.mark;
+            if (c.only) {
+                EXPECT_EQ(shown, c.colours) << std::hex << c.mark;
+            }
         }
         // The hatch: darker green lines across the green face, seen in a
         // strip inside the left edge, clear of the centred caption.
