@@ -65,8 +65,10 @@ void QtSkin::BuildAbout() {
     auto* frame = Make<QGroupBox, ContainerView>(about.fraAbout, client);
     Make<QLabel, LabelView>(about.lblWordVersion, frame);
     Make<QLabel, LabelView>(about.lblVersion, frame);
-    Make<ClickLabel, ImageView>(about.imgProductIcon, frame);
-    Make<ClickLabel, ImageView>(about.imgCompanyIcon, frame);
+    accessibility_.AddNamedAs(Make<ClickLabel, ImageView>(about.imgProductIcon, frame), QAccessible::Graphic,
+                              about.lblProduct);
+    accessibility_.AddNamedAs(Make<ClickLabel, ImageView>(about.imgCompanyIcon, frame), QAccessible::Graphic,
+                              about.lblCompany);
     Make<ClickLabel, LinkLabelView>(about.lblWebLink, frame);
     Make<QLabel, LabelView>(about.lblTranslation, frame);
     Make<QPushButton, ButtonView>(about.cmdOk, client);
