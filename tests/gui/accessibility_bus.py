@@ -5,9 +5,12 @@
       writes a layout of 20 keys, pictures and captions, to FILE;
   accessibility_bus.py check
       waits for the running designer on the bus, prints the accessible tree
-      of its layout window and checks that every key of that layout is there
-      as a visible push button with the name it should have.
+      of its layout window (its visible part) and checks that every key of
+      that layout is there as a visible push button with the name it should
+      have; then gives the key A the focus, moves it with Ctrl+Right (a real
+      X key event) and checks that the bus tells where the key went.
 """
+import subprocess
 import sys
 import time
 
@@ -72,17 +75,16 @@ def walk(pyatspi, node, depth, buttons, printing):
     showing = node.getState().contains(pyatspi.STATE_SHOWING)
     if showing and node.getRoleName() == "push button":
         buttons.append(node.name)
-    if printing:
+    if printing and showing:
         try:
             box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             extents = "%d,%d %dx%d" % (box.x, box.y, box.width, box.height)
         except NotImplementedError:
             extents = "-"
         description = node.description
-        print("%s%s \"%s\"%s [%s]%s" % (
+        print("%s%s \"%s\"%s [%s]" % (
             "  " * depth, node.getRoleName(), node.name,
-            " (%s)" % description if description else "", extents,
-            "" if showing else " hidden"))
+            " (%s)" % description if description else "", extents))
     for i in range(node.childCount):
         child = node.getChildAtIndex(i)
         if child is not None:
@@ -113,6 +115,57 @@ def check():
         print("FAIL: %d visible keys, not %d" % (len(buttons), len(KEYS)), file=sys.stderr)
         return 1
     print("all %d keys found by name" % len(KEYS))
+    return announce(pyatspi, window)
+
+
+def find_key(pyatspi, node, name):
+    if node.getRoleName() == "push button" and node.name == name:
+        return node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        found = find_key(pyatspi, child, name) if child is not None else None
+        if found is not None:
+            return found
+    return None
+
+
+def announce(pyatspi, window):
+    """Moves the key A with Ctrl+Right and waits for the bus to say so."""
+    from gi.repository import GLib
+    key = find_key(pyatspi, window, "A")
+    before = key.description
+    heard = []
+
+    def listen(event):
+        if event.source is not None and event.source.name == "A":
+            heard.append((event.type, event.source.description))
+
+    pyatspi.Registry.registerEventListener(
+        listen, "object:property-change:accessible-description", "object:bounds-changed")
+
+    def press():
+        subprocess.run(["xdotool", "search", "--name", "^Keyboard Layout$",
+                        "windowfocus", "--sync"], check=False)
+        key.queryComponent().grabFocus()
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "key", "ctrl+Right"], check=True)
+        return False
+
+    GLib.timeout_add(500, press)
+    GLib.timeout_add(4000, lambda: pyatspi.Registry.stop())
+    pyatspi.Registry.start()
+    for kind, description in heard:
+        print("heard %s from \"A\": %s" % (kind, description))
+    after = key.description
+    if after == before:
+        print("FAIL: Ctrl+Right did not move A (%s)" % before, file=sys.stderr)
+        return 1
+    if not any(kind.startswith("object:property-change:accessible-description")
+               and description == after for kind, description in heard):
+        print("FAIL: the bus did not tell that A moved from %s to %s" % (before, after),
+              file=sys.stderr)
+        return 1
+    print("A moved from %s to %s, and the bus said so" % (before, after))
     return 0
 
 

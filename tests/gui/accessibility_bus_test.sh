@@ -3,7 +3,9 @@
 # accessibility bus: the designer runs on a virtual X display of its own,
 # with a session bus of its own (dbus-run-session) that starts the
 # accessibility bus, on a layout of 20 keys; a small pyatspi script lists the
-# layout window's accessible tree and finds every visible key by its name.
+# layout window's accessible tree and finds every visible key by its name,
+# then moves a key with a real X key event and hears the bus tell where the
+# key went.
 # Skipped (77) when Xvfb, xdotool, dbus-run-session, the accessibility bus
 # (at-spi2-core) or python3-pyatspi is missing.
 #
@@ -17,7 +19,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 if [ "${ACCESSIBILITY_BUS_INSIDE:-}" = 1 ]; then
   # On the session bus: the designer, then the check.
-  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$designer" "$work/twenty.cfg" >>"$work/designer.log" 2>&1 &
+  # Settings and the recovery copy written when the designer is ended stay
+  # in the scratch folder.
+  XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    "$designer" "$work/twenty.cfg" >>"$work/designer.log" 2>&1 &
   program=$!
   trap 'kill "$program" 2>/dev/null; wait "$program" 2>/dev/null || true' EXIT
   /usr/bin/python3 "$here/accessibility_bus.py" check
@@ -35,4 +40,4 @@ status=0
 ACCESSIBILITY_BUS_INSIDE=1 work=$work dbus-run-session -- bash "$0" "$designer" >"$work/tree.txt" 2>&1 || status=$?
 cat "$work/tree.txt"
 [ -z "$tree" ] || cp "$work/tree.txt" "$tree"
-[ "$status" -eq 0 ] || fail "the keys were not found on the accessibility bus (designer log: $(cat "$work/designer.log"))"
+[ "$status" -eq 0 ] || fail "the accessibility bus did not show the keys as it should (designer log: $(cat "$work/designer.log"))"
