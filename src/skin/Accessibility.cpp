@@ -4,6 +4,8 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QTabBar>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QWidget>
 
 #include "platform/Numbers.h"
@@ -29,7 +31,13 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && description_.name) return description_.name();
         if (t == QAccessible::Description && description_.description) return description_.description();
-        return QAccessibleWidget::text(t);
+        // The toolkit describes a widget by its tooltip, which the program
+        // wraps in markup to keep its lines: a screen reader gets the text.
+        const QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Description && Qt::mightBeRichText(text)) {
+            return QTextDocumentFragment::fromHtml(text).toPlainText();
+        }
+        return text;
     }
 
     QAccessible::State state() const override {

@@ -91,6 +91,9 @@ TEST(AccessibilityGui, EveryKeyAndControlHasANameAndItsRole) {
     EXPECT_EQ(Name(gui.skin.DesignerWindow()), "Keyboard Layout");
     EXPECT_EQ(Of(gui.skin.Surface())->role(), QAccessible::Pane);
     EXPECT_EQ(Name(gui.skin.Surface()), "Layout surface");
+    // Its tooltip describes it, as plain text.
+    EXPECT_EQ(Description(gui.skin.Surface()).rfind("Use left click and drag", 0), 0u)
+        << Description(gui.skin.Surface());
     // A frame headed by a label is named by it.
     EXPECT_EQ(Name(gui.skin.WidgetOf(p.main.fraExpand)), "Expand Keys");
     for (KeyIndex k = 0; k < KeyCount; ++k) {
