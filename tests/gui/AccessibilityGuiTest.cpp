@@ -144,6 +144,24 @@ TEST(AccessibilityGui, KeysAreNamedByWhatTheyShow) {
     EXPECT_EQ(Name(bufferBox), "Buffer display");
 }
 
+// A key's check box, described anew, still toggles as a click does: a
+// screen reader adds a key to the layout and takes it away.
+TEST(AccessibilityGui, AKeysCheckBoxTogglesThroughItsAction) {
+    test::Gui gui;
+    ASSERT_TRUE(gui.started);
+    QAccessibleInterface* box = Of(gui.skin.CheckBoxWidget(68));
+    ASSERT_NE(box->actionInterface(), nullptr);
+    ASSERT_TRUE(box->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    EXPECT_FALSE(box->state().checked);
+    box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QApplication::processEvents();
+    EXPECT_TRUE(box->state().checked);
+    EXPECT_TRUE(gui.program.doc.keys[68].Visible());
+    box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QApplication::processEvents();
+    EXPECT_FALSE(gui.program.doc.keys[68].Visible());
+}
+
 // A translated program speaks its language: key names, marks and the
 // layout surface's name come from the messages file.
 TEST(AccessibilityGui, NamesFollowTheMessagesFile) {
