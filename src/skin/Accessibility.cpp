@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QPointer>
 #include <QTabBar>
 #include <QTextDocument>
@@ -78,6 +79,22 @@ private:
 
 QString Text(const std::string& text) { return ToQString(text); }
 
+// Names its widget by a control's caption each time the widget shows.
+class NameOnShow : public QObject {
+public:
+    NameOnShow(QWidget* widget, const Control& captioned) : QObject(widget), captioned_(captioned) {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            static_cast<QWidget*>(watched)->setAccessibleName(Text(captioned_.Caption()));
+        return false;
+    }
+
+private:
+    const Control& captioned_;
+};
+
 }  // namespace
 
 Accessibility::Accessibility(const MessageTable& messages) : messages_(messages) {
@@ -146,6 +163,8 @@ void Accessibility::AddSelectBox(QWidget* selectBox) {
 void Accessibility::AddNamedAs(QWidget* widget, QAccessible::Role role, const Control& captioned) {
     Add(widget, {role, [&captioned] { return Text(captioned.Caption()); }, {}, {}});
 }
+
+void Accessibility::NameWhenShownAs(QWidget* widget, const Control& captioned) { new NameOnShow(widget, captioned); }
 
 void Accessibility::AddPage(QWidget* page, const QTabBar* tabs, int tab) {
     Add(page, {QAccessible::Pane,

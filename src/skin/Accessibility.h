@@ -60,6 +60,9 @@ public:
     // control beside it (a frame by the label that heads it, a picture by
     // what it pictures).
     void AddNamedAs(QWidget* widget, QAccessible::Role role, const Control& captioned);
+    // The same for a widget whose toolkit description reads only its own
+    // accessible name (a list): the name is taken whenever it shows.
+    static void NameWhenShownAs(QWidget* widget, const Control& captioned);
     // Any other widget that shows no text of its own.
     void Add(QWidget* widget, Description description);
 

@@ -113,7 +113,9 @@ void QtSkin::BuildSelectLC() {
     DefaultAndCancel(selectLCWindow_, chooser.cmdOK, chooser.cmdCancel);
     QWidget* client = selectLCWindow_->Client();
     Make<QLabel, LabelView>(chooser.lblSelect, client);
-    Make<QListWidget, ListBoxView>(chooser.lstConfigurations, client);
+    // The list is named by the label above it.
+    Accessibility::NameWhenShownAs(Make<QListWidget, ListBoxView>(chooser.lstConfigurations, client),
+                                   chooser.lblSelect);
     Make<QPushButton, ButtonView>(chooser.cmdOK, client)->setDefault(true);
     Make<QPushButton, ButtonView>(chooser.cmdCancel, client);
 }

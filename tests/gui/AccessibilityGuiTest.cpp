@@ -85,6 +85,16 @@ TEST(AccessibilityGui, EveryKeyAndControlHasANameAndItsRole) {
     p.main.mnuHelpAbout.UserClick();
     QApplication::processEvents();
     Walk(Of(gui.skin.AboutWindow()), "", walked);
+    // The configuration chooser and the uninstall dialog, shown as they are
+    // built (the program shows them modally).
+    for (QWidget* dialog :
+         {static_cast<QWidget*>(gui.skin.SelectLCWindow()), static_cast<QWidget*>(gui.skin.UninstallWindow())}) {
+        dialog->setWindowModality(Qt::NonModal);
+        dialog->show();
+        QApplication::processEvents();
+        Walk(Of(dialog), "", walked);
+        dialog->hide();
+    }
     EXPECT_EQ(walked.unnamed, std::vector<std::string>{});
 
     EXPECT_EQ(Name(gui.skin.MainWindow()), p.main.Me.Caption());
