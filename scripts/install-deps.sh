@@ -32,6 +32,9 @@ if [ "${1:-}" = "--test" ]; then
     # the checks of the installation and the Debian package:
     # desktop-file-validate, appstreamcli, lintian (which brings man)
     desktop-file-utils appstream lintian
+    # the desktop's accessibility bus and a client of it, for the check that
+    # a screen reader finds the layout's keys by name
+    dbus-daemon at-spi2-core python3-pyatspi
   )
 fi
 packages+=("$@")

@@ -92,6 +92,12 @@ public:
     // the position is outside 0..117.
     static KeyIndex KeyAtFilePosition(int position);
     static std::string CapName(KeyIndex key) { return Entry(key).capName; }
+    // The key's name in English ("Left Arrow", "Caps Lock"): what a screen
+    // reader says for a key that shows a picture or nothing. The messages
+    // file gives it in another language under NameMessageKey.
+    static const char* Name(KeyIndex key);
+    // "KeyName." and the key's index, as "KeyName.68".
+    static std::string NameMessageKey(KeyIndex key);
 };
 
 // The groups of keys that the program treats alike.

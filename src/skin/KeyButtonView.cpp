@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "skin/Accessibility.h"
 #include "skin/KeyButtonWidget.h"
 #include "skin/QtViews.h"
 
@@ -27,6 +28,7 @@ void KeyButtonView::Apply(Aspect aspect) {
         }
         default: WidgetView::Apply(aspect);
     }
+    Accessibility::KeyChanged(widget_, aspect);
 }
 
 }  // namespace tpb::qt

@@ -196,7 +196,8 @@ struct QtSkin::PendingWindow : IWindowView {
     std::vector<Aspect> changed;
 };
 
-QtSkin::QtSkin(Program& program, QtPlatform& platform) : program_(program), platform_(platform) {
+QtSkin::QtSkin(Program& program, QtPlatform& platform)
+    : program_(program), platform_(platform), accessibility_(program.messages) {
     // Every tooltip: black text on pale yellow.
     QPalette tips = QToolTip::palette();
     tips.setColor(QPalette::ToolTipBase, ToQColor(ToolTipColors::Back));
@@ -342,6 +343,7 @@ void QtSkin::BuildKeysPages() {
     tabBar_ = Make<QTabBar, TabStripView>(main.TabStrip1, client);
     tabBar_->installEventFilter(new TabKeyFilter(main, tabBar_));
     tabBar_->raise();
+    for (int i = 0; i < PageCount; ++i) accessibility_.AddPage(pageWidgets_[static_cast<std::size_t>(i)], tabBar_, i);
 
     auto* extended = Make<QGroupBox, ContainerView>(main.fraExtended, pageWidgets_[Pages::Additional - 1]);
     checkBoxWidgets_.resize(CheckBoxCount);
@@ -349,8 +351,10 @@ void QtSkin::BuildKeysPages() {
         Container& container = main.CheckBoxContainer(k);
         QWidget* parent = &container == &main.fraExtended ? static_cast<QWidget*>(extended)
                                                           : pageWidgets_[static_cast<std::size_t>(container.Index())];
-        checkBoxWidgets_[static_cast<std::size_t>(k)] = Make<QPushButton, CheckBoxView>(
-            main.chkKey[static_cast<std::size_t>(k)], parent, CheckBoxView::CaptionKind::Literal);
+        CheckBox& box = main.chkKey[static_cast<std::size_t>(k)];
+        checkBoxWidgets_[static_cast<std::size_t>(k)] =
+            Make<QPushButton, CheckBoxView>(box, parent, CheckBoxView::CaptionKind::Literal);
+        accessibility_.AddKeyCheckBox(checkBoxWidgets_[static_cast<std::size_t>(k)], box, k);
     }
 }
 
@@ -368,16 +372,19 @@ void QtSkin::BuildSelectPage() {
 void QtSkin::BuildAdvancedPage() {
     frmSelectKeys& main = program_.main;
     QWidget* advanced = pageWidgets_[Pages::Advanced - 1];
-    for (Label& l : main.lblSpacing) Make<QLabel, LabelView>(l, advanced);
+    std::vector<QLabel*> spacing;
+    for (Label& l : main.lblSpacing) spacing.push_back(Make<QLabel, LabelView>(l, advanced));
     for (Label& l : main.lblSpace) Make<QLabel, LabelView>(l, advanced);
-    Make<QScrollBar, ScrollBarView>(main.hscSpaceX, advanced);
-    Make<QScrollBar, ScrollBarView>(main.hscSpaceY, advanced);
+    // Each of the three settings is named by the label that explains it.
+    spacing[0]->setBuddy(Make<QScrollBar, ScrollBarView>(main.hscSpaceX, advanced));
+    spacing[1]->setBuddy(Make<QScrollBar, ScrollBarView>(main.hscSpaceY, advanced));
     for (OptionButton& o : main.AutoSpace) Make<QRadioButton, OptionButtonView>(o, advanced);
     Make<QLabel, LabelView>(main.lblNear, advanced);
     Make<QLabel, LabelView>(main.lblFar, advanced);
     auto* slider = new QSlider(advanced);
     slider->setTickPosition(QSlider::TicksBelow);
     Show<ScrollBarView>(main.sldNear, slider);
+    spacing[2]->setBuddy(slider);
     Make<QPushButton, ButtonView>(main.cmdReset, advanced);
     // The explanations above the bars and the slider carry their access keys.
     const std::pair<Label*, Control*> buddies[] = {{&main.lblSpacing[0], &main.hscSpaceX},
@@ -414,6 +421,7 @@ void QtSkin::BuildGroupTools(QWidget* select) {
     Make<QLabel, LabelView>(main.lblCompressSpace, select);
     for (CommandButton& b : main.SpaceAlign) Make<QPushButton, ButtonView>(b, select);
     auto* expand = Make<QGroupBox, ContainerView>(main.fraExpand, select);
+    accessibility_.AddNamedAs(expand, QAccessible::Grouping, main.lblExpandKeys);
     Make<QLabel, LabelView>(main.lblExpandKeys, expand);
     for (CommandButton& b : main.SpaceFill) Make<QPushButton, ButtonView>(b, expand);
     Make<QLabel, LabelView>(main.lblExpandMethod, expand);
@@ -476,8 +484,10 @@ void QtSkin::BuildDesigner() {
         CommandButton& key = designer.ctlcmdkeys[static_cast<std::size_t>(k)];
         keyWidgets_[static_cast<std::size_t>(k)] =
             Show<KeyButtonView>(key, new KeyButtonWidget(key, k, surface_, &keySink_));
+        accessibility_.AddLayoutKey(keyWidgets_[static_cast<std::size_t>(k)], key, k);
     }
-    Make<SelectBoxWidget, ContainerView>(designer.SelectBox, surface_);
+    accessibility_.AddLayoutSurface(surface_);
+    accessibility_.AddSelectBox(Make<SelectBoxWidget, ContainerView>(designer.SelectBox, surface_));
 }
 
 void QtSkin::BuildSplash() {

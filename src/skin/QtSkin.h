@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "skin/Accessibility.h"
 #include "skin/FormWindow.h"
 #include "skin/HeldKeys.h"
 #include "skin/KeyButtonWidget.h"
@@ -103,6 +104,8 @@ private:
     std::vector<QWidget*> checkBoxWidgets_;
     std::vector<QWidget*> pageWidgets_;
     KeyMouseSink keySink_;
+    // Names and roles of the widgets the toolkit cannot describe itself.
+    Accessibility accessibility_;
 };
 
 template <typename Widget, typename View, typename ControlType, typename... ViewArgs>

@@ -65,8 +65,10 @@ void QtSkin::BuildAbout() {
     auto* frame = Make<QGroupBox, ContainerView>(about.fraAbout, client);
     Make<QLabel, LabelView>(about.lblWordVersion, frame);
     Make<QLabel, LabelView>(about.lblVersion, frame);
-    Make<ClickLabel, ImageView>(about.imgProductIcon, frame);
-    Make<ClickLabel, ImageView>(about.imgCompanyIcon, frame);
+    accessibility_.AddNamedAs(Make<ClickLabel, ImageView>(about.imgProductIcon, frame), QAccessible::Graphic,
+                              about.lblProduct);
+    accessibility_.AddNamedAs(Make<ClickLabel, ImageView>(about.imgCompanyIcon, frame), QAccessible::Graphic,
+                              about.lblCompany);
     Make<ClickLabel, LinkLabelView>(about.lblWebLink, frame);
     Make<QLabel, LabelView>(about.lblTranslation, frame);
     Make<QPushButton, ButtonView>(about.cmdOk, client);
@@ -111,7 +113,9 @@ void QtSkin::BuildSelectLC() {
     DefaultAndCancel(selectLCWindow_, chooser.cmdOK, chooser.cmdCancel);
     QWidget* client = selectLCWindow_->Client();
     Make<QLabel, LabelView>(chooser.lblSelect, client);
-    Make<QListWidget, ListBoxView>(chooser.lstConfigurations, client);
+    // The list is named by the label above it.
+    Accessibility::NameWhenShownAs(Make<QListWidget, ListBoxView>(chooser.lstConfigurations, client),
+                                   chooser.lblSelect);
     Make<QPushButton, ButtonView>(chooser.cmdOK, client)->setDefault(true);
     Make<QPushButton, ButtonView>(chooser.cmdCancel, client);
 }
