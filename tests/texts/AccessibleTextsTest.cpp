@@ -13,7 +13,9 @@ namespace {
 
 MessageTable Table(const std::string& file) {
     MessageTable table;
-    if (!file.empty()) EXPECT_TRUE(table.Parse(file));
+    if (!file.empty()) {
+        EXPECT_TRUE(table.Parse(file));
+    }
     return table;
 }
 
