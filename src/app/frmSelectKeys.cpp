@@ -75,6 +75,9 @@ void frmSelectKeys::BuildMenus() {
           {&mnuFileToolTips, "mnuFileToolTips", "Show &ToolTips", &F::mnuFileToolTips_Click},
           {&mnuFileKeyToolTips, "mnuFileKeyToolTips", "Show &Key ToolTips", &F::mnuFileKeyToolTips_Click},
           {&mnuFileSep4, "mnuFileSep4", nullptr, nullptr},
+          {&mnuFileImport, "mnuFileImport", "&Import ...", &F::mnuFileImport_Click},
+          {&mnuFileExport, "mnuFileExport", "Ex&port ...", &F::mnuFileExport_Click},
+          {&mnuFileSep5, "mnuFileSep5", nullptr, nullptr},
           {&mnuFileExit, "mnuFileExit", "E&xit", &F::mnuFileExit_Click}});
     fill(mnuOptions, "mnuOptions", "&Key Caps",
          {{&mnuOptionsNoKaps, "mnuOptionsNoKaps", "&Ignore User Defined Key Caps", &F::mnuOptionsNoKaps_Click},

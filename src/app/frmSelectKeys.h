@@ -17,6 +17,7 @@
 #include "keycaps/KeyCheckBoxes.h"
 #include "keycaps/UserKeyCaps.h"
 #include "model/KeyCatalogue.h"
+#include "model/KleLayout.h"
 #include "model/LayoutDocument.h"
 #include "platform/Controls.h"
 #include "platform/Keys.h"
@@ -82,7 +83,8 @@ public:
     Form Me;
 
     MenuItem mnuFile, mnuFileNew, mnuFileOpen, mnuFileSep1, mnuFileCancel, mnuFileSep2, mnuFileSave, mnuFileSaveAs,
-        mnuFileSep3, mnuFileToolTips, mnuFileKeyToolTips, mnuFileSep4, mnuFileExit;
+        mnuFileSep3, mnuFileToolTips, mnuFileKeyToolTips, mnuFileSep4, mnuFileImport, mnuFileExport, mnuFileSep5,
+        mnuFileExit;
     MenuItem mnuOptions, mnuOptionsNoKaps, mnuOptionsLC, mnuOptionsSep1;
     MenuItem mnuHelp, mnuHelpToolTips, mnuHelpKeyToolTips, mnuHelpSep1, mnuHelpTopics, mnuHelpAbout;
     // The menus of the menu bar, left to right.
@@ -142,6 +144,8 @@ public:
     void mnuFileSaveAs_Click();
     void mnuFileToolTips_Click();
     void mnuFileKeyToolTips_Click();
+    void mnuFileImport_Click();
+    void mnuFileExport_Click();
     void mnuFileExit_Click();
     void mnuOptionsNoKaps_Click();
     void mnuOptionsLC_Click();
@@ -154,6 +158,15 @@ public:
 
     // --- the file commands ----------------------------------------------------------
     // (Writing and reading the layout file itself: LayoutFileCommands.)
+    // Exchange with the web keyboard editors' JSON layouts. The key unit in
+    // twips, from the settings.
+    double KleUnitTwips() const;
+    // Replaces the layout, as New does, by the imported keys, and fits the
+    // window around them; the layout is untitled and changed.
+    void ApplyImportedLayout(const KleImport& import);
+    // What the user learns after an import: the labels that found no slot
+    // and the properties that were ignored; empty when there is nothing.
+    std::string ImportReport(const KleImport& import) const;
     // Asks "Save changes?" when the layout changed; false stops the command.
     bool GuardUnsavedChanges();
     // Save to the open file or a chosen one; true when the layout was written.

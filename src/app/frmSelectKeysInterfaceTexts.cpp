@@ -77,6 +77,8 @@ void frmSelectKeys::ApplyInterfaceTexts() {
            {"mnuFileCancel", &mnuFileCancel},
            {"mnuFileSave", &mnuFileSave},
            {"mnuFileSaveAs", &mnuFileSaveAs},
+           {"mnuFileImport", &mnuFileImport},
+           {"mnuFileExport", &mnuFileExport},
            {"mnuFileExit", &mnuFileExit},
            {"mnuFile.Show", &mnuFileToolTips},
            {"mnuFile.ShowKey", &mnuFileKeyToolTips},

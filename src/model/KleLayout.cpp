@@ -38,8 +38,10 @@ std::string_view Trim(std::string_view text) {
 class LabelTable {
 public:
     LabelTable() {
-        for (KeyIndex k = 0; k < KeyCount; ++k) Add(KeyCatalogue::Name(k), k);
-        for (KeyIndex k = 0; k < KeyCount; ++k) Add(KeyCatalogue::Entry(k).caption, k);
+        // Only keys with a check box can be placed; the Buffer display box
+        // comes with the Buffer key.
+        for (KeyIndex k = 0; k < CheckBoxCount; ++k) Add(KeyCatalogue::Name(k), k);
+        for (KeyIndex k = 0; k < CheckBoxCount; ++k) Add(KeyCatalogue::Entry(k).caption, k);
         AddWords();
     }
 
@@ -361,7 +363,7 @@ private:
 std::string ExportKle(const LayoutDocument& doc, double unitTwips) {
     std::vector<KeyIndex> order;
     for (KeyIndex k = 0; k < KeyCount; ++k) {
-        if (doc.keys[k].Visible()) order.push_back(k);
+        if (doc.keys[k].Visible() && KeyCatalogue::HasCheckBox(k)) order.push_back(k);
     }
     std::stable_sort(order.begin(), order.end(),
                      [&](KeyIndex a, KeyIndex b) { return doc.keys[a].TabIndex() < doc.keys[b].TabIndex(); });

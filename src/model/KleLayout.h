@@ -52,7 +52,8 @@ std::vector<KeyIndex> KleSlotsForLabel(std::string_view label);
 // to this slot, else its catalogue name.
 std::string KleLabelForSlot(KeyIndex slot, const std::string& caption);
 
-// Every visible key in tab order, with its position and size in key units
+// Every visible key in tab order (the Buffer display box, which goes with
+// the Buffer key, is no key of its own), with its position and size in key units
 // (to 1/1000 of a unit) and its label.
 std::string ExportKle(const LayoutDocument& doc, double unitTwips);
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/Program.h"
+#include "model/KleLayout.h"
 #include "model/LayoutFileText.h"
 #include "skin/QtPlatform.h"
 #include "skin/QtSkin.h"
@@ -28,13 +29,14 @@ namespace {
 
 // The options that make the program a command-line tool: the commands,
 // then the options of the commands. The long ones take "=VALUE" as well.
-constexpr const char* CommandSwitches[] = {"--check",    "--upgrade",  "--render",  "--help", "-h",
-                                           "-?",         "--help-all", "--version", "-v",     "--output-dir",
-                                           "--in-place", "-o",         "--size",    "--scale"};
+constexpr const char* CommandSwitches[] = {"--check",    "--upgrade",  "--render",  "--import", "--export",
+                                           "--help",     "-h",         "-?",        "--help-all", "--version",
+                                           "-v",         "--output-dir", "--in-place", "-o",     "--size",
+                                           "--scale"};
 
 // The commands that take their files as plain arguments: "--check=FILE"
 // reads as "--check FILE".
-constexpr const char* FileCommands[] = {"--check", "--upgrade", "--render"};
+constexpr const char* FileCommands[] = {"--check", "--upgrade", "--render", "--import", "--export"};
 
 // The options that Qt's application objects take out of the command line,
 // written with one dash or two: those that take the next argument as their
@@ -258,6 +260,55 @@ int Upgrade(const QStringList& files, const RawArguments& raw, const QString& ou
     return allGood ? 0 : 1;
 }
 
+// Reads a keyboard-layout-editor JSON file and writes it as a layout file,
+// as File > Import and Save do; the report of the import on standard output.
+int ImportJson(const QString& file, const RawArguments& raw, const QString& output) {
+    if (QFileInfo(output).suffix().toLower() != "cfg") {
+        Print(stderr, "-o takes a layout file name ending in .cfg");
+        return 2;
+    }
+    Designer designer;
+    if (!designer.started) return 1;
+    std::string bytes;
+    if (const IoStatus read = designer.platform.ReadFile(raw.Bytes(file), 4 * 1024 * 1024, bytes); !read) {
+        Print(stderr, file.toStdString() + ": " + read.reason);
+        return 1;
+    }
+    KleImport import;
+    KleImportError error;
+    if (!ImportKle(bytes, designer.program.main.KleUnitTwips(), import, error)) {
+        const std::string where =
+            error.line > 0 ? std::to_string(error.line) + ":" + std::to_string(error.column) + ": " : "";
+        Print(stderr, file.toStdString() + ":" + (where.empty() ? " " : where) + error.reason);
+        return 1;
+    }
+    designer.program.main.ApplyImportedLayout(import);
+    QApplication::processEvents();
+    const std::string target = raw.Bytes(output);
+    if (const IoStatus written = designer.program.layoutFile.Write(target); !written) {
+        Print(stderr, output.toStdString() + ": cannot write: " + written.reason);
+        return 1;
+    }
+    Print(stdout, designer.program.main.ImportReport(import));
+    return 0;
+}
+
+// Writes the layout FILE as keyboard-layout-editor JSON, as File > Export does.
+int ExportJson(const QString& file, const RawArguments& raw, const QString& output) {
+    Designer designer;
+    if (!designer.started) return 1;
+    if (const std::optional<std::string> why = designer.Open(raw.Bytes(file))) {
+        Print(stderr, Located(file.toStdString(), *why));
+        return 1;
+    }
+    const std::string json = ExportKle(designer.program.doc, designer.program.main.KleUnitTwips());
+    if (const IoStatus written = designer.platform.WriteFile(raw.Bytes(output), json); !written) {
+        Print(stderr, output.toStdString() + ": cannot write: " + written.reason);
+        return 1;
+    }
+    return 0;
+}
+
 // Why a layout has no switch or minimum size, in the words of the Tapboard
 // menu that decides it.
 std::string MissingSizeReason(const LayoutDocument& doc, int mode) {
@@ -433,11 +484,15 @@ std::optional<int> RunCommand(int argc, char** argv) {
     const QCommandLineOption outputDir("output-dir", "The folder --upgrade writes into.", "DIR");
     const QCommandLineOption inPlace("in-place", "Let --upgrade replace each FILE.");
     const QCommandLineOption render("render", "Draw the layout FILE as Tapboard shows it.");
-    const QCommandLineOption output("o", "The picture --render writes: a .png or .svg file.", "OUT");
+    const QCommandLineOption import("import", "Read the keyboard-layout-editor JSON FILE and write it -o OUT.cfg.");
+    const QCommandLineOption exportJson("export", "Write the layout FILE as keyboard-layout-editor JSON -o OUT.json.");
+    const QCommandLineOption output(
+        "o", "The file a command writes: the picture of --render (.png or .svg), the layout of --import, the JSON of --export.",
+        "OUT");
     const QCommandLineOption size("size", "The size --render draws: design, default, switch or minimum.", "SIZE",
                                   "design");
     const QCommandLineOption scale("scale", "Device pixels per screen pixel of the PNG --render writes.", "N", "1");
-    parser.addOptions({check, upgrade, outputDir, inPlace, render, output, size, scale});
+    parser.addOptions({check, upgrade, outputDir, inPlace, render, import, exportJson, output, size, scale});
     parser.addPositionalArgument("FILE",
                                  "A layout file (.cfg); without a command, the designer opens it. Every argument "
                                  "after \"--\" is a file, even one whose name begins with \"-\".",
@@ -458,10 +513,12 @@ std::optional<int> RunCommand(int argc, char** argv) {
         PrintQ(stdout, QCoreApplication::applicationName() + " " + QCoreApplication::applicationVersion() + "\n");
         return 0;
     }
-    const int commands =
-        (parser.isSet(check) ? 1 : 0) + (parser.isSet(upgrade) ? 1 : 0) + (parser.isSet(render) ? 1 : 0);
+    int commands = 0;
+    for (const QCommandLineOption* command : {&check, &upgrade, &render, &import, &exportJson}) {
+        commands += parser.isSet(*command) ? 1 : 0;
+    }
     if (commands != 1) {
-        Print(stderr, "give one of --check, --upgrade and --render");
+        Print(stderr, "give one of --check, --upgrade, --render, --import and --export");
         return 2;
     }
     const QStringList files = parser.positionalArguments();
@@ -472,6 +529,14 @@ std::optional<int> RunCommand(int argc, char** argv) {
     const RawArguments raw(bytes);
     if (parser.isSet(check)) return Check(files, raw);
     if (parser.isSet(upgrade)) return Upgrade(files, raw, parser.value(outputDir), parser.isSet(inPlace));
+    if (parser.isSet(import) || parser.isSet(exportJson)) {
+        if (files.size() != 1 || !parser.isSet(output)) {
+            Print(stderr, "--import and --export take one file and -o OUT");
+            return 2;
+        }
+        return parser.isSet(import) ? ImportJson(files.front(), raw, parser.value(output))
+                                    : ExportJson(files.front(), raw, parser.value(output));
+    }
     if (files.size() != 1 || !parser.isSet(output)) {
         Print(stderr, "--render takes one layout file and -o OUT.png or -o OUT.svg");
         return 2;
