@@ -29,10 +29,9 @@ namespace {
 
 // The options that make the program a command-line tool: the commands,
 // then the options of the commands. The long ones take "=VALUE" as well.
-constexpr const char* CommandSwitches[] = {"--check",    "--upgrade",  "--render",  "--import", "--export",
-                                           "--help",     "-h",         "-?",        "--help-all", "--version",
-                                           "-v",         "--output-dir", "--in-place", "-o",     "--size",
-                                           "--scale"};
+constexpr const char* CommandSwitches[] = {
+    "--check",    "--upgrade", "--render", "--import",     "--export",   "--help", "-h",     "-?",
+    "--help-all", "--version", "-v",       "--output-dir", "--in-place", "-o",     "--size", "--scale"};
 
 // The commands that take their files as plain arguments: "--check=FILE"
 // reads as "--check FILE".
@@ -486,9 +485,10 @@ std::optional<int> RunCommand(int argc, char** argv) {
     const QCommandLineOption render("render", "Draw the layout FILE as Tapboard shows it.");
     const QCommandLineOption import("import", "Read the keyboard-layout-editor JSON FILE and write it -o OUT.cfg.");
     const QCommandLineOption exportJson("export", "Write the layout FILE as keyboard-layout-editor JSON -o OUT.json.");
-    const QCommandLineOption output(
-        "o", "The file a command writes: the picture of --render (.png or .svg), the layout of --import, the JSON of --export.",
-        "OUT");
+    const QCommandLineOption output("o",
+                                    "The file a command writes: the picture of --render (.png or .svg), the layout of "
+                                    "--import, the JSON of --export.",
+                                    "OUT");
     const QCommandLineOption size("size", "The size --render draws: design, default, switch or minimum.", "SIZE",
                                   "design");
     const QCommandLineOption scale("scale", "Device pixels per screen pixel of the PNG --render writes.", "N", "1");

@@ -132,7 +132,7 @@ TEST(CommandLineGui, WithoutADisplayOptionsAreToldApartAndThePlatformIsHonoured)
         {{"--", "-x.cfg"}, 1, noDisplay},
         {{"-platform", "xcb"}, 1, noDisplay},
         // Options of the commands without a command.
-        {{"--size=switch", "a.cfg"}, 2, "give one of --check, --upgrade and --render"},
+        {{"--size=switch", "a.cfg"}, 2, "give one of --check, --upgrade, --render, --import and --export"},
         // The platform chosen on the command line: the windows open, paint
         // and end.
         {{"-platform", "offscreen"}, 0, ""},
@@ -241,7 +241,8 @@ TEST(CommandLineGui, CheckReportsEachFile) {
         const std::size_t end = reason.find_first_of(",:");
         ASSERT_NE(end, std::string::npos) << c.name;
         QString rest = QString::fromStdString(reason.substr(end + 1)).trimmed();
-        add(name, c.text, ":" + QString::fromStdString(reason.substr(0, end)) + ":" + (rest.isEmpty() ? "" : " " + rest));
+        add(name, c.text,
+            ":" + QString::fromStdString(reason.substr(0, end)) + ":" + (rest.isEmpty() ? "" : " " + rest));
     }
     add("empty-window.cfg", test::WithLine(6, "0,4500"), ": the window or design size is empty");
     expected.push_back({dir.filePath("missing.cfg"), dir.filePath("missing.cfg") + ": No such file or directory"});
@@ -338,7 +339,8 @@ TEST(CommandLineGui, UpgradeRefusesToLoseOrOverwrite) {
     QDir(dir.path()).mkdir("out2");
     const Outcome malformed = RunDesigner({"--upgrade", dir.filePath("bad.cfg"), "--output-dir", dir.filePath("out2")});
     EXPECT_EQ(malformed.status, 1);
-    EXPECT_TRUE(malformed.out.startsWith(dir.filePath("bad.cfg") + ":6: field 2: not a number")) << malformed.out.toStdString();
+    EXPECT_TRUE(malformed.out.startsWith(dir.filePath("bad.cfg") + ":6: field 2: not a number"))
+        << malformed.out.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath("out2/bad.cfg")));
 
     // A layout for a larger screen would be shrunk to this one: its sizes
@@ -373,7 +375,8 @@ TEST(CommandLineGui, RenderDrawsTheLayoutAtEachSize) {
 
     for (const double scale : {1.0, 1.5, 2.0}) {
         const QString png = dir.filePath(QString("default-%1.png").arg(scale));
-        const Outcome run = RunDesigner({"--render", layout, "-o", png, "--size", "default", "--scale", QString::number(scale)});
+        const Outcome run =
+            RunDesigner({"--render", layout, "-o", png, "--size", "default", "--scale", QString::number(scale)});
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
         const QImage image(png);
         ASSERT_FALSE(image.isNull()) << scale;
