@@ -24,7 +24,8 @@ frmSelectKeys::frmSelectKeys(Program& program)
       designer_(program.designer),
       platform_(program.platform),
       selection_(program.selection),
-      spacing_(program.spacing) {
+      spacing_(program.spacing),
+      recentFiles_(program.platform) {
     Me.SetName("frmSelectKeys");
     Me.SetCaption(MainCaption);
     Me.SetVisible(false);
@@ -76,6 +77,7 @@ void frmSelectKeys::BuildMenus() {
           {&mnuFileKeyToolTips, "mnuFileKeyToolTips", "Show &Key ToolTips", &F::mnuFileKeyToolTips_Click},
           {&mnuFileSep4, "mnuFileSep4", nullptr, nullptr},
           {&mnuFileExit, "mnuFileExit", "E&xit", &F::mnuFileExit_Click}});
+    BuildRecentMenu();
     fill(mnuOptions, "mnuOptions", "&Key Caps",
          {{&mnuOptionsNoKaps, "mnuOptionsNoKaps", "&Ignore User Defined Key Caps", &F::mnuOptionsNoKaps_Click},
           {&mnuOptionsLC, "mnuOptionsLC", "&Configurations...", &F::mnuOptionsLC_Click},
@@ -210,6 +212,8 @@ void frmSelectKeys::ReadStartSettings() {
     mnuHelpToolTips.SetChecked(program_.tips.showToolTips);
     mnuFileKeyToolTips.SetChecked(program_.tips.showKeyToolTips);
     mnuHelpKeyToolTips.SetChecked(program_.tips.showKeyToolTips);
+    recentFiles_.Load();
+    RefreshRecentMenu();
     ReadMessagesFile();
 }
 

@@ -77,6 +77,7 @@ void frmSelectKeys::ApplyInterfaceTexts() {
            {"mnuFileCancel", &mnuFileCancel},
            {"mnuFileSave", &mnuFileSave},
            {"mnuFileSaveAs", &mnuFileSaveAs},
+           {"mnuFileRecentClear", &mnuFileRecentClear},
            {"mnuFileExit", &mnuFileExit},
            {"mnuFile.Show", &mnuFileToolTips},
            {"mnuFile.ShowKey", &mnuFileKeyToolTips},
