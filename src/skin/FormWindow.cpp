@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
+#include <QUrl>
 #include <algorithm>
 
 #include "platform/Numbers.h"
@@ -306,7 +306,11 @@ void FormWindow::dropEvent(QDropEvent* event) {
     // once the drop is over.
     const std::vector<std::string> paths = LocalFiles(event->mimeData());
     QMetaObject::invokeMethod(
-        this, [this, paths] { if (filesDropped_) filesDropped_(paths); }, Qt::QueuedConnection);
+        this,
+        [this, paths] {
+            if (filesDropped_) filesDropped_(paths);
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace tpb::qt

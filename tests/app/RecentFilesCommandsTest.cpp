@@ -35,8 +35,8 @@ TEST(RecentFileCommands, SavedAndOpenedFilesAreListedNewestFirst) {
     r.m().mnuFileOpen.UserClick();
     // The file name with its access key ("&" doubled so it shows); the
     // whole path in the tooltip.
-    EXPECT_EQ(r.ShownCaptions(), (std::vector<std::string>{"&1 first.cfg | /l/first.cfg",
-                                                            "&2 R&&D keys.cfg | /l/R&D keys.cfg"}));
+    EXPECT_EQ(r.ShownCaptions(),
+              (std::vector<std::string>{"&1 first.cfg | /l/first.cfg", "&2 R&&D keys.cfg | /l/R&D keys.cfg"}));
     EXPECT_TRUE(r.m().mnuFileRecentSep.Visible());
     EXPECT_EQ(r.m().mnuFileRecentClear.Caption(), "Clear &Recent");
     // They follow "Save As ..." in the File menu.
