@@ -8,6 +8,7 @@
 #include "platform/controls/Form.h"
 
 class QMenuBar;
+class QMimeData;
 
 namespace tpb::qt {
 
