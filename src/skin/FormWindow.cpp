@@ -273,9 +273,9 @@ void FormWindow::AcceptFileDrops(std::function<bool(const std::string& path)> ac
     setAcceptDrops(acceptsFile_ != nullptr);
 }
 
-bool FormWindow::TakesDrop(const QMimeData* data) const {
+bool FormWindow::TakesDrop(const QMimeData* dragged) const {
     if (!acceptsFile_) return false;
-    const std::vector<std::string> paths = LocalFiles(data);
+    const std::vector<std::string> paths = LocalFiles(dragged);
     return std::any_of(paths.begin(), paths.end(), acceptsFile_);
 }
 
