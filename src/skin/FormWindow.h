@@ -61,7 +61,7 @@ private:
     void LayOutClient();
     void ReportToForm();
     void FocusLastControl();
-    bool TakesDrop(const QMimeData* dragged) const;
+    bool TakesDrop(const QMimeData* data) const;
 
     std::function<bool(const std::string& path)> acceptsFile_;
     std::function<void(const std::vector<std::string>& paths)> filesDropped_;
