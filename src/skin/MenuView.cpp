@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "skin/QtPlatform.h"
 #include "skin/QtViews.h"
 
 namespace tpb::qt {
