@@ -44,6 +44,8 @@ struct Saved {
     test::Gui gui;
     QString a = dir.filePath("a.cfg"), b = dir.filePath("b.cfg");
     Saved() {
+        // The settings outlive a test: start from an empty list.
+        gui.program.main.mnuFileRecentClear.UserClick();
         // a.cfg holds key 14, b.cfg keys 14 and 15.
         QTest::mouseClick(gui.skin.CheckBoxWidget(14), Qt::LeftButton);
         AnswerFileDialog(a);
