@@ -24,7 +24,8 @@ frmSelectKeys::frmSelectKeys(Program& program)
       designer_(program.designer),
       platform_(program.platform),
       selection_(program.selection),
-      spacing_(program.spacing) {
+      spacing_(program.spacing),
+      recentFiles_(program.platform) {
     Me.SetName("frmSelectKeys");
     Me.SetCaption(MainCaption);
     Me.SetVisible(false);
@@ -79,6 +80,7 @@ void frmSelectKeys::BuildMenus() {
           {&mnuFileExport, "mnuFileExport", "Ex&port ...", &F::mnuFileExport_Click},
           {&mnuFileSep5, "mnuFileSep5", nullptr, nullptr},
           {&mnuFileExit, "mnuFileExit", "E&xit", &F::mnuFileExit_Click}});
+    BuildRecentMenu();
     fill(mnuOptions, "mnuOptions", "&Key Caps",
          {{&mnuOptionsNoKaps, "mnuOptionsNoKaps", "&Ignore User Defined Key Caps", &F::mnuOptionsNoKaps_Click},
           {&mnuOptionsLC, "mnuOptionsLC", "&Configurations...", &F::mnuOptionsLC_Click},
@@ -213,6 +215,8 @@ void frmSelectKeys::ReadStartSettings() {
     mnuHelpToolTips.SetChecked(program_.tips.showToolTips);
     mnuFileKeyToolTips.SetChecked(program_.tips.showKeyToolTips);
     mnuHelpKeyToolTips.SetChecked(program_.tips.showKeyToolTips);
+    recentFiles_.Load();
+    RefreshRecentMenu();
     ReadMessagesFile();
 }
 

@@ -22,6 +22,7 @@
 #include "platform/Controls.h"
 #include "platform/Keys.h"
 #include "platform/Platform.h"
+#include "settings/RecentFiles.h"
 #include "sizing/SizingPage.h"
 #include "texts/ToolTips.h"
 
@@ -58,6 +59,9 @@ struct StartArguments {
     std::vector<std::string> unknownOptions;  // options the windows do not know
 };
 StartArguments ParseStartArguments(const std::vector<std::string>& arguments);
+// A layout file by its name (ending ".cfg" in any letter case): what a
+// window takes from a drop.
+bool IsLayoutFileName(const std::string& path);
 
 // What start-up decided.
 enum class StartResult {
@@ -85,6 +89,10 @@ public:
     MenuItem mnuFile, mnuFileNew, mnuFileOpen, mnuFileSep1, mnuFileCancel, mnuFileSep2, mnuFileSave, mnuFileSaveAs,
         mnuFileSep3, mnuFileToolTips, mnuFileKeyToolTips, mnuFileSep4, mnuFileImport, mnuFileExport, mnuFileSep5,
         mnuFileExit;
+    // The layouts opened or saved last, after "Save As ...": a separator,
+    // one item per file (hidden when unused), and "Clear Recent".
+    MenuItem mnuFileRecentSep, mnuFileRecentClear;
+    std::array<MenuItem, RecentFiles::Capacity> mnuFileRecent;
     MenuItem mnuOptions, mnuOptionsNoKaps, mnuOptionsLC, mnuOptionsSep1;
     MenuItem mnuHelp, mnuHelpToolTips, mnuHelpKeyToolTips, mnuHelpSep1, mnuHelpTopics, mnuHelpAbout;
     // The menus of the menu bar, left to right.
@@ -142,6 +150,9 @@ public:
     void mnuFileCancel_Click();
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
+    void mnuFile_Opening();
+    void mnuFileRecent_Click(int index);
+    void mnuFileRecentClear_Click();
     void mnuFileToolTips_Click();
     void mnuFileKeyToolTips_Click();
     void mnuFileImport_Click();
@@ -184,6 +195,14 @@ public:
     std::string EndWithoutAsking(const std::string& name);
     // Opens a file as Open does after its dialog.
     void OpenFile(const std::string& path);
+    // Opens a file as Open does, "Save changes?" first: a recent file, a
+    // file dropped onto a window.
+    void OpenFileAsked(const std::string& path);
+    // Opens the first layout file of those dropped onto a window; true when
+    // there was one.
+    bool OpenDroppedFiles(const std::vector<std::string>& paths);
+    // The layouts opened or saved last.
+    const RecentFiles& Recent() const { return recentFiles_; }
     // Opens the layout named on the command line, if any, as Open opens it:
     // the last step of the start, which looks no user key cap up again.
     void OpenFileArgument();
@@ -257,8 +276,12 @@ private:
     // the command line is being opened.
     std::optional<UserKeyCapPlaces> userKeyCapPlaces_;
     bool openingFileArgument_ = false;
+    RecentFiles recentFiles_;
 
     void BuildMenus();
+    void BuildRecentMenu();
+    // The recent items show the list as it is now.
+    void RefreshRecentMenu();
     void BuildPages();
     void ApplyInterfaceTexts();
     void StoreBuiltinFaces();
@@ -304,6 +327,9 @@ private:
     void PlaceNewKey(KeyIndex key);
     void RemoveKey(KeyIndex key);
     bool WriteTo(const std::string& target);
+    // The read error's message: the file and the reason, on screen and on
+    // standard error.
+    void ReportReadError(const std::string& path, const IoStatus& read);
     FileDialogOptions DialogOptions() const;
 };
 

@@ -108,6 +108,13 @@ void frmSelectKeys::OpenFileArgument() {
     OpenFile(*file);
 }
 
+void frmSelectKeys::ReportReadError(const std::string& path, const IoStatus& read) {
+    program_.platform.LogError("cannot read " + path + ": " + read.reason);
+    // The user sees which file and why, as standard error does.
+    program_.MsgBox(program_.prompts[Prompt::Read] + "\n\n" + path + "\n" + read.reason, MsgButtons::OK,
+                    MsgIcon::Error);
+}
+
 void frmSelectKeys::OpenFile(const std::string& path) {
     LayoutDocument& doc = program_.doc;
     const std::string previous = doc.FileName;
@@ -116,9 +123,10 @@ void frmSelectKeys::OpenFile(const std::string& path) {
         doc.FileName = path;
         mnuFileCancel.SetEnabled(true);
         RefreshLetterBoxes();
+        recentFiles_.Add(path);
+        RefreshRecentMenu();
     } else {
-        program_.platform.LogError("cannot read " + path + ": " + read.reason);
-        program_.MsgBox(program_.prompts[Prompt::Read], MsgButtons::OK, MsgIcon::Error);
+        ReportReadError(path, read);
         if (!previous.empty() && program_.layoutFile.Read(previous)) {
             doc.FileName = previous;
             mnuFileCancel.SetEnabled(true);
@@ -145,6 +153,8 @@ bool frmSelectKeys::WriteTo(const std::string& target) {
         mnuFileCancel.SetEnabled(true);
         doc.Changed = false;
         designer.NoteSaved(target);
+        recentFiles_.Add(target);
+        RefreshRecentMenu();
     } else {
         // A layout that could not be written is still unsaved, and the file
         // on the disk is still the old one.
@@ -203,8 +213,7 @@ void frmSelectKeys::mnuFileCancel_Click() {
         designer.MarkSaved();
     } else {
         if (!file.empty()) {
-            program_.platform.LogError("cannot read " + file + ": " + read.reason);
-            program_.MsgBox(program_.prompts[Prompt::Read], MsgButtons::OK, MsgIcon::Error);
+            ReportReadError(file, read);
             doc.FileName = "";
         }
         // A read that failed has reset the layout as New does, whose options

@@ -79,6 +79,7 @@ void frmSelectKeys::ApplyInterfaceTexts() {
            {"mnuFileSaveAs", &mnuFileSaveAs},
            {"mnuFileImport", &mnuFileImport},
            {"mnuFileExport", &mnuFileExport},
+           {"mnuFileRecentClear", &mnuFileRecentClear},
            {"mnuFileExit", &mnuFileExit},
            {"mnuFile.Show", &mnuFileToolTips},
            {"mnuFile.ShowKey", &mnuFileKeyToolTips},

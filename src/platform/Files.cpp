@@ -196,6 +196,11 @@ std::optional<std::vector<std::string>> ListWholeFolder(const std::string& folde
     return names;
 }
 
+bool IsRegularFile(const std::string& path) {
+    struct stat info {};
+    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 IoStatus MakeFolders(const std::string& path) {
     if (path.empty()) return IoStatus::Failure("no folder name");
     std::size_t at = 0;

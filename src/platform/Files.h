@@ -27,6 +27,9 @@ struct IoStatus {
 // a device or a FIFO, a file without permission, and a larger file fail.
 IoStatus ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
 
+// True when `path` names a regular file, following links.
+bool IsRegularFile(const std::string& path);
+
 // The names of the regular files in a folder whose names end with `ending`,
 // in the order the folder lists them. Hidden files (names starting with ".")
 // and other kinds of entries are left out; a folder that cannot be listed

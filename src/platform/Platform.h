@@ -138,6 +138,8 @@ public:
     // Writes a file so that an existing file stays whole until the new one
     // is complete; fails, with the reason, when it could not be written.
     virtual IoStatus WriteFile(const std::string& path, const std::string& bytes) = 0;
+    // True when a regular file (or a link to one) is at `path`.
+    virtual bool FileExists(const std::string& path) = 0;
     // Creates a folder with the folders above it that are missing.
     virtual IoStatus MakeFolders(const std::string& path) = 0;
     // Writes a new file that only the user may read, named `stem`, a dash,

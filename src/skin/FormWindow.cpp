@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
+#include <QUrl>
 #include <algorithm>
 
 #include "platform/Numbers.h"
@@ -245,6 +248,69 @@ void FormWindow::keyReleaseEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyReleaseEvent(event);
+}
+
+namespace {
+
+// The local files among dragged data, as the system names them.
+std::vector<std::string> LocalFiles(const QMimeData* data) {
+    std::vector<std::string> paths;
+    if (data == nullptr || !data->hasUrls()) return paths;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) paths.push_back(url.toLocalFile().toStdString());
+    }
+    return paths;
+}
+
+}  // namespace
+
+void FormWindow::AcceptFileDrops(std::function<bool(const std::string& path)> accepts,
+                                 std::function<void(const std::vector<std::string>& paths)> dropped) {
+    acceptsFile_ = std::move(accepts);
+    filesDropped_ = std::move(dropped);
+    // The key widgets below take no drops, so a file dropped over a key
+    // comes here; moving keys is done with the mouse, not with drag and drop.
+    setAcceptDrops(acceptsFile_ != nullptr);
+}
+
+bool FormWindow::TakesDrop(const QMimeData* dragged) const {
+    if (!acceptsFile_) return false;
+    const std::vector<std::string> paths = LocalFiles(dragged);
+    return std::any_of(paths.begin(), paths.end(), acceptsFile_);
+}
+
+void FormWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (TakesDrop(event->mimeData())) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void FormWindow::dragMoveEvent(QDragMoveEvent* event) {
+    if (TakesDrop(event->mimeData())) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void FormWindow::dropEvent(QDropEvent* event) {
+    if (!TakesDrop(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // The drag's source (a file manager) waits for the drop to end; a
+    // question about unsaved changes must not hold it, so the file opens
+    // once the drop is over.
+    const std::vector<std::string> paths = LocalFiles(event->mimeData());
+    QMetaObject::invokeMethod(
+        this,
+        [this, paths] {
+            if (filesDropped_) filesDropped_(paths);
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace tpb::qt

@@ -2,10 +2,13 @@
 
 #include <QWidget>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/controls/Form.h"
 
 class QMenuBar;
+class QMimeData;
 
 namespace tpb::qt {
 
@@ -33,6 +36,10 @@ public:
     std::function<bool(bool spontaneous)> onClose;
     std::function<void(int keyCode, int shift)> onKeyDown;
     std::function<void(int keyCode, int shift)> onKeyUp;
+    // Files dropped from a file manager: the window takes a drag when one
+    // of its local files is accepted, and hands all of them over on a drop.
+    void AcceptFileDrops(std::function<bool(const std::string& path)> accepts,
+                         std::function<void(const std::vector<std::string>& paths)> dropped);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -43,6 +50,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     int MenuHeight() const;
@@ -51,6 +61,10 @@ private:
     void LayOutClient();
     void ReportToForm();
     void FocusLastControl();
+    bool TakesDrop(const QMimeData* data) const;
+
+    std::function<bool(const std::string& path)> acceptsFile_;
+    std::function<void(const std::vector<std::string>& paths)> filesDropped_;
 
     Form& form_;
     QMenuBar* menuBar_ = nullptr;

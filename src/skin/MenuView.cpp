@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "skin/QtPlatform.h"
 #include "skin/QtViews.h"
 
 namespace tpb::qt {
@@ -17,18 +18,30 @@ QString ItemText(const MenuItem& item) {
     return text;
 }
 
+// The item's tooltip, also shown in a status bar; none when empty.
+void SetActionTip(QAction* action, const MenuItem& item) {
+    action->setToolTip(PlainToolTip(item.ToolTipText()));
+    action->setStatusTip(ToQString(item.ToolTipText()));
+}
+
 }  // namespace
 
 MenuView::MenuView(MenuItem& menu, QMenuBar* bar) : menu_(menu) {
     QMenu* qmenu = bar->addMenu(MnemonicText(menu.Caption()));
     title_ = std::make_unique<TitleView>(menu, qmenu);
     menu.AttachView(title_.get());
+    // Items that carry a tooltip (a recent file's full path) show it.
+    qmenu->setToolTipsVisible(true);
+    QObject::connect(qmenu, &QMenu::aboutToShow, qmenu, [&menu] {
+        if (menu.Opening) menu.Opening();
+    });
     for (MenuItem* item : menu.items) {
         QAction* action = item->separator ? qmenu->addSeparator() : qmenu->addAction(ItemText(*item));
         action->setCheckable(item->checkable);
         action->setChecked(item->Checked());
         action->setEnabled(item->Enabled());
         action->setVisible(item->Visible());
+        SetActionTip(action, *item);
         if (!item->shortcut.empty()) {
             action->setShortcut(QKeySequence(QString::fromStdString(item->shortcut), QKeySequence::PortableText));
             // The layout window has no menu of its own to carry it.
@@ -59,6 +72,7 @@ void MenuView::ItemView::OnChanged(Aspect aspect) {
         case Aspect::Value: action->setChecked(item.Checked()); break;
         case Aspect::Enabled: action->setEnabled(item.Enabled()); break;
         case Aspect::Visible: action->setVisible(item.Visible()); break;
+        case Aspect::ToolTip: SetActionTip(action, item); break;
         default: break;
     }
 }

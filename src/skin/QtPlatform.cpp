@@ -235,6 +235,8 @@ IoStatus QtPlatform::WriteFile(const std::string& path, const std::string& bytes
     return ReplaceFile(path, bytes);
 }
 
+bool QtPlatform::FileExists(const std::string& path) { return IsRegularFile(path); }
+
 IoStatus QtPlatform::MakeFolders(const std::string& path) { return tpb::MakeFolders(path); }
 
 IoStatus QtPlatform::WritePrivateFile(const std::string& folder, const std::string& stem, const std::string& ending,

@@ -78,6 +78,7 @@ public:
     std::optional<std::string> ChooseFileToSave(const FileDialogOptions& options) override;
     IoStatus ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes) override;
     IoStatus WriteFile(const std::string& path, const std::string& bytes) override;
+    bool FileExists(const std::string& path) override;
     IoStatus MakeFolders(const std::string& path) override;
     IoStatus WritePrivateFile(const std::string& folder, const std::string& stem, const std::string& ending,
                               const std::string& bytes, std::string& path) override;

@@ -312,6 +312,12 @@ QWidget* QtSkin::PageWidget(int index) const {
                                                                        : nullptr;
 }
 
+void QtSkin::AcceptLayoutDrops(FormWindow& window) {
+    frmSelectKeys& main = program_.main;
+    window.AcceptFileDrops(IsLayoutFileName,
+                           [&main](const std::vector<std::string>& paths) { main.OpenDroppedFiles(paths); });
+}
+
 void QtSkin::BuildMainWindow() {
     frmSelectKeys& main = program_.main;
     // A fixed border with a minimize button and no maximize button.
@@ -322,6 +328,7 @@ void QtSkin::BuildMainWindow() {
     mainWindow_->setObjectName("frmSelectKeys");
     mainWindow_->onClose = [&main](bool) { return main.Form_QueryUnload(); };
     mainWindow_->onKeyUp = [&main](int keyCode, int shift) { main.Form_KeyUp(keyCode, shift); };
+    AcceptLayoutDrops(*mainWindow_);
     for (MenuItem* menu : main.MenuBar) menus_.push_back(std::make_unique<MenuView>(*menu, mainWindow_->MenuBar()));
 
     BuildKeysPages();
@@ -445,6 +452,7 @@ void QtSkin::BuildDesigner() {
         return mainWindow_->isVisible() && !mainWindow_->close();
     };
     menus_.push_back(std::make_unique<MenuView>(designer.mnuUndoMenu, designerWindow_->MenuBar()));
+    AcceptLayoutDrops(*designerWindow_);
 
     auto* surface = Make<SurfaceWidget, ContainerView>(designer.Frame, designerWindow_->Client());
     surface->down = [&designer](int button, int shift, float x, float y) {

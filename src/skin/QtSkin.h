@@ -59,6 +59,8 @@ private:
     // The name of a recovery copy: the time and the process.
     static std::string RecoveryName();
     void BuildMainWindow();
+    // A layout file dropped onto the window opens as Open opens it.
+    void AcceptLayoutDrops(FormWindow& window);
     // The main window's pages, in the order their widgets stack and take
     // the focus.
     void BuildKeysPages();

@@ -227,7 +227,8 @@ TEST(FileCommands, CancelAllChanges) {
     c.platform.answers.push_back(MsgResult::OK);
     c.m().mnuFileCancel.UserClick();
     ASSERT_EQ(c.platform.messages.size(), 2u);
-    EXPECT_EQ(c.platform.messages[1].text, "Error reading User Configuration file.");
+    EXPECT_EQ(c.platform.messages[1].text,
+              "Error reading User Configuration file.\n\n/layouts/x.cfg\nNo such file or directory");
     EXPECT_EQ(doc.FileName, "");
     EXPECT_EQ(c.m().Me.Caption(), "TPBDesigner");
 }

@@ -221,7 +221,17 @@ TEST(LayoutFile, MalformedFilesEndInTheErrorAndANewLayout) {
         f.p().doc.FileName = "";
         f.p().main.OpenFile("/layouts/bad.cfg");
         ASSERT_EQ(f.platform.messages.size(), 1u) << c.name;
-        EXPECT_EQ(f.platform.messages[0].text, "Error reading User Configuration file.") << c.name;
+        // The message names the file and gives the reader's reason, the
+        // same one standard error gets.
+        ASSERT_FALSE(f.platform.errors.empty()) << c.name;
+        const std::string logged = f.platform.errors.back();
+        const std::string prefix = "cannot read /layouts/bad.cfg: ";
+        ASSERT_EQ(logged.rfind(prefix, 0), 0u) << logged;
+        const std::string reason = logged.substr(prefix.size());
+        EXPECT_FALSE(reason.empty()) << c.name;
+        EXPECT_EQ(f.platform.messages[0].text,
+                  "Error reading User Configuration file.\n\n/layouts/bad.cfg\n" + reason)
+            << c.name;
         EXPECT_EQ(f.platform.messages[0].icon, MsgIcon::Error) << c.name;
         const LayoutDocument& doc = f.p().doc;
         EXPECT_EQ(doc.VisibleKeyCount(), 0) << c.name;
@@ -236,7 +246,16 @@ TEST(LayoutFile, MalformedFilesEndInTheErrorAndANewLayout) {
     // A file that cannot be read at all (missing here) ends the same way.
     f.platform.messages.clear();
     f.p().main.OpenFile("/layouts/missing.cfg");
-    EXPECT_EQ(f.platform.messages.size(), 1u);
+    ASSERT_EQ(f.platform.messages.size(), 1u);
+    EXPECT_EQ(f.platform.messages[0].text,
+              "Error reading User Configuration file.\n\n/layouts/missing.cfg\nNo such file or directory");
+    // A field the reader cannot take is named by its line and field.
+    f.platform.messages.clear();
+    f.platform.files["/layouts/bad.cfg"] = with(12, "1x0,2,3,4,True,1");
+    f.p().main.OpenFile("/layouts/bad.cfg");
+    ASSERT_EQ(f.platform.messages.size(), 1u);
+    EXPECT_NE(f.platform.messages[0].text.find("\n/layouts/bad.cfg\nline 13, field 1: "), std::string::npos)
+        << f.platform.messages[0].text;
 }
 
 TEST(LayoutFile, FailedOpenReadsThePreviousFileAgain) {

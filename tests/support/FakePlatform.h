@@ -175,6 +175,9 @@ public:
         if (openFailsLater) laterOpenFailures.push_back(std::move(failed));
     }
     // A folder in `unwritableFolders` cannot be made or written into.
+    bool FileExists(const std::string& path) override {
+        return realFiles ? IsRegularFile(path) : files.count(path) != 0;
+    }
     IoStatus MakeFolders(const std::string& path) override {
         if (unwritableFolders.count(path) != 0) return IoStatus::Failure("Permission denied");
         folders.insert(path);

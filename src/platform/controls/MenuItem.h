@@ -13,6 +13,9 @@ class MenuItem : public Control {
 public:
     using Control::Control;
     Handler Click;
+    // For a menu: runs just before it drops down, so that it can bring its
+    // items up to date.
+    Handler Opening;
     bool separator = false;
     bool checkable = false;        // shows a check mark when checked
     std::vector<MenuItem*> items;  // the items of a menu
