@@ -81,7 +81,8 @@ TEST(DesktopGui, AltAndTheUnderlinedLetterOpensEachMenu) {
 QSet<QString> AccessKeys(const QList<QAction*>& actions, QStringList& missing, QStringList& repeated) {
     QSet<QString> keys;
     for (QAction* a : actions) {
-        if (a->isSeparator()) continue;
+        // Hidden entries (the unused recent files) cannot be chosen.
+        if (a->isSeparator() || !a->isVisible()) continue;
         const QString key = QKeySequence::mnemonic(a->text()).toString();
         if (key.isEmpty()) {
             missing << a->text();
@@ -111,7 +112,9 @@ TEST(DesktopGui, EveryMenuItemHasItsOwnAccessKey) {
     }
     // Four menus and their 18 items; the Undo menu with its two on the
     // layout window.
-    EXPECT_EQ(entries, 4 + 18 + 1 + 2);
+    // The visible entries: four menus and their items (File with Import and
+    // Export, no recent files yet), and the Undo menu with its two.
+    EXPECT_EQ(entries, 26);
 }
 
 // Alt+F, then N: New, as a click on it does, asking about the change first.
