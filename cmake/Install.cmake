@@ -9,6 +9,7 @@
 #   PREFIX/share/applications/tpbdesigner.desktop and
 #                             tpbdesigner-uninstall.desktop
 #   PREFIX/share/icons/hicolor/<n>x<n>/apps/tpbdesigner.png
+#   PREFIX/share/tpbdesigner/templates/*.cfg   the layout templates
 #
 # install-manifest.txt lists every file installed and the folders the
 # installation made, for the uninstall to remove them again. A Debian package
@@ -29,7 +30,7 @@ set(TPB_PROGRAM_DIR lib/tpbdesigner)
 file(GLOB_RECURSE TPB_ICON_FOLDERS LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/resources/icons
      ${CMAKE_SOURCE_DIR}/resources/icons/hicolor/*)
 set(TPB_INSTALL_FOLDERS ${TPB_PROGRAM_DIR} ${TPB_PROGRAM_DIR}/help bin share/applications share/metainfo
-                        share/man/man1 share/doc/tpbdesigner)
+                        share/man/man1 share/doc/tpbdesigner share/tpbdesigner/templates)
 foreach(folder ${TPB_ICON_FOLDERS})
   if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/resources/icons/${folder})
     list(APPEND TPB_INSTALL_FOLDERS share/icons/${folder})
@@ -67,6 +68,10 @@ endif()
 # Named so that it is not read until the user copies it.
 install(FILES ${CMAKE_SOURCE_DIR}/resources/install/Messages-TPBD.example.txt DESTINATION ${TPB_PROGRAM_DIR}
         COMPONENT Program)
+
+# The layouts that "New From Template" offers, found from the program folder
+# as ../../share/tpbdesigner/templates.
+install(FILES ${TPB_TEMPLATES} DESTINATION share/tpbdesigner/templates COMPONENT Program)
 
 # PREFIX/bin/tpbdesigner: a relative link, so the installation can move.
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/install-tree)

@@ -23,6 +23,7 @@
 #include "platform/Keys.h"
 #include "platform/Platform.h"
 #include "settings/RecentFiles.h"
+#include "settings/Templates.h"
 #include "sizing/SizingPage.h"
 #include "texts/ToolTips.h"
 
@@ -86,9 +87,9 @@ public:
     // --- controls --------------------------------------------------------------
     Form Me;
 
-    MenuItem mnuFile, mnuFileNew, mnuFileOpen, mnuFileSep1, mnuFileCancel, mnuFileSep2, mnuFileSave, mnuFileSaveAs,
-        mnuFileSep3, mnuFileToolTips, mnuFileKeyToolTips, mnuFileSep4, mnuFileImport, mnuFileExport, mnuFileSep5,
-        mnuFileExit;
+    MenuItem mnuFile, mnuFileNew, mnuFileNewTemplate, mnuFileOpen, mnuFileSep1, mnuFileCancel, mnuFileSep2, mnuFileSave,
+        mnuFileSaveAs, mnuFileSaveTemplate, mnuFileSep3, mnuFileToolTips, mnuFileKeyToolTips, mnuFileSep4,
+        mnuFileImport, mnuFileExport, mnuFileSep5, mnuFileExit;
     // The layouts opened or saved last, after "Save As ...": a separator,
     // one item per file (hidden when unused), and "Clear Recent".
     MenuItem mnuFileRecentSep, mnuFileRecentClear;
@@ -146,10 +147,12 @@ public:
     void cmdCritical_Click();
 
     void mnuFileNew_Click();
+    void mnuFileNewTemplate_Click();
     void mnuFileOpen_Click();
     void mnuFileCancel_Click();
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
+    void mnuFileSaveTemplate_Click();
     void mnuFile_Opening();
     void mnuFileRecent_Click(int index);
     void mnuFileRecentClear_Click();
@@ -195,6 +198,13 @@ public:
     std::string EndWithoutAsking(const std::string& name);
     // Opens a file as Open does after its dialog.
     void OpenFile(const std::string& path);
+    // Opens a template as a new layout: untitled (Save asks where) and
+    // unchanged, and no recent file.
+    void OpenTemplate(const std::string& path);
+    // The templates the chooser of "New From Template" lists.
+    std::vector<LayoutTemplate> Templates() const;
+    // What the chooser shows for a template.
+    std::string TemplateName(const LayoutTemplate& entry) const;
     // Opens a file as Open does, "Save changes?" first: a recent file, a
     // file dropped onto a window.
     void OpenFileAsked(const std::string& path);
@@ -277,6 +287,13 @@ private:
     std::optional<UserKeyCapPlaces> userKeyCapPlaces_;
     bool openingFileArgument_ = false;
     RecentFiles recentFiles_;
+
+    // Open and a template: reads a layout file; a template leaves the
+    // layout untitled.
+    void OpenLayout(const std::string& path, bool asTemplate);
+    // Writes a copy of the layout to a file without making it the layout's
+    // file; true when it was written.
+    bool WriteCopy(const std::string& target);
 
     void BuildMenus();
     void BuildRecentMenu();

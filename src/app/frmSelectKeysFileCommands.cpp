@@ -115,16 +115,26 @@ void frmSelectKeys::ReportReadError(const std::string& path, const IoStatus& rea
                     MsgIcon::Error);
 }
 
-void frmSelectKeys::OpenFile(const std::string& path) {
+void frmSelectKeys::OpenFile(const std::string& path) { OpenLayout(path, false); }
+
+void frmSelectKeys::OpenTemplate(const std::string& path) { OpenLayout(path, true); }
+
+void frmSelectKeys::OpenLayout(const std::string& path, bool asTemplate) {
     LayoutDocument& doc = program_.doc;
     const std::string previous = doc.FileName;
     ResetKeys(false);
     if (const IoStatus read = program_.layoutFile.Read(path)) {
-        doc.FileName = path;
-        mnuFileCancel.SetEnabled(true);
         RefreshLetterBoxes();
-        recentFiles_.Add(path);
-        RefreshRecentMenu();
+        if (asTemplate) {
+            // A new layout: the template itself is never saved over.
+            doc.FileName = "";
+            mnuFileCancel.SetEnabled(false);
+        } else {
+            doc.FileName = path;
+            mnuFileCancel.SetEnabled(true);
+            recentFiles_.Add(path);
+            RefreshRecentMenu();
+        }
     } else {
         ReportReadError(path, read);
         if (!previous.empty() && program_.layoutFile.Read(previous)) {

@@ -73,10 +73,12 @@ void frmSelectKeys::ApplyInterfaceTexts() {
     // The File and Key Caps menus.
     apply({{"mnuFile", &mnuFile},
            {"mnuFileNew", &mnuFileNew},
+           {"mnuFileNewTemplate", &mnuFileNewTemplate},
            {"mnuFileOpen", &mnuFileOpen},
            {"mnuFileCancel", &mnuFileCancel},
            {"mnuFileSave", &mnuFileSave},
            {"mnuFileSaveAs", &mnuFileSaveAs},
+           {"mnuFileSaveTemplate", &mnuFileSaveTemplate},
            {"mnuFileImport", &mnuFileImport},
            {"mnuFileExport", &mnuFileExport},
            {"mnuFileRecentClear", &mnuFileRecentClear},

@@ -36,7 +36,7 @@ void frmSelectKeys::BuildRecentMenu() {
     mnuFileRecentClear.SetCaption("Clear &Recent");
     mnuFileRecentClear.Click = [this] { mnuFileRecentClear_Click(); };
     added.push_back(&mnuFileRecentClear);
-    auto after = std::find(mnuFile.items.begin(), mnuFile.items.end(), &mnuFileSaveAs);
+    auto after = std::find(mnuFile.items.begin(), mnuFile.items.end(), &mnuFileSaveTemplate);
     mnuFile.items.insert(after == mnuFile.items.end() ? after : after + 1, added.begin(), added.end());
     mnuFile.Opening = [this] { mnuFile_Opening(); };
     RefreshRecentMenu();

@@ -27,6 +27,13 @@ struct FileDialogOptions {
     std::string pattern;     // e.g. "*.cfg"
 };
 
+// What a chooser of one entry of a list shows.
+struct ListDialogOptions {
+    std::string title;                 // the window's caption
+    std::string prompt;                // the text above the list
+    std::vector<std::string> entries;  // shown as plain text
+};
+
 enum class MsgIcon { None, Error, Exclamation, Question, Information };
 enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
 enum class MsgResult { OK, Cancel, Yes, No };
@@ -102,6 +109,9 @@ public:
     // user chose (its size may have a fraction), or nothing when the user
     // cancelled or the dialog failed.
     virtual std::optional<FontSpec> ChooseFont(const FontSpec& preset) = 0;
+    // A modal chooser of one entry of a list: the index of the entry the
+    // user took, or nothing when the user cancelled.
+    virtual std::optional<int> ChooseFromList(const ListDialogOptions& options) = 0;
     // The button-face colour of the desktop (0xRRGGBB).
     virtual Color ButtonFaceColor() = 0;
     // Width and height of a text in a font, in twips of the screen.
@@ -178,10 +188,10 @@ public:
     virtual Picture ScalePicture(const Picture& picture, int widthPixels, int heightPixels) = 0;
 
     // --- per-user settings store, by application, section and key --------
-    virtual std::string GetSetting(const std::string& application, const std::string& section,
-                                   const std::string& key, const std::string& defaultValue) = 0;
-    virtual void SaveSetting(const std::string& application, const std::string& section,
-                             const std::string& key, const std::string& value) = 0;
+    virtual std::string GetSetting(const std::string& application, const std::string& section, const std::string& key,
+                                   const std::string& defaultValue) = 0;
+    virtual void SaveSetting(const std::string& application, const std::string& section, const std::string& key,
+                             const std::string& value) = 0;
 
     // --- installing and removing the program ------------------------------
     // Starts a program with an argument list in a working folder and does not

@@ -16,4 +16,16 @@ inline std::string LowerAscii(std::string_view text) {
     return lower;
 }
 
+// Puts a value in place of each of its markers in a message. A translated
+// text that lost the marker still shows the value, after the text.
+inline std::string FillIn(std::string text, const std::string& value, const std::string& marker = "%1") {
+    std::size_t at = text.find(marker);
+    if (at == std::string::npos) return text + "\n" + value;
+    while (at != std::string::npos) {
+        text.replace(at, marker.size(), value);
+        at = text.find(marker, at + value.size());
+    }
+    return text;
+}
+
 }  // namespace tpb

@@ -59,6 +59,7 @@ public:
     void DoEvents() override;
     bool WaitForEvents() override;
     std::optional<FontSpec> ChooseFont(const FontSpec& preset) override;
+    std::optional<int> ChooseFromList(const ListDialogOptions& options) override;
     MsgResult MessageBox(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) override;
     ScreenMetrics Screen() override;
     Color ButtonFaceColor() override;

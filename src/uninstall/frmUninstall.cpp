@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Text.h"
 #include "uninstall/Removal.h"
 
 namespace tpb {
@@ -11,18 +12,6 @@ namespace {
 constexpr const char* DesignerProgram = "TPBDesigner";
 // The most paths a message box names.
 constexpr std::size_t MostNamedInMessage = 10;
-
-// Puts a value in place of each of its markers in a message. A translated
-// text that lost the marker still shows the value, after the text.
-std::string FillIn(std::string text, const std::string& value, const std::string& marker = "%1") {
-    std::size_t at = text.find(marker);
-    if (at == std::string::npos) return text + "\n" + value;
-    while (at != std::string::npos) {
-        text.replace(at, marker.size(), value);
-        at = text.find(marker, at + value.size());
-    }
-    return text;
-}
 
 }  // namespace
 

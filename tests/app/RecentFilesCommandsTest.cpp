@@ -39,9 +39,9 @@ TEST(RecentFileCommands, SavedAndOpenedFilesAreListedNewestFirst) {
               (std::vector<std::string>{"&1 first.cfg | /l/first.cfg", "&2 R&&D keys.cfg | /l/R&D keys.cfg"}));
     EXPECT_TRUE(r.m().mnuFileRecentSep.Visible());
     EXPECT_EQ(r.m().mnuFileRecentClear.Caption(), "Clear &Recent");
-    // They follow "Save As ..." in the File menu.
+    // They follow the save commands in the File menu.
     const std::vector<MenuItem*>& items = r.m().mnuFile.items;
-    const auto saveAs = std::find(items.begin(), items.end(), &r.m().mnuFileSaveAs);
+    const auto saveAs = std::find(items.begin(), items.end(), &r.m().mnuFileSaveTemplate);
     ASSERT_NE(saveAs, items.end());
     EXPECT_EQ(*(saveAs + 1), &r.m().mnuFileRecentSep);
     EXPECT_EQ(*(saveAs + 2), &r.m().mnuFileRecent[0]);

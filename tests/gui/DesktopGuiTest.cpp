@@ -110,11 +110,10 @@ TEST(DesktopGui, EveryMenuItemHasItsOwnAccessKey) {
         EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
         EXPECT_TRUE(repeated.isEmpty()) << repeated.join(", ").toStdString();
     }
-    // Four menus and their 18 items; the Undo menu with its two on the
-    // layout window.
-    // The visible entries: four menus and their items (File with Import and
-    // Export, no recent files yet), and the Undo menu with its two.
-    EXPECT_EQ(entries, 26);
+    // The visible entries: four menus and their items (File with the
+    // template commands, Import and Export, no recent files yet), and the
+    // Undo menu with its two.
+    EXPECT_EQ(entries, 28);
 }
 
 // Alt+F, then N: New, as a click on it does, asking about the change first.

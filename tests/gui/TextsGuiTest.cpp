@@ -151,7 +151,7 @@ TEST(TextsGui, TheExampleMessagesFileHoldsTheMenusAsBuiltIn) {
         ++named;
         EXPECT_TRUE(text.contains("\n" + entry.toUtf8() + "\n")) << entry.toStdString();
     }
-    EXPECT_EQ(named, 4 + 18 + 1 + 2 + 2 + 1);  // and "Clear Recent"
+    EXPECT_EQ(named, 4 + 18 + 1 + 2 + 2 + 1 + 2);  // and "Clear Recent" and the two template items
 }
 
 TEST(TextsGui, MarkupInTextsShowsAsPlainCharacters) {

@@ -1,7 +1,7 @@
 #!/bin/bash
 # Installs the build into a scratch prefix and checks what lies there: the
 # program folder with both programs, the example messages file and the
-# manifest; the link in bin; the desktop entries (valid, when
+# manifest; the layout templates; the link in bin; the desktop entries (valid, when
 # desktop-file-validate is there) and the icon. The manifest must name
 # exactly the files installed, below the prefix.
 #
@@ -27,6 +27,13 @@ done
 [ -L "$root/bin/tpbdesigner" ] || fail "bin/tpbdesigner is not a link"
 [ "$(readlink -f "$root/bin/tpbdesigner")" = "$(readlink -f "$program/TPBDesigner")" ] || fail "bin/tpbdesigner points elsewhere"
 [ -f "$root/share/icons/hicolor/48x48/apps/tpbdesigner.png" ] || fail "no icon"
+# The layout templates, where the installed program looks for them, each a
+# good layout.
+for t in full-keyboard compact numeric-pad arrows-and-editing; do
+  template="$root/share/tpbdesigner/templates/$t.cfg"
+  [ -f "$template" ] || fail "no template $t"
+  "$program/TPBDesigner" --check "$template" >/dev/null 2>&1 || fail "the template $t does not pass --check"
+done
 desktop="$root/share/applications/tpbdesigner.desktop"
 uninstall="$root/share/applications/tpbdesigner-uninstall.desktop"
 grep -qx "Exec=$root/bin/tpbdesigner %f" "$desktop" || fail "the program's entry does not start $root/bin/tpbdesigner with %f"
@@ -41,6 +48,7 @@ listed=$(sed -n 's/^file //p' "$manifest" | sort)
 actual=$(cd "$root" && find . \( -type f -o -type l \) ! -name install-manifest.txt | sed "s|^\./||" | sort)
 [ "$listed" = "$actual" ] || { diff <(echo "$listed") <(echo "$actual") >&2; fail "manifest and installed files differ"; }
 grep -qx "folder lib/tpbdesigner" "$manifest" || fail "the program folder is not among the folders made"
+grep -qx "folder share/tpbdesigner/templates" "$manifest" || fail "the templates folder is not among the folders made"
 
 if ! command -v desktop-file-validate >/dev/null; then
   echo "SKIP: desktop-file-validate is missing (Debian package desktop-file-utils); the entries were not validated"

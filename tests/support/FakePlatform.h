@@ -39,7 +39,9 @@ struct RecordedMessage {
 class FakeWindow : public IWindowView {
 public:
     FakeWindow(const ScreenMetrics& screen, float frameWidthPx, float frameHeightPx)
-        : screen_(screen), frameW_(frameWidthPx * screen.twipsPerPixelX), frameH_(frameHeightPx * screen.twipsPerPixelY) {}
+        : screen_(screen),
+          frameW_(frameWidthPx * screen.twipsPerPixelX),
+          frameH_(frameHeightPx * screen.twipsPerPixelY) {}
 
     void OnChanged(Aspect aspect) override { changes.push_back(aspect); }
     WindowGeometry RequestGeometry(float left, float top, float width, float height) override {
@@ -95,13 +97,15 @@ public:
     }
     std::optional<FontSpec> ChooseFont(const FontSpec& preset) override {
         fontPresets.push_back(preset);
-        if (fontAnswers.empty()) return std::nullopt;
-        std::optional<FontSpec> answer = fontAnswers.front();
-        fontAnswers.pop_front();
-        return answer;
+        return NextAnswer(fontAnswers);
     }
-    MsgResult MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
-                         MsgIcon icon) override {
+    // Each chooser is kept in `listDialogs` and answered from `listAnswers`;
+    // with none left the user cancels.
+    std::optional<int> ChooseFromList(const ListDialogOptions& options) override {
+        listDialogs.push_back(options);
+        return NextAnswer(listAnswers);
+    }
+    MsgResult MessageBox(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) override {
         messages.push_back({text, title, buttons, icon});
         if (!answers.empty()) {
             MsgResult r = answers.front();
@@ -157,8 +161,8 @@ public:
     Picture BuiltinPicture(int key, bool large) override {
         const BuiltinPictureSize size = tpb::BuiltinPicture(key, large);
         if (size.width == 0) return nullptr;
-        return std::make_shared<PictureData>(size.width, size.height,
-                                             std::string(large ? "builtin-large-" : "builtin-small-") + std::to_string(key));
+        return std::make_shared<PictureData>(
+            size.width, size.height, std::string(large ? "builtin-large-" : "builtin-small-") + std::to_string(key));
     }
     // A document opens when it is one of `files`; each one opened is kept in
     // `openedDocuments`. `openFails` makes the desktop fail to open it at
@@ -319,7 +323,7 @@ public:
     std::vector<std::string> manifestLeft;  // what the removal leaves, each "PATH: why"
     std::vector<std::pair<std::string, std::string>> deletedSections;
     std::map<std::string, std::vector<FolderEntry>> folderEntries;  // folder (ending in "/") -> entries
-    std::vector<std::string> removals;                             // folder + name of each removal asked for
+    std::vector<std::string> removals;                              // folder + name of each removal asked for
     std::string home = "/home/user/";
     std::vector<std::string> ownedFolders = {"/opt/tpbdesigner/"};  // what the installation made
     std::vector<std::string> sharedFolders = {"/",     "/home/",   "/home/user/", "/home/user/Documents/",
@@ -339,6 +343,8 @@ public:
     std::deque<std::function<void()>> waitSteps;
     std::deque<std::optional<FontSpec>> fontAnswers;  // none left: cancel
     std::vector<FontSpec> fontPresets;                // what each font dialog showed
+    std::deque<std::optional<int>> listAnswers;       // none left: cancel
+    std::vector<ListDialogOptions> listDialogs;       // what each chooser showed
     int quits = 0;
     std::vector<Control*> drags;
     std::vector<RecordedMessage> messages;
@@ -355,7 +361,7 @@ public:
     bool realFiles = false;
     std::function<void()> beforeWrite;  // runs as each write begins
     std::set<std::string> unwritable;
-    std::set<std::string> folders;  // made by MakeFolders
+    std::set<std::string> folders;            // made by MakeFolders
     std::set<std::string> unwritableFolders;  // each ending in "/"
     std::string runtime = "/run/user/1000";
     std::string temporary = "/tmp";
@@ -381,10 +387,13 @@ private:
     }
     std::map<std::string, FileIdentity> identities_;
 
-    std::optional<std::string> NextDialogAnswer() {
-        if (dialogAnswers.empty()) return std::nullopt;
-        std::optional<std::string> answer = dialogAnswers.front();
-        dialogAnswers.pop_front();
+    std::optional<std::string> NextDialogAnswer() { return NextAnswer(dialogAnswers); }
+    // The user's next answer to a dialog; with none left the user cancels.
+    template <class T>
+    static std::optional<T> NextAnswer(std::deque<std::optional<T>>& answers) {
+        if (answers.empty()) return std::nullopt;
+        std::optional<T> answer = answers.front();
+        answers.pop_front();
         return answer;
     }
 
