@@ -290,9 +290,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<test::RecordedMessage>& messages = d.platform().messages;
 
     if (p.doc.FileName != OpenedPath) {
-        // Not read: the error, and the layout of New.
+        // Not read: the error, which names the file and the reason, and
+        // the layout of New.
         FUZZ_CHECK(messages.size() == 1);
-        FUZZ_CHECK(messages[0].text == p.prompts[Prompt::Read] && messages[0].icon == MsgIcon::Error);
+        const std::string named = p.prompts[Prompt::Read] + "\n\n" + OpenedPath + "\n";
+        FUZZ_CHECK(messages[0].text.size() > named.size() && messages[0].text.compare(0, named.size(), named) == 0);
+        FUZZ_CHECK(messages[0].icon == MsgIcon::Error);
         FUZZ_CHECK(d.platform().errors.size() == errorsBefore + 1);
         ExpectSameState(fresh, p);
         return 0;
