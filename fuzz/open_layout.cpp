@@ -220,9 +220,14 @@ void ExpectSameLayout(Program& a, Program& b, const LayoutFileData& saved) {
     // A key that the file holds at its smallest size is not compared at
     // all: at a default size far below the design size its face kept it
     // from shrinking with the rest, and it comes back larger and moved.
+    // The widget holds that smallest size on the pixel grid, which may be
+    // up to half a pixel above it (a smallest width of 924 twips is written
+    // as 930 on a 15-twip pixel).
     auto heldAtSmallest = [&](KeyIndex k) {
         const FileKeyLine& line = saved.keys[static_cast<std::size_t>(KeyCatalogue::FilePosition(k))];
-        return line.width <= a.designer.GetKeyMinWidth(k) || line.height <= a.designer.GetKeyMinHeight(k);
+        const double minWidth = a.designer.GetKeyMinWidth(k), minHeight = a.designer.GetKeyMinHeight(k);
+        return line.width <= std::max<double>(minWidth, SnapX(minWidth)) ||
+               line.height <= std::max<double>(minHeight, SnapY(minHeight));
     };
     const double cw = std::min(a.designer.Me.ClientWidth(), b.designer.Me.ClientWidth());
     const double ch = std::min(a.designer.Me.ClientHeight(), b.designer.Me.ClientHeight());
