@@ -229,6 +229,13 @@ void ExpectSameLayout(Program& a, Program& b, const LayoutFileData& saved) {
         return line.width <= std::max<double>(minWidth, SnapX(minWidth)) ||
                line.height <= std::max<double>(minHeight, SnapY(minHeight));
     };
+    // A key that stands farther out than a file can say (past
+    // LayoutFileMaxLength at the default size) is written at that length,
+    // so that the file opens again; it comes back nearer than it was.
+    auto cutToTheFile = [&](KeyIndex k) {
+        const FileKeyLine& line = saved.keys[static_cast<std::size_t>(KeyCatalogue::FilePosition(k))];
+        return std::max({std::fabs(line.left), std::fabs(line.top), line.width, line.height}) >= LayoutFileMaxLength;
+    };
     const double cw = std::min(a.designer.Me.ClientWidth(), b.designer.Me.ClientWidth());
     const double ch = std::min(a.designer.Me.ClientHeight(), b.designer.Me.ClientHeight());
     for (KeyIndex k = 0; k < KeyCount; ++k) {
@@ -242,7 +249,7 @@ void ExpectSameLayout(Program& a, Program& b, const LayoutFileData& saved) {
         // (the Buffer display box, a picture face) may keep 8.25 when the
         // layout needed no scaling.
         if (!ka.Caption().empty()) SAME_AT(doc.keys[k].Font(), k);
-        if (heldAtSmallest(k)) continue;
+        if (heldAtSmallest(k) || cutToTheFile(k)) continue;
         if (std::fabs(ka.Left() - kb.Left()) > slackX || std::fabs(ka.Top() - kb.Top()) > slackY ||
             !endNear(ka.Left(), ka.Width(), cw, kb.Left() + kb.Width(), a.designer.GetKeyMinWidth(k), slackX) ||
             !endNear(ka.Top(), ka.Height(), ch, kb.Top() + kb.Height(), a.designer.GetKeyMinHeight(k), slackY)) {
