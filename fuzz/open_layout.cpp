@@ -220,9 +220,21 @@ void ExpectSameLayout(Program& a, Program& b, const LayoutFileData& saved) {
     // A key that the file holds at its smallest size is not compared at
     // all: at a default size far below the design size its face kept it
     // from shrinking with the rest, and it comes back larger and moved.
+    // The widget holds that smallest size on the pixel grid, which may be
+    // up to half a pixel above it (a smallest width of 924 twips is written
+    // as 930 on a 15-twip pixel).
     auto heldAtSmallest = [&](KeyIndex k) {
         const FileKeyLine& line = saved.keys[static_cast<std::size_t>(KeyCatalogue::FilePosition(k))];
-        return line.width <= a.designer.GetKeyMinWidth(k) || line.height <= a.designer.GetKeyMinHeight(k);
+        const double minWidth = a.designer.GetKeyMinWidth(k), minHeight = a.designer.GetKeyMinHeight(k);
+        return line.width <= std::max<double>(minWidth, SnapX(minWidth)) ||
+               line.height <= std::max<double>(minHeight, SnapY(minHeight));
+    };
+    // A key that stands farther out than a file can say (past
+    // LayoutFileMaxLength at the default size) is written at that length,
+    // so that the file opens again; it comes back nearer than it was.
+    auto cutToTheFile = [&](KeyIndex k) {
+        const FileKeyLine& line = saved.keys[static_cast<std::size_t>(KeyCatalogue::FilePosition(k))];
+        return std::max({std::fabs(line.left), std::fabs(line.top), line.width, line.height}) >= LayoutFileMaxLength;
     };
     const double cw = std::min(a.designer.Me.ClientWidth(), b.designer.Me.ClientWidth());
     const double ch = std::min(a.designer.Me.ClientHeight(), b.designer.Me.ClientHeight());
@@ -237,7 +249,7 @@ void ExpectSameLayout(Program& a, Program& b, const LayoutFileData& saved) {
         // (the Buffer display box, a picture face) may keep 8.25 when the
         // layout needed no scaling.
         if (!ka.Caption().empty()) SAME_AT(doc.keys[k].Font(), k);
-        if (heldAtSmallest(k)) continue;
+        if (heldAtSmallest(k) || cutToTheFile(k)) continue;
         if (std::fabs(ka.Left() - kb.Left()) > slackX || std::fabs(ka.Top() - kb.Top()) > slackY ||
             !endNear(ka.Left(), ka.Width(), cw, kb.Left() + kb.Width(), a.designer.GetKeyMinWidth(k), slackX) ||
             !endNear(ka.Top(), ka.Height(), ch, kb.Top() + kb.Height(), a.designer.GetKeyMinHeight(k), slackY)) {
@@ -290,9 +302,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<test::RecordedMessage>& messages = d.platform().messages;
 
     if (p.doc.FileName != OpenedPath) {
-        // Not read: the error, and the layout of New.
+        // Not read: the error, which names the file and the reason, and
+        // the layout of New.
         FUZZ_CHECK(messages.size() == 1);
-        FUZZ_CHECK(messages[0].text == p.prompts[Prompt::Read] && messages[0].icon == MsgIcon::Error);
+        const std::string named = p.prompts[Prompt::Read] + "\n\n" + OpenedPath + "\n";
+        FUZZ_CHECK(messages[0].text.size() > named.size() && messages[0].text.compare(0, named.size(), named) == 0);
+        FUZZ_CHECK(messages[0].icon == MsgIcon::Error);
         FUZZ_CHECK(d.platform().errors.size() == errorsBefore + 1);
         ExpectSameState(fresh, p);
         return 0;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 namespace tpb {
 
@@ -248,8 +249,8 @@ private:
             if (Peek() != ':') return Fail("expected ':'");
             ++pos_;
             SkipSpace();
-            out.members.emplace_back(std::move(name), JsonValue{});
-            if (!Value(out.members.back().second, depth + 1)) return false;
+            out.members.push_back(JsonMember{std::move(name), JsonValue{}});
+            if (!Value(out.members.back().value, depth + 1)) return false;
             SkipSpace();
             if (Peek() == ',') {
                 ++pos_;

@@ -9,24 +9,31 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace tpb {
+
+struct JsonMember;
 
 struct JsonValue {
     enum class Kind { Null, Bool, Number, String, Array, Object };
     Kind kind = Kind::Null;
     bool boolean = false;
     double number = 0;
-    std::string text;                                        // a string's value, UTF-8
-    std::vector<JsonValue> items;                            // an array's elements
-    std::vector<std::pair<std::string, JsonValue>> members;  // an object's members, in order
+    std::string text;                 // a string's value, UTF-8
+    std::vector<JsonValue> items;     // an array's elements
+    std::vector<JsonMember> members;  // an object's members, in order
 
     bool IsArray() const { return kind == Kind::Array; }
     bool IsObject() const { return kind == Kind::Object; }
     bool IsString() const { return kind == Kind::String; }
     bool IsNumber() const { return kind == Kind::Number; }
+};
+
+// One member of an object: its name and its value.
+struct JsonMember {
+    std::string name;
+    JsonValue value;
 };
 
 struct JsonError {

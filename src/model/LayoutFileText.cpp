@@ -450,27 +450,37 @@ std::string FormatLayoutFile(const LayoutFileData& d) {
         }
         out += "\r\n";
     };
-    auto single = [](float value) { return FormatSingle(value); };
-    auto integer = [](std::int64_t value) { return std::to_string(value); };
+    // Every number is written inside the range that the reader takes, so
+    // that a file this writes always opens again: a key dragged or scaled
+    // far past the window is written at the largest length a file holds.
+    auto single = [](float value) {
+        return FormatSingle(std::clamp(value, -LayoutFileMaxLength, LayoutFileMaxLength));
+    };
+    auto length = [](float value) { return FormatSingle(std::clamp(value, 0.0f, LayoutFileMaxLength)); };
+    auto integer = [](std::int64_t value, std::int64_t lowest, std::int64_t highest) {
+        return std::to_string(std::clamp(value, lowest, highest));
+    };
+    auto size = [&integer](std::int32_t value) { return integer(value, 0, LayoutFileMaxKeyboardSize); };
     auto flag = [](int value) { return std::string(value != 0 ? "1" : "0"); };
+    constexpr std::int64_t int16Max = std::numeric_limits<std::int16_t>::max();
 
     line({"3"});
     line({LineText(d.fontName)});
     line({BooleanText(d.fontBold)});
     line({BooleanText(d.fontItalic)});
-    line({integer(d.fontSize)});
-    line({single(d.clientWidth), single(d.clientHeight)});
-    line({single(d.windowLeft), single(d.windowTop), single(d.windowWidth), single(d.windowHeight)});
-    line({single(d.surfaceLeft), single(d.surfaceTop), single(d.surfaceWidth), single(d.surfaceHeight)});
-    line({integer(d.minimumWidth), integer(d.minimumHeight)});
-    line({integer(d.switchWidth), integer(d.switchHeight)});
+    line({integer(d.fontSize, 1, int16Max)});
+    line({length(d.clientWidth), length(d.clientHeight)});
+    line({single(d.windowLeft), single(d.windowTop), length(d.windowWidth), length(d.windowHeight)});
+    line({single(d.surfaceLeft), single(d.surfaceTop), length(d.surfaceWidth), length(d.surfaceHeight)});
+    line({size(d.minimumWidth), size(d.minimumHeight)});
+    line({size(d.switchWidth), size(d.switchHeight)});
     for (std::size_t i = 0; i < static_cast<std::size_t>(LayoutFileKeyLines); ++i) {
         const FileKeyLine key = i < d.keys.size() ? d.keys[i] : FileKeyLine{};
-        line({single(key.left), single(key.top), single(key.width), single(key.height), BooleanText(key.visible),
-              integer(key.tabIndex)});
+        line({single(key.left), single(key.top), length(key.width), length(key.height), BooleanText(key.visible),
+              integer(key.tabIndex, 0, int16Max)});
     }
-    line({integer(d.designWidth), integer(d.designHeight)});
-    line({integer(d.keyCapSize), flag(d.autoDefault), flag(d.autoMinimum), flag(d.autoSwitch)});
+    line({size(d.designWidth), size(d.designHeight)});
+    line({std::to_string(d.keyCapSize), flag(d.autoDefault), flag(d.autoMinimum), flag(d.autoSwitch)});
     line({BooleanText(d.allowShrink), BooleanText(d.allowSmall), BooleanText(d.allowLarge)});
     line({LineText(d.keyCapSet)});
     return out;

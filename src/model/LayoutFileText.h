@@ -106,6 +106,9 @@ std::string LayoutFileUnusable(const LayoutFileData& data);
 // (fewer than 118 keys) are written as "0,0,0,0,False,0", extra keys are left
 // out. CR, LF and NUL are dropped from the text fields and they are cut to
 // LayoutFileMaxLineLength bytes, so that text can never break the lines.
+// Numbers beyond the range the reader takes for their field are written at
+// its nearest end (a key past LayoutFileMaxLength at that length), so that
+// every file written reads back.
 std::string FormatLayoutFile(const LayoutFileData& data);
 
 // The text of a single-precision value: whole values without a decimal point,

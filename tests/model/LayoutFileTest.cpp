@@ -102,6 +102,29 @@ TEST(LayoutFile, WriteThenReadGivesTheSameLayout) {
     EXPECT_NEAR(doc.DesignSize.width, design.width, 15);
 }
 
+// A key far past the window (dragged there, or read from a file) may stand
+// beyond the largest length a file holds once it is scaled to the default
+// size: the file still opens, with the key as far out as a file allows.
+TEST(LayoutFile, AKeyFarPastTheWindowIsWrittenSoThatTheFileOpensAgain) {
+    Files f;
+    LayoutDocument& doc = f.p().doc;
+    doc.keys[15].Move(50 * LayoutFileMaxLength, 700, 1200, 500);
+    f.p().designer.RecordKeyDesign(15);
+    ASSERT_TRUE(f.p().layoutFile.Write("/layouts/far.cfg"));
+    const LayoutFileParse written = ParseLayoutFile(f.platform.files["/layouts/far.cfg"]);
+    ASSERT_TRUE(written.ok) << written.error;
+    EXPECT_EQ(written.data.keys[static_cast<std::size_t>(KeyCatalogue::FilePosition(15))].left, LayoutFileMaxLength);
+
+    f.p().main.mnuFileNew.UserClick();
+    f.platform.dialogAnswers.push_back("/layouts/far.cfg");
+    f.p().main.mnuFileOpen.UserClick();
+    EXPECT_TRUE(f.platform.messages.empty());
+    EXPECT_EQ(doc.FileName, "/layouts/far.cfg");
+    EXPECT_TRUE(doc.keys[15].Visible());
+    EXPECT_GT(doc.keys[15].Left(), f.p().designer.Me.ClientWidth());
+    EXPECT_NEAR(doc.keys[15].Width(), 1200, 45);
+}
+
 // A version "3" file of this layout, edited line by line for older versions.
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;

@@ -92,6 +92,50 @@ TEST(LayoutFileText, TextFieldsCannotBreakTheLines) {
     EXPECT_EQ(parse.data.fontName, "ArialXY");
 }
 
+// The program holds values that no file it reads may hold (a key far past
+// the window, scaled up once more to the default size): each is written at
+// the nearest value the reader takes, and the file opens again.
+TEST(LayoutFileText, NumbersOutsideWhatTheReaderTakesAreWrittenAtItsLimits) {
+    const float huge = 2.5e8f;
+    struct Case {
+        const char* name;
+        void (*change)(LayoutFileData&, float);
+        void (*expect)(const LayoutFileData&);
+    } cases[] = {
+        {"key left", [](LayoutFileData& d, float v) { d.keys[7].left = v; },
+         [](const LayoutFileData& d) { EXPECT_EQ(d.keys[7].left, LayoutFileMaxLength); }},
+        {"key top", [](LayoutFileData& d, float v) { d.keys[7].top = -v; },
+         [](const LayoutFileData& d) { EXPECT_EQ(d.keys[7].top, -LayoutFileMaxLength); }},
+        {"key width", [](LayoutFileData& d, float v) { d.keys[7].width = v; },
+         [](const LayoutFileData& d) { EXPECT_EQ(d.keys[7].width, LayoutFileMaxLength); }},
+        {"negative key height", [](LayoutFileData& d, float v) { d.keys[7].height = -v; },
+         [](const LayoutFileData& d) { EXPECT_EQ(d.keys[7].height, 0.0f); }},
+        {"window width", [](LayoutFileData& d, float v) { d.windowWidth = v; },
+         [](const LayoutFileData& d) { EXPECT_EQ(d.windowWidth, LayoutFileMaxLength); }},
+        {"surface left", [](LayoutFileData& d, float v) { d.surfaceLeft = -v; },
+         [](const LayoutFileData& d) { EXPECT_EQ(d.surfaceLeft, -LayoutFileMaxLength); }},
+        {"design width", [](LayoutFileData& d, float) { d.designWidth = LayoutFileMaxKeyboardSize + 1; },
+         [](const LayoutFileData& d) { EXPECT_EQ(d.designWidth, LayoutFileMaxKeyboardSize); }},
+        {"negative minimum height", [](LayoutFileData& d, float) { d.minimumHeight = -15; },
+         [](const LayoutFileData& d) { EXPECT_EQ(d.minimumHeight, 0); }},
+        {"font size 0", [](LayoutFileData& d, float) { d.fontSize = 0; },
+         [](const LayoutFileData& d) { EXPECT_EQ(d.fontSize, 1); }},
+        {"negative tab index", [](LayoutFileData& d, float) { d.keys[7].tabIndex = -2; },
+         [](const LayoutFileData& d) { EXPECT_EQ(d.keys[7].tabIndex, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LayoutFileData d = Sample();
+        c.change(d, huge);
+        const LayoutFileParse parse = ParseLayoutFile(FormatLayoutFile(d));
+        EXPECT_TRUE(parse.ok) << parse.error;
+        if (!parse.ok) continue;
+        c.expect(parse.data);
+        // The other values are written as they were.
+        EXPECT_EQ(parse.data.keys[3], Sample().keys[3]);
+    }
+}
+
 TEST(LayoutFileText, ReadsOlderVersions) {
     struct Case {
         std::string version;
