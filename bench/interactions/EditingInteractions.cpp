@@ -24,14 +24,19 @@ std::vector<QPoint> Places(Session& s, const std::vector<KeyIndex>& keys) {
 
 // A key pressed on its middle, dragged and let go: per mouse move the drag
 // outline follows the pointer, and per release the key (with the keys that
-// follow it) moves where it was dropped, two pixels right and back again.
+// follow it) moves where it was dropped, two pixels down and back again:
+// the group has room below it, whereas its rows may fill the width.
 void DragAndDrop(Session& s, KeyIndex grabbed, const std::string& what, const std::vector<KeyIndex>& moving) {
     QWidget* key = s.KeyWidget(grabbed);
     const QPoint grip = key->rect().center();
     Series& moves = s.NewSeries(what + ": mouse move");
     Press(key, grip);
     Settle(s.paints);
-    auto* outline = s.skin.Surface()->findChild<QRubberBand*>();
+    // Each key that was dragged has an outline of its own; this drag's shows.
+    QRubberBand* outline = nullptr;
+    for (QRubberBand* band : s.skin.Surface()->findChildren<QRubberBand*>()) {
+        if (band->isVisible()) outline = band;
+    }
     if (!s.program.designer.State().DragInProgress() || outline == nullptr || !outline->isVisible()) {
         Fail(moves, "the press started no drag");
     }
@@ -46,16 +51,22 @@ void DragAndDrop(Session& s, KeyIndex grabbed, const std::string& what, const st
     Settle(s.paints);
 
     Series& drops = s.NewSeries(what + ": drop");
-    for (int i = 0; i < s.warmUps + s.events; ++i) {
-        const QPoint step(i % 2 == 0 ? 2 : -2, 0);
+    // An even number of drops leaves the keys where they were.
+    const int count = s.warmUps + s.events + (s.warmUps + s.events) % 2;
+    for (int i = 0; i < count; ++i) {
+        const QPoint step(0, i % 2 == 0 ? 2 : -2);
         Press(key, grip);
         MoveHeld(key, grip + step);
         Settle(s.paints);
         const std::vector<QPoint> before = Places(s, moving);
-        s.Event(drops, i < s.warmUps, true, [&] { Release(key, grip + step); });
+        s.Event(drops, i < s.warmUps || i >= s.warmUps + s.events, true, [&] { Release(key, grip + step); });
         const std::vector<QPoint> after = Places(s, moving);
         for (std::size_t j = 0; j < moving.size(); ++j) {
-            if (after[j] != before[j] + step) Fail(drops, "key " + std::to_string(moving[j]) + " did not move");
+            if (after[j] != before[j] + step) {
+                Fail(drops, "key " + std::to_string(moving[j]) + " went from " + std::to_string(before[j].x()) + "," +
+                                std::to_string(before[j].y()) + " to " + std::to_string(after[j].x()) + "," +
+                                std::to_string(after[j].y()) + ", not by the step");
+            }
         }
     }
 }
@@ -94,6 +105,11 @@ void DragOneKey(Session& s) {
 }
 
 void DragGroup(Session& s) {
+    // A layout just opened fills its window; the user makes the window
+    // larger first, to have room to move the group about.
+    QWidget* layout = s.skin.DesignerWindow();
+    layout->resize(layout->size() + QSize(40, 40));
+    Settle(s.paints);
     const std::vector<KeyIndex> group = SelectGroup(s);
     DragAndDrop(s, group.front(), "Drag the group by its template", group);
 }

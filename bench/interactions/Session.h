@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QPoint>
 #include <QTimer>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,8 @@ public:
     const std::string folder;
     const int events;
     const int warmUps;
-    std::vector<Series> results;
+    // A deque: the series already handed out stay where they are.
+    std::deque<Series> results;
 
     Series& NewSeries(const std::string& name);
     // Times one event of `series`, or runs it untimed while `warm` says so.

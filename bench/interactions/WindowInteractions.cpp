@@ -51,11 +51,14 @@ void OpenAndSave(Session& s) {
     const std::string stem = s.folder + "/layout-" + std::to_string(s.keys);
     const std::string files[2] = {stem + "-a.cfg", stem + "-b.cfg"};
     WriteLayout(s, files[0]);
-    LayoutKey& moved = s.program.doc.keys[static_cast<std::size_t>(s.VisibleKeys()[0])];
+    const KeyIndex widened = s.VisibleKeys()[0];
+    LayoutKey& moved = s.program.doc.keys[static_cast<std::size_t>(widened)];
     const KeyGeometry was = KeyGeometry::Of(moved);
     moved.Move(was.left, was.top, was.width + PixelsToTwipsX(2), was.height);
+    s.program.designer.RecordKeyDesign(widened);
     WriteLayout(s, files[1]);
     was.ApplyTo(moved);
+    s.program.designer.RecordKeyDesign(widened);
     s.program.doc.Changed = false;
 
     QWidget* layout = s.skin.DesignerWindow();
