@@ -108,8 +108,10 @@ void ResizeDuringDefaultSize(Session& s) {
     qt::FormWindow* layout = s.skin.DesignerWindow();
     frmDesigner& designer = s.program.designer;
     bool resized = false;
-    // Once the command waits for the user: the window's border dragged out
-    // and back, step by step, then a key, and the size declined.
+    // Once the command waits for the user: the window's corner dragged in,
+    // two pixels across and one down a step, each step a size the window
+    // has not had before (as a real drag gives), then a key, and the size
+    // declined.
     QTimer user;
     user.setInterval(20);
     QObject::connect(&user, &QTimer::timeout, [&] {
@@ -117,7 +119,7 @@ void ResizeDuringDefaultSize(Session& s) {
         user.stop();
         const QSize base = layout->size();
         for (int i = 0; i < s.warmUps + s.events; ++i) {
-            const QSize size = i % 2 == 0 ? base + QSize(48, 24) : base;
+            const QSize size = base - QSize(2 * (i + 1), i + 1);
             const std::vector<KeyGeometry> before = s.Geometry();
             s.Event(series, i < s.warmUps, true, [&] { layout->resize(size); });
             if (designer.Me.Width() != PixelsToTwipsX(size.width()) || s.Geometry() == before) {

@@ -131,8 +131,8 @@ void PrintVerdict(const std::vector<Series>& all, const Options& o) {
     const int most = *std::max_element(o.keys.begin(), o.keys.end());
     const double keyGrowth = static_cast<double>(most) / fewest;
     int misses = 0;
-    std::printf("\nGoal: p95 <= %.0f ms (CPU and wall), growth %d -> %d keys <= x%.2f (the keys' growth)\n", GoalMs,
-                fewest, most, keyGrowth);
+    std::printf("\nGoal: p95 <= %.0f ms (CPU and wall), growth of the CPU median %d -> %d keys <= x%.2f (the keys')\n",
+                GoalMs, fewest, most, keyGrowth);
     for (const std::string& name : order) {
         const auto& counts = byName[name];
         double worst = 0;
@@ -142,7 +142,9 @@ void PrintVerdict(const std::vector<Series>& all, const Options& o) {
         std::string verdict = worst <= GoalMs ? "ok" : "OVER 8 ms";
         double growth = 0;
         if (counts.count(fewest) != 0 && counts.count(most) != 0 && most > fewest) {
-            growth = SpreadOf(counts.at(most)->wallMs).median / SpreadOf(counts.at(fewest)->wallMs).median;
+            // CPU time: the wall time of a loaded machine moves with what
+            // else it runs.
+            growth = SpreadOf(counts.at(most)->cpuMs).median / SpreadOf(counts.at(fewest)->cpuMs).median;
             if (growth > keyGrowth) verdict += ", GROWS FASTER THAN THE KEYS";
         }
         if (verdict != "ok") ++misses;

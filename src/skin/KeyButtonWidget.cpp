@@ -3,10 +3,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QRubberBand>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -132,8 +135,57 @@ void KeyButtonWidget::Drop(const QPoint& globalPos) {
 // Captions are text and sharp at any scale; a picture is scaled by a whole
 // factor only, pixel for pixel, from the picture drawn at twice the size
 // where the scale is even.
+// Drawing a face costs far more than copying it, the caption above all,
+// which is laid out and shaped anew every time; and a face is drawn again
+// the same, whenever the key moves, the mode shows the same size again, the
+// selection comes and goes. So each face is drawn once into a picture of the
+// key's size, kept in the toolkit's picture cache under everything the face
+// depends on, and copied from there, pixel for pixel. Only where a logical
+// pixel is a whole number of device pixels, at a whole device pixel: at a
+// fractional scale a key's device edges depend on where the key stands.
 void KeyButtonWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    const QTransform toDevice = p.deviceTransform();
+    const qreal scale = toDevice.m11();
+    const bool whole = toDevice.type() <= QTransform::TxScale && scale == toDevice.m22() && scale >= 1 &&
+                       scale == std::round(scale) && toDevice.dx() == std::round(toDevice.dx()) &&
+                       toDevice.dy() == std::round(toDevice.dy());
+    if (!whole || width() <= 0 || height() <= 0) {
+        PaintFace(p);
+        return;
+    }
+    const QString id = FaceId(static_cast<int>(scale));
+    QPixmap face;
+    if (!QPixmapCache::find(id, &face)) {
+        face = QPixmap(size() * static_cast<int>(scale));
+        face.setDevicePixelRatio(scale);
+        QPainter onFace(&face);
+        PaintFace(onFace);
+        onFace.end();
+        QPixmapCache::insert(id, face);
+    }
+    p.drawPixmap(0, 0, face);
+}
+
+// Everything a face depends on: the key's size, the scale, its colour (the
+// marks), the focus, its picture, font and caption.
+QString KeyButtonWidget::FaceId(int scale) const {
+    qint64 picture = 0;
+    if (const auto* image = dynamic_cast<const QtPicture*>(key_.Image().get())) picture = image->Image().cacheKey();
+    const FontSpec& font = key_.Font();
+    // Numbers apart by spaces, then the font's name and the caption, each
+    // ended by a character neither can hold.
+    QString id = QStringLiteral("tpb-key");
+    for (qint64 n : {qint64{width()}, qint64{height()}, qint64{scale}, qint64{key_.BackColor()},
+                     qint64{hasFocus() ? 1 : 0}, picture, qint64{font.bold ? 1 : 0}, qint64{font.italic ? 1 : 0}}) {
+        id += u' ' + QString::number(n);
+    }
+    id += u' ' + QString::number(static_cast<double>(font.size), 'g', 9) + u' ' + ToQString(font.name) + QChar(0) +
+          ToQString(key_.Caption()) + QChar(0);
+    return id;
+}
+
+void KeyButtonWidget::PaintFace(QPainter& p) {
     const QRect r = rect();
     const QTransform toDevice = p.deviceTransform();
     const QRect d = DeviceRect(toDevice, r);
@@ -175,9 +227,18 @@ void KeyButtonWidget::paintEvent(QPaintEvent*) {
         // a high-contrast desktop gives.
         const QColor face = ToQColor(key_.BackColor());
         p.setPen(face.lightness() >= 128 ? QColor(0, 0, 0) : QColor(255, 255, 255));
-        p.setFont(ToQFont(key_.Font()));
+        p.setFont(CaptionFont());
         p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextDontClip, ToQString(key_.Caption()));
     }
+}
+
+const QFont& KeyButtonWidget::CaptionFont() {
+    if (!captionFontMade_ || !(key_.Font() == captionFontSpec_)) {
+        captionFontSpec_ = key_.Font();
+        captionFont_ = ToQFont(captionFontSpec_);
+        captionFontMade_ = true;
+    }
+    return captionFont_;
 }
 
 // The selection marks do not rest on their colour alone: a selected key has
