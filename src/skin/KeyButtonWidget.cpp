@@ -173,15 +173,21 @@ QString KeyButtonWidget::FaceId(int scale) const {
     qint64 picture = 0;
     if (const auto* image = dynamic_cast<const QtPicture*>(key_.Image().get())) picture = image->Image().cacheKey();
     const FontSpec& font = key_.Font();
-    // Numbers apart by spaces, then the font's name and the caption, each
-    // ended by a character neither can hold.
-    QString id = QStringLiteral("tpb-key");
-    for (qint64 n : {qint64{width()}, qint64{height()}, qint64{scale}, qint64{key_.BackColor()},
-                     qint64{hasFocus() ? 1 : 0}, picture, qint64{font.bold ? 1 : 0}, qint64{font.italic ? 1 : 0}}) {
-        id += u' ' + QString::number(n);
-    }
-    id += u' ' + QString::number(static_cast<double>(font.size), 'g', 9) + u' ' + ToQString(font.name) + QChar(0) +
-          ToQString(key_.Caption()) + QChar(0);
+    // The numbers as they are in memory, then the font's name and the
+    // caption, the name ended by a character it cannot hold: a paint makes
+    // no text of the numbers, which cost more than the rest of the paint.
+    const qint64 numbers[] = {width(), height(),  scale,      qint64{key_.BackColor()}, hasFocus() ? 1 : 0,
+                              picture, font.bold, font.italic};
+    const double size = font.size;
+    const QString name = ToQString(font.name), caption = ToQString(key_.Caption());
+    constexpr auto units = [](std::size_t bytes) { return static_cast<qsizetype>(bytes / sizeof(QChar)); };
+    QString id;
+    id.reserve(units(sizeof numbers) + units(sizeof size) + name.size() + 1 + caption.size());
+    id.append(reinterpret_cast<const QChar*>(numbers), units(sizeof numbers));
+    id.append(reinterpret_cast<const QChar*>(&size), units(sizeof size));
+    id.append(name);
+    id.append(QChar(0));
+    id.append(caption);
     return id;
 }
 
