@@ -108,10 +108,11 @@ void ResizeDuringDefaultSize(Session& s) {
     qt::FormWindow* layout = s.skin.DesignerWindow();
     frmDesigner& designer = s.program.designer;
     bool resized = false;
-    // Once the command waits for the user: the window's corner dragged in,
+    // Once the command waits for the user: the window's corner dragged out,
     // two pixels across and one down a step, each step a size the window
     // has not had before (as a real drag gives), then a key, and the size
-    // declined.
+    // declined. Growing is always allowed; the window shows the default
+    // size fitted around the keys, and a smaller one may not hold them.
     QTimer user;
     user.setInterval(20);
     QObject::connect(&user, &QTimer::timeout, [&] {
@@ -119,12 +120,11 @@ void ResizeDuringDefaultSize(Session& s) {
         user.stop();
         const QSize base = layout->size();
         for (int i = 0; i < s.warmUps + s.events; ++i) {
-            const QSize size = base - QSize(2 * (i + 1), i + 1);
+            const QSize size = base + QSize(2 * (i + 1), i + 1);
             const std::vector<KeyGeometry> before = s.Geometry();
             s.Event(series, i < s.warmUps, true, [&] { layout->resize(size); });
-            if (designer.Me.Width() != PixelsToTwipsX(size.width()) || s.Geometry() == before) {
-                Fail(series, "the keys were not scaled with the window");
-            }
+            if (designer.Me.Width() != PixelsToTwipsX(size.width())) Fail(series, "the window refused the size");
+            if (s.Geometry() == before) Fail(series, "the keys were not scaled with the window");
         }
         resized = true;
         test::AnswerMessageBox(QMessageBox::Cancel);
