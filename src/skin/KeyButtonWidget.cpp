@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -142,12 +143,15 @@ void KeyButtonWidget::Drop(const QPoint& globalPos) {
 // key's size, kept in the toolkit's picture cache under everything the face
 // depends on, and copied from there, pixel for pixel. Only where a logical
 // pixel is a whole number of device pixels, at a whole device pixel: at a
-// fractional scale a key's device edges depend on where the key stands.
+// fractional scale a key's device edges depend on where the key stands. And
+// only on the screen's pixels: a picture of the layout drawn as a vector
+// graphic keeps its captions as text.
 void KeyButtonWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QTransform toDevice = p.deviceTransform();
     const qreal scale = toDevice.m11();
-    const bool whole = toDevice.type() <= QTransform::TxScale && scale == toDevice.m22() && scale >= 1 &&
+    const bool pixels = p.paintEngine() != nullptr && p.paintEngine()->type() == QPaintEngine::Raster;
+    const bool whole = pixels && toDevice.type() <= QTransform::TxScale && scale == toDevice.m22() && scale >= 1 &&
                        scale == std::round(scale) && toDevice.dx() == std::round(toDevice.dx()) &&
                        toDevice.dy() == std::round(toDevice.dy());
     if (!whole || width() <= 0 || height() <= 0) {
