@@ -161,6 +161,16 @@ void KeyButtonWidget::paintEvent(QPaintEvent*) {
     const QString id = FaceId(static_cast<int>(scale));
     QPixmap face;
     if (!QPixmapCache::find(id, &face)) {
+        // A look the key shows for the first time is drawn straight on the
+        // window: most are shown once (at start-up, for a file opened), and
+        // keeping them would cost memory and time for nothing. One shown
+        // again is worth keeping.
+        if (std::find(seenFaces_.begin(), seenFaces_.end(), id) == seenFaces_.end()) {
+            seenFaces_[nextSeenFace_] = id;
+            nextSeenFace_ = (nextSeenFace_ + 1) % seenFaces_.size();
+            PaintFace(p);
+            return;
+        }
         face = QPixmap(size() * static_cast<int>(scale));
         face.setDevicePixelRatio(scale);
         QPainter onFace(&face);

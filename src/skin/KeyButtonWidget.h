@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QPoint>
 #include <QWidget>
+#include <array>
+#include <cstddef>
 #include <functional>
 
 #include "platform/controls/CommandButton.h"
@@ -65,6 +67,10 @@ private:
     const KeyMouseSink* sink_;
     QPoint grip_;
     QRubberBand* outline_ = nullptr;
+    // The looks painted last, one for each display size: a look found here
+    // is kept in the picture cache when it is painted again.
+    std::array<QString, 4> seenFaces_;
+    std::size_t nextSeenFace_ = 0;
     FontSpec captionFontSpec_;
     QFont captionFont_;
     bool captionFontMade_ = false;
