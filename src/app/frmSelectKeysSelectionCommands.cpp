@@ -42,8 +42,15 @@ void frmSelectKeys::Selection_Click() {
 }
 
 void frmSelectKeys::SelectionAll_Click() {
-    if (!BeginSelectionToggle(SelectionAll, Selection)) return;
-    if (SelectionAll.Checked()) SelectAllVisibleKeys(selection_, doc_);
+    {
+        // Every key of the layout may change its mark: the layout window
+        // paints once, when all are marked, rather than gathering every
+        // key's place into the area to paint one by one, which costs more
+        // with each key.
+        frmDesigner::PaintLock lock(designer_);
+        if (!BeginSelectionToggle(SelectionAll, Selection)) return;
+        if (SelectionAll.Checked()) SelectAllVisibleKeys(selection_, doc_);
+    }
     platform_.DoEvents();
     designer_.FocusIfVisible();
 }

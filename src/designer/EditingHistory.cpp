@@ -55,6 +55,10 @@ void frmDesigner::mnuRedo_Click() { StepHistory(false); }
 void frmDesigner::StepHistory(bool undo) {
     // Nothing to put back, or a key is being dragged: its drop comes later.
     if (!(undo ? history_.CanUndo() : history_.CanRedo()) || state_.DragInProgress()) return;
+    // Every key may go back: the window paints once, when all are back,
+    // rather than gathering every key's old and new place into the area to
+    // paint one by one, which costs more with each key.
+    PaintLock lock(*this);
     // A preview shows scaled copies and keeps its size: the layout goes
     // back to its design first, so that the state put back is what remains
     // and the state it replaces is the design.

@@ -180,7 +180,10 @@ void Accessibility::AddPage(QWidget* page, const QTabBar* tabs, int tab) {
 }
 
 void Accessibility::KeyChanged(QWidget* widget, Aspect aspect) {
-    if (widget == nullptr) return;
+    // Only a screen reader or another assistive tool listens. Without one
+    // the toolkit would still look up each key's interface for every event:
+    // a rescaled layout sends hundreds of them.
+    if (widget == nullptr || !QAccessible::isActive()) return;
     auto send = [widget](QAccessible::Event type) {
         QAccessibleEvent event(widget, type);
         QAccessible::updateAccessibility(&event);

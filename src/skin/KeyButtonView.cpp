@@ -15,11 +15,12 @@ void KeyButtonView::Apply(Aspect aspect) {
         case Aspect::Caption:
         case Aspect::Image:
         case Aspect::BackColor:
-        case Aspect::Value: widget_->update(); break;
-        case Aspect::Font:
-            WidgetView::Apply(aspect);
-            widget_->update();
-            break;
+        case Aspect::Value:
+        // The key paints its caption in the key's own font, not the
+        // widget's: a font change only repaints it. Rescaling the layout
+        // sets each key's font twice, and giving the widget each of them
+        // would send font events through the toolkit for nothing.
+        case Aspect::Font: widget_->update(); break;
         case Aspect::TabOrder: {
             auto& key = static_cast<CommandButton&>(control_);
             widget_->setFocusPolicy(key.TabStop() ? Qt::StrongFocus : Qt::ClickFocus);

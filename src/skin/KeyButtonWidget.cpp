@@ -2,11 +2,15 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QRubberBand>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -132,8 +136,76 @@ void KeyButtonWidget::Drop(const QPoint& globalPos) {
 // Captions are text and sharp at any scale; a picture is scaled by a whole
 // factor only, pixel for pixel, from the picture drawn at twice the size
 // where the scale is even.
+// Drawing a face costs far more than copying it, the caption above all,
+// which is laid out and shaped anew every time; and a face is drawn again
+// the same, whenever the key moves, the mode shows the same size again, the
+// selection comes and goes. So each face is drawn once into a picture of the
+// key's size, kept in the toolkit's picture cache under everything the face
+// depends on, and copied from there, pixel for pixel. Only where a logical
+// pixel is a whole number of device pixels, at a whole device pixel: at a
+// fractional scale a key's device edges depend on where the key stands. And
+// only on the screen's pixels: a picture of the layout drawn as a vector
+// graphic keeps its captions as text.
 void KeyButtonWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    const QTransform toDevice = p.deviceTransform();
+    const qreal scale = toDevice.m11();
+    const bool pixels = p.paintEngine() != nullptr && p.paintEngine()->type() == QPaintEngine::Raster;
+    const bool whole = pixels && toDevice.type() <= QTransform::TxScale && scale == toDevice.m22() && scale >= 1 &&
+                       scale == std::round(scale) && toDevice.dx() == std::round(toDevice.dx()) &&
+                       toDevice.dy() == std::round(toDevice.dy());
+    if (!whole || width() <= 0 || height() <= 0) {
+        PaintFace(p);
+        return;
+    }
+    const QString id = FaceId(static_cast<int>(scale));
+    QPixmap face;
+    if (!QPixmapCache::find(id, &face)) {
+        // A look the key shows for the first time is drawn straight on the
+        // window: most are shown once (at start-up, for a file opened), and
+        // keeping them would cost memory and time for nothing. One shown
+        // again is worth keeping.
+        if (std::find(seenFaces_.begin(), seenFaces_.end(), id) == seenFaces_.end()) {
+            seenFaces_[nextSeenFace_] = id;
+            nextSeenFace_ = (nextSeenFace_ + 1) % seenFaces_.size();
+            PaintFace(p);
+            return;
+        }
+        face = QPixmap(size() * static_cast<int>(scale));
+        face.setDevicePixelRatio(scale);
+        QPainter onFace(&face);
+        PaintFace(onFace);
+        onFace.end();
+        QPixmapCache::insert(id, face);
+    }
+    p.drawPixmap(0, 0, face);
+}
+
+// Everything a face depends on: the key's size, the scale, its colour (the
+// marks), the focus, its picture, font and caption.
+QString KeyButtonWidget::FaceId(int scale) const {
+    qint64 picture = 0;
+    if (const auto* image = dynamic_cast<const QtPicture*>(key_.Image().get())) picture = image->Image().cacheKey();
+    const FontSpec& font = key_.Font();
+    // The numbers as they are in memory, then the font's name and the
+    // caption, the name ended by a character it cannot hold: a paint makes
+    // no text of the numbers, which cost more than the rest of the paint.
+    const qint64 numbers[] = {width(), height(),  scale,      qint64{key_.BackColor()}, hasFocus() ? 1 : 0,
+                              picture, font.bold, font.italic};
+    const double size = font.size;
+    const QString name = ToQString(font.name), caption = ToQString(key_.Caption());
+    constexpr auto units = [](std::size_t bytes) { return static_cast<qsizetype>(bytes / sizeof(QChar)); };
+    QString id;
+    id.reserve(units(sizeof numbers) + units(sizeof size) + name.size() + 1 + caption.size());
+    id.append(reinterpret_cast<const QChar*>(numbers), units(sizeof numbers));
+    id.append(reinterpret_cast<const QChar*>(&size), units(sizeof size));
+    id.append(name);
+    id.append(QChar(0));
+    id.append(caption);
+    return id;
+}
+
+void KeyButtonWidget::PaintFace(QPainter& p) {
     const QRect r = rect();
     const QTransform toDevice = p.deviceTransform();
     const QRect d = DeviceRect(toDevice, r);
@@ -175,9 +247,18 @@ void KeyButtonWidget::paintEvent(QPaintEvent*) {
         // a high-contrast desktop gives.
         const QColor face = ToQColor(key_.BackColor());
         p.setPen(face.lightness() >= 128 ? QColor(0, 0, 0) : QColor(255, 255, 255));
-        p.setFont(ToQFont(key_.Font()));
+        p.setFont(CaptionFont());
         p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextDontClip, ToQString(key_.Caption()));
     }
+}
+
+const QFont& KeyButtonWidget::CaptionFont() {
+    if (!captionFontMade_ || !(key_.Font() == captionFontSpec_)) {
+        captionFontSpec_ = key_.Font();
+        captionFont_ = ToQFont(captionFontSpec_);
+        captionFontMade_ = true;
+    }
+    return captionFont_;
 }
 
 // The selection marks do not rest on their colour alone: a selected key has

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QFont>
 #include <QPoint>
 #include <QWidget>
+#include <array>
+#include <cstddef>
 #include <functional>
 
 #include "platform/controls/CommandButton.h"
@@ -42,12 +45,21 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    // Draws the key's face, as a paint of the widget does, on any painter
+    // whose device transform is the widget's scale.
+    void PaintFace(QPainter& p);
+    // The name of the key's face in the picture cache.
+    QString FaceId(int scale) const;
     // The selection mark's outline or hatch, and the focus ring, on the
     // key's rectangle `d` in device pixels.
     void DrawMark(QPainter& p, const QRect& d, int scale) const;
     void DrawFocus(QPainter& p, const QRect& d, int scale) const;
     void MoveOutline(const QPoint& globalPos);
     void Drop(const QPoint& globalPos);
+    // The key's font as the toolkit's: made again only when the key's font
+    // changed, as a font made afresh is looked up in the font database on
+    // every paint.
+    const QFont& CaptionFont();
 
     CommandButton& key_;
     int index_;
@@ -55,6 +67,13 @@ private:
     const KeyMouseSink* sink_;
     QPoint grip_;
     QRubberBand* outline_ = nullptr;
+    // The looks painted last, one for each display size: a look found here
+    // is kept in the picture cache when it is painted again.
+    std::array<QString, 4> seenFaces_;
+    std::size_t nextSeenFace_ = 0;
+    FontSpec captionFontSpec_;
+    QFont captionFont_;
+    bool captionFontMade_ = false;
 };
 
 }  // namespace tpb::qt
