@@ -14,11 +14,13 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 
 #include "keycaps/BuiltinPictureSizes.h"
 #include "keycaps/UserKeyCaps.h"
@@ -78,8 +80,7 @@ bool QtPlatform::WaitForEvents() {
     return !quitRequested_;
 }
 
-MsgResult QtPlatform::MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
-                                 MsgIcon icon) {
+MsgResult QtPlatform::MessageBox(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) {
     if (unattended_) {
         std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
         switch (buttons) {
@@ -135,7 +136,8 @@ Color QtPlatform::ButtonFaceColor() {
 
 TextExtent QtPlatform::MeasureText(const FontSpec& font, std::string_view text) {
     const ScreenMetrics screen = Screen();
-    const QSizeF size = textMeasure_.Measure(font, text, 1440.0 / screen.twipsPerPixelX, 1440.0 / screen.twipsPerPixelY);
+    const QSizeF size =
+        textMeasure_.Measure(font, text, 1440.0 / screen.twipsPerPixelX, 1440.0 / screen.twipsPerPixelY);
     return {size.width() * screen.twipsPerPixelX, size.height() * screen.twipsPerPixelY};
 }
 
@@ -202,9 +204,9 @@ std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogOption
         const bool exists = ::stat(chosen.c_str(), &info) == 0;
         const QString name = QFileInfo(shown).fileName();
         if (!save && !exists) {
-            QMessageBox::warning(&dialog, dialog.windowTitle(),
-                                 QFileDialog::tr("%1\nFile not found.\nPlease verify the correct file name was given.")
-                                     .arg(name));
+            QMessageBox::warning(
+                &dialog, dialog.windowTitle(),
+                QFileDialog::tr("%1\nFile not found.\nPlease verify the correct file name was given.").arg(name));
             continue;
         }
         if (save && exists &&
@@ -231,9 +233,7 @@ IoStatus QtPlatform::ReadFile(const std::string& path, std::size_t maxBytes, std
     return ReadWholeFile(path, maxBytes, bytes);
 }
 
-IoStatus QtPlatform::WriteFile(const std::string& path, const std::string& bytes) {
-    return ReplaceFile(path, bytes);
-}
+IoStatus QtPlatform::WriteFile(const std::string& path, const std::string& bytes) { return ReplaceFile(path, bytes); }
 
 bool QtPlatform::FileExists(const std::string& path) { return IsRegularFile(path); }
 
@@ -366,8 +366,7 @@ Picture QtPlatform::LoadPicture(const std::string& path) {
 Picture QtPlatform::ScalePicture(const Picture& picture, int widthPixels, int heightPixels) {
     const auto* source = dynamic_cast<const QtPicture*>(picture.get());
     if (source == nullptr || widthPixels <= 0 || heightPixels <= 0) return nullptr;
-    QImage scaled =
-        source->Image().scaled(widthPixels, heightPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage scaled = source->Image().scaled(widthPixels, heightPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return std::make_shared<QtPicture>(std::move(scaled), source->Source());
 }
 
@@ -458,24 +457,105 @@ std::string QtPlatform::DocumentsFolder() {
     return FolderBytes(folder, {home, home + "/Documents"});
 }
 
+namespace {
+
+// The settings a command changes are written to their file together, once
+// the command is over: each write makes a whole new file and waits for the
+// disk, and a command such as Open changes several values at once (every
+// recent file moves). The changed settings stay open until the event loop
+// runs again or the application ends; the toolkit's settings of one file
+// share their values in the program, so reading them meanwhile sees the
+// change. Without an application each value is written at once.
+class PendingSettings {
+public:
+    // The open settings of an application.
+    static QSettings& Of(const QString& application) {
+        PendingSettings& p = Instance();
+        std::unique_ptr<QSettings>& open = p.open_[application];
+        if (open == nullptr) {
+            open = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, application, application);
+        }
+        return *open;
+    }
+    // The settings of an application while they are open, else nothing.
+    static QSettings* Open(const QString& application) {
+        const auto it = Instance().open_.find(application);
+        return it != Instance().open_.end() ? it->second.get() : nullptr;
+    }
+    // Writes the changes when the event loop next runs, or at once without
+    // an application.
+    static void WriteSoon() {
+        PendingSettings& p = Instance();
+        QCoreApplication* app = QCoreApplication::instance();
+        if (app == nullptr) {
+            Write();
+            return;
+        }
+        if (p.routineFor_ != app) {
+            // Whatever is still open when the application ends is written then.
+            qAddPostRoutine(&PendingSettings::Write);
+            p.routineFor_ = app;
+        }
+        if (p.queued_) return;
+        p.queued_ = true;
+        QTimer::singleShot(0, app, &PendingSettings::Write);
+    }
+    // Closes settings that hold no change, so that none stays open for
+    // nothing.
+    static void CloseUnlessChanged() {
+        if (!Instance().queued_) Write();
+    }
+    // Writes every change and closes the settings.
+    static void Write() {
+        PendingSettings& p = Instance();
+        p.queued_ = false;
+        p.open_.clear();
+    }
+
+private:
+    // Never destroyed: the toolkit's own globals that the settings use may
+    // be gone by the time static objects are.
+    static PendingSettings& Instance() {
+        static auto* pending = new PendingSettings;
+        return *pending;
+    }
+    std::map<QString, std::unique_ptr<QSettings>> open_;
+    QCoreApplication* routineFor_ = nullptr;
+    bool queued_ = false;
+};
+
+}  // namespace
+
 // One INI file per application in the user's configuration folder.
-std::string QtPlatform::GetSetting(const std::string& application, const std::string& section,
-                                   const std::string& key, const std::string& defaultValue) {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, ToQString(application), ToQString(application));
-    const QVariant value = settings.value(ToQString(section + "/" + key));
+std::string QtPlatform::GetSetting(const std::string& application, const std::string& section, const std::string& key,
+                                   const std::string& defaultValue) {
+    // Settings still open with a change are read there: a settings object
+    // of their own would write them as it closes.
+    const QString name = ToQString(application);
+    const QString path = ToQString(section + "/" + key);
+    QVariant value;
+    if (QSettings* open = PendingSettings::Open(name)) {
+        value = open->value(path);
+    } else {
+        value = QSettings(QSettings::IniFormat, QSettings::UserScope, name, name).value(path);
+    }
     return value.isValid() ? FromQString(value.toString()) : defaultValue;
 }
 
 void QtPlatform::SaveSetting(const std::string& application, const std::string& section, const std::string& key,
                              const std::string& value) {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, ToQString(application), ToQString(application));
+    QSettings& settings = PendingSettings::Of(ToQString(application));
     const QString name = ToQString(section + "/" + key);
     const QString text = ToQString(value);
     // A value the file already holds leaves the file as it is: start-up
     // saves the folders every time, and each save rewrites the whole file.
     const QVariant stored = settings.value(name);
-    if (stored.isValid() && stored.toString() == text) return;
+    if (stored.isValid() && stored.toString() == text) {
+        PendingSettings::CloseUnlessChanged();
+        return;
+    }
     settings.setValue(name, text);
+    PendingSettings::WriteSoon();
 }
 
 }  // namespace tpb::qt

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 #include <string>
@@ -37,20 +38,39 @@ TEST(SettingsGui, SavingTheValueTheFileHoldsLeavesTheFileAlone) {
     QFile::remove(QString::fromStdString(file));
     qt::QtPlatform platform;
 
+    // Changes reach the file once the command is over: when the event loop
+    // runs again.
     platform.SaveSetting(app, "Folders", "Program", "/opt/tpb/");
+    QCoreApplication::processEvents();
     const FileStamp written = Stamp(file);
     platform.SaveSetting(app, "Folders", "Program", "/opt/tpb/");
+    QCoreApplication::processEvents();
     EXPECT_TRUE(Same(written, Stamp(file)));
 
     platform.SaveSetting(app, "Folders", "Program", "/opt/other/");
+    QCoreApplication::processEvents();
     EXPECT_FALSE(Same(written, Stamp(file)));
     EXPECT_EQ(platform.GetSetting(app, "Folders", "Program", ""), "/opt/other/");
 
     // An empty value is a value too: a missing key is written.
     const FileStamp before = Stamp(file);
     platform.SaveSetting(app, "Folders", "Empty", "");
+    QCoreApplication::processEvents();
     EXPECT_FALSE(Same(before, Stamp(file)));
     EXPECT_EQ(platform.GetSetting(app, "Folders", "Empty", "missing"), "");
+
+    // Several changes of one command: read back at once, written together.
+    const FileStamp beforeCommand = Stamp(file);
+    platform.SaveSetting(app, "Recent", "Recent1", "/b.cfg");
+    platform.SaveSetting(app, "Recent", "Recent2", "/a.cfg");
+    EXPECT_EQ(platform.GetSetting(app, "Recent", "Recent2", ""), "/a.cfg");
+    EXPECT_TRUE(Same(beforeCommand, Stamp(file)));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Same(beforeCommand, Stamp(file)));
+    QFile onDisk(QString::fromStdString(file));
+    ASSERT_TRUE(onDisk.open(QIODevice::ReadOnly));
+    const QByteArray text = onDisk.readAll();
+    EXPECT_TRUE(text.contains("Recent1=/b.cfg") && text.contains("Recent2=/a.cfg")) << text.toStdString();
     QFile::remove(QString::fromStdString(file));
 }
 
