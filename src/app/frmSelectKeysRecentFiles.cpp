@@ -7,20 +7,6 @@
 
 namespace tpb {
 
-namespace {
-
-// A file name in a menu caption: "&" would otherwise mark an access key.
-std::string MenuLiteral(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '&') out += '&';
-        out += c;
-    }
-    return out;
-}
-
-}  // namespace
-
 void frmSelectKeys::BuildRecentMenu() {
     mnuFileRecentSep.SetName("mnuFileRecentSep");
     mnuFileRecentSep.separator = true;

@@ -2,21 +2,13 @@
 // changes, its captions and its shortcuts.
 #include "designer/ChangeNames.h"
 #include "designer/frmDesigner.h"
+#include "platform/Text.h"
 
 namespace tpb {
 
 namespace {
 
-// A name shown inside a menu caption: its "&" stays a character.
-std::string Literal(const std::string& name) {
-    std::string out;
-    for (char c : name) {
-        if (c == '&') out += '&';
-        out += c;
-    }
-    return out;
-}
-
+// The name of a change put in place of "%1" in a caption pattern.
 std::string Named(std::string pattern, const std::string& name) {
     const std::string marker = "%1";
     for (std::size_t at = pattern.find(marker); at != std::string::npos; at = pattern.find(marker, at + name.size())) {
@@ -126,7 +118,7 @@ void frmDesigner::RefreshHistoryMenu() {
     mnuRedo.SetEnabled(!historyLocked_ && history_.CanRedo());
     const auto caption = [this](bool can, EditChange change, const std::string& plain, const std::string& named) {
         const std::string name = can ? ChangeName(messages_, change) : std::string();
-        return name.empty() ? plain : Named(named, Literal(name));
+        return name.empty() ? plain : Named(named, MenuLiteral(name));
     };
     mnuUndo.SetCaption(caption(history_.CanUndo(), history_.NextUndo(), undoCaption_, undoNamed_));
     mnuRedo.SetCaption(caption(history_.CanRedo(), history_.NextRedo(), redoCaption_, redoNamed_));

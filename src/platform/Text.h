@@ -16,6 +16,17 @@ inline std::string LowerAscii(std::string_view text) {
     return lower;
 }
 
+// A text shown inside a menu caption, such as a file name: its "&" stays a
+// character instead of marking the access key.
+inline std::string MenuLiteral(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '&') out += '&';
+        out += c;
+    }
+    return out;
+}
+
 // Puts a value in place of each of its markers in a message. A translated
 // text that lost the marker still shows the value, after the text.
 inline std::string FillIn(std::string text, const std::string& value, const std::string& marker = "%1") {
