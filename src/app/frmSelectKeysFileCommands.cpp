@@ -6,6 +6,22 @@
 
 namespace tpb {
 
+namespace {
+
+// Holds what a window shows of its controls' changes until the lock ends.
+class FormLock {
+public:
+    explicit FormLock(Form& form) : form_(form) { form_.SetUpdatesEnabled(false); }
+    ~FormLock() { form_.SetUpdatesEnabled(true); }
+    FormLock(const FormLock&) = delete;
+    FormLock& operator=(const FormLock&) = delete;
+
+private:
+    Form& form_;
+};
+
+}  // namespace
+
 FileDialogOptions frmSelectKeys::DialogOptions() const {
     FileDialogOptions options;
     options.folder = program_.folders.DocumentsFolder;
@@ -122,9 +138,16 @@ void frmSelectKeys::OpenTemplate(const std::string& path) { OpenLayout(path, tru
 void frmSelectKeys::OpenLayout(const std::string& path, bool asTemplate) {
     LayoutDocument& doc = program_.doc;
     const std::string previous = doc.FileName;
-    ResetKeys(false);
-    if (const IoStatus read = program_.layoutFile.Read(path)) {
-        RefreshLetterBoxes();
+    IoStatus read;
+    {
+        // The key boxes go off here and on again as the file is read: the
+        // main window shows them once, as the file leaves them.
+        const FormLock lock(Me);
+        ResetKeys(false);
+        read = program_.layoutFile.Read(path);
+        if (read) RefreshLetterBoxes();
+    }
+    if (read) {
         if (asTemplate) {
             // A new layout: the template itself is never saved over.
             doc.FileName = "";

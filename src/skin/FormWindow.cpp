@@ -14,6 +14,7 @@
 #include "platform/Numbers.h"
 #include "skin/QtPlatform.h"
 #include "skin/QtViews.h"
+#include "skin/WidgetView.h"
 
 namespace tpb::qt {
 
@@ -55,8 +56,16 @@ int FormWindow::MenuHeight() const {
 }
 
 // Whatever may change the menu bar's height: its menus and their titles,
-// its font and style, the screen it is on.
+// its font and style, the screen it is on. And the first paint of the
+// client area, for a window that holds looks.
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_) {
+        if (event->type() == QEvent::Paint) {
+            drawn_ = true;
+            client_->removeEventFilter(this);
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched == menuBar_) {
         switch (event->type()) {
             case QEvent::ActionAdded:
@@ -137,6 +146,36 @@ WindowGeometry FormWindow::RequestClientSize(float clientWidth, float clientHeig
     const double extraH = PixelsToTwipsY(deco.top() + deco.bottom() + MenuHeight());
     return RequestGeometry(form_.Left(), form_.Top(), static_cast<float>(clientWidth + extraW),
                            static_cast<float>(clientHeight + extraH));
+}
+
+void FormWindow::HoldLooksWhenLocked() {
+    holdsLooks_ = true;
+    // Until the client area is first drawn, a lock freezes it.
+    client_->installEventFilter(this);
+}
+
+void FormWindow::SetUpdatesEnabled(bool enabled) {
+    if (!holdsLooks_) {
+        client_->setUpdatesEnabled(enabled);
+        return;
+    }
+    if (!enabled) {
+        if (locks_++ > 0) return;
+        // A window not drawn yet is drawn once, whole, when the lock ends.
+        lockFroze_ = !drawn_;
+        if (lockFroze_) {
+            client_->setUpdatesEnabled(false);
+        } else {
+            WidgetView::HoldLooks(this, true);
+        }
+        return;
+    }
+    if (locks_ == 0 || --locks_ > 0) return;
+    if (lockFroze_) {
+        client_->setUpdatesEnabled(true);
+    } else {
+        WidgetView::HoldLooks(this, false);
+    }
 }
 
 void FormWindow::OnChanged(Aspect aspect) {

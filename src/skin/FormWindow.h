@@ -28,8 +28,13 @@ public:
     WindowGeometry RequestGeometry(float left, float top, float width, float height) override;
     WindowGeometry RequestClientSize(float clientWidth, float clientHeight) override;
     // The lock freezes the client area; freezing the top-level window itself
-    // would lose the first expose of a window that was just shown.
-    void SetUpdatesEnabled(bool enabled) override { client_->setUpdatesEnabled(enabled); }
+    // would lose the first expose of a window that was just shown. Once it
+    // has been drawn, a window that holds looks keeps painting instead, but
+    // its controls show what changed on them only when the lock ends: Qt
+    // draws a frozen window all again when it thaws, where this draws only
+    // the controls that changed. Locks nest.
+    void SetUpdatesEnabled(bool enabled) override;
+    void HoldLooksWhenLocked();
 
     // Asked before the window closes; spontaneous when the window system
     // asks (the user), not the program. Returns true to keep it open.
@@ -73,6 +78,10 @@ private:
     QWidget* client_ = nullptr;
     bool applying_ = false;
     bool fixedBorder_ = false;
+    bool holdsLooks_ = false;
+    bool drawn_ = false;
+    int locks_ = 0;
+    bool lockFroze_ = false;
     // The form's pointer waits until the window shows.
     bool pointerPending_ = false;
 };

@@ -459,13 +459,14 @@ std::string QtPlatform::DocumentsFolder() {
 
 namespace {
 
-// The settings a command changes are written to their file together, once
-// the command is over: each write makes a whole new file and waits for the
-// disk, and a command such as Open changes several values at once (every
-// recent file moves). The changed settings stay open until the event loop
-// runs again or the application ends; the toolkit's settings of one file
-// share their values in the program, so reading them meanwhile sees the
-// change. Without an application each value is written at once.
+// The settings a command changes are written to their file together, a
+// moment after the command is over: each write makes a whole new file and
+// waits for the disk, a command such as Open changes several values at once
+// (every recent file moves), and the user is not kept waiting for the disk
+// while the window shows the command's result. The changed settings stay
+// open until then, or until the application ends; the toolkit's settings of
+// one file share their values in the program, so reading them meanwhile
+// sees the change. Without an application each value is written at once.
 class PendingSettings {
 public:
     // The open settings of an application.
@@ -474,6 +475,8 @@ public:
         std::unique_ptr<QSettings>& open = p.open_[application];
         if (open == nullptr) {
             open = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, application, application);
+            // The toolkit would write them as soon as the event loop runs.
+            open->installEventFilter(&p.writeLater_);
         }
         return *open;
     }
@@ -482,8 +485,7 @@ public:
         const auto it = Instance().open_.find(application);
         return it != Instance().open_.end() ? it->second.get() : nullptr;
     }
-    // Writes the changes when the event loop next runs, or at once without
-    // an application.
+    // Writes the changes a moment later, or at once without an application.
     static void WriteSoon() {
         PendingSettings& p = Instance();
         QCoreApplication* app = QCoreApplication::instance();
@@ -498,7 +500,7 @@ public:
         }
         if (p.queued_) return;
         p.queued_ = true;
-        QTimer::singleShot(0, app, &PendingSettings::Write);
+        QTimer::singleShot(WriteDelayMs, app, &PendingSettings::Write);
     }
     // Closes settings that hold no change, so that none stays open for
     // nothing.
@@ -519,6 +521,15 @@ private:
         static auto* pending = new PendingSettings;
         return *pending;
     }
+    // Long enough for the window to show the command's result first.
+    static constexpr int WriteDelayMs = 500;
+    class WriteLater : public QObject {
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            return event->type() == QEvent::UpdateRequest || QObject::eventFilter(watched, event);
+        }
+    };
+    WriteLater writeLater_;
     std::map<QString, std::unique_ptr<QSettings>> open_;
     QCoreApplication* routineFor_ = nullptr;
     bool queued_ = false;

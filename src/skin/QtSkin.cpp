@@ -325,6 +325,8 @@ void QtSkin::BuildMainWindow() {
                                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     mainWindow_->SetFixedBorder(true);
+    // Its 118 key boxes are switched off and on again while a file is read.
+    mainWindow_->HoldLooksWhenLocked();
     mainWindow_->setObjectName("frmSelectKeys");
     mainWindow_->onClose = [&main](bool) { return main.Form_QueryUnload(); };
     mainWindow_->onKeyUp = [&main](int keyCode, int shift) { main.Form_KeyUp(keyCode, shift); };

@@ -2,6 +2,7 @@
 // a layout file is read without either window painting.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QRadioButton>
@@ -114,6 +115,8 @@ TEST(RepaintGui, ReadingALayoutPaintsNeitherWindowUntilItIsRead) {
     PaintCounter during({main, layout}, [&reading] { return reading; });
     PaintCounter after({main, layout}, [&reading] { return !reading; });
 
+    // What start-up left to draw is drawn first.
+    QApplication::processEvents();
     reading = true;
     gui.program.main.OpenFileArgument();
     reading = false;
@@ -134,7 +137,50 @@ TEST(RepaintGui, ReadingALayoutPaintsNeitherWindowUntilItIsRead) {
     EXPECT_EQ(open.In(main), 0);
     EXPECT_EQ(open.In(layout), 0);
     EXPECT_GE(after.Of(gui.skin.KeyWidget(30)), 1);
-    EXPECT_GE(after.Of(gui.skin.CheckBoxWidget(30)), 1);
+    // The box was on before and is on again: it is not drawn again.
+    EXPECT_TRUE(static_cast<QAbstractButton*>(gui.skin.CheckBoxWidget(30))->isChecked());
+}
+
+// Open switches every key box off and then on as the file says; the main
+// window draws only the boxes whose state the new file changes.
+TEST(RepaintGui, OpeningALayoutRedrawsOnlyTheKeyBoxesThatChange) {
+    QTemporaryDir dir;
+    const std::string all = dir.path().toStdString() + "/all.cfg";
+    const std::string fewer = dir.path().toStdString() + "/fewer.cfg";
+    {
+        test::Gui maker;
+        LayOutAllKeys(maker);
+        ASSERT_TRUE(maker.program.layoutFile.Write(all));
+        maker.program.main.chkKey[30].SetValue(0);
+        maker.program.main.chkKey[75].SetValue(0);
+        QApplication::processEvents();
+        ASSERT_TRUE(maker.program.layoutFile.Write(fewer));
+    }
+    test::Gui gui({all});
+    ASSERT_TRUE(gui.started);
+    gui.program.main.OpenFileArgument();
+    QApplication::processEvents();
+    PaintCounter paints({gui.skin.MainWindow()->Client()}, [] { return true; });
+    const auto box = [&gui](int k) { return static_cast<QAbstractButton*>(gui.skin.CheckBoxWidget(k)); };
+
+    for (const std::string& path : {fewer, all}) {
+        SCOPED_TRACE(path);
+        const bool withBoth = path == all;
+        paints.Clear();
+        test::AnswerFileDialog(QString::fromStdString(path));
+        gui.program.main.mnuFileOpen.UserClick();
+        QApplication::processEvents();
+        ASSERT_EQ(gui.program.doc.FileName, path);
+        for (int k : {30, 75}) {
+            EXPECT_EQ(box(k)->isChecked(), withBoth) << k;
+            EXPECT_EQ(gui.program.main.chkKey[static_cast<std::size_t>(k)].Checked(), withBoth) << k;
+            EXPECT_GE(paints.Of(box(k)), 1) << k;
+        }
+        for (int k : {0, 31, 74, 116}) {
+            EXPECT_TRUE(box(k)->isChecked()) << k;
+            EXPECT_EQ(paints.Of(box(k)), 0) << k;
+        }
+    }
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QSettings>
+#include <QTimer>
 #include <string>
 
 #include "skin/QtPlatform.h"
@@ -27,6 +29,13 @@ bool Same(const FileStamp& a, const FileStamp& b) {
     return a.inode == b.inode && a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec;
 }
 
+// The event loop runs for longer than changed settings wait to be written.
+void RunEventLoopAWhile() {
+    QEventLoop loop;
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 // Start-up saves the folders each time; a value the file already holds must
 // not rewrite the file, and every other value must.
 TEST(SettingsGui, SavingTheValueTheFileHoldsLeavesTheFileAlone) {
@@ -38,24 +47,26 @@ TEST(SettingsGui, SavingTheValueTheFileHoldsLeavesTheFileAlone) {
     QFile::remove(QString::fromStdString(file));
     qt::QtPlatform platform;
 
-    // Changes reach the file once the command is over: when the event loop
-    // runs again.
+    // Changes reach the file a moment after the command is over, not while
+    // the window shows its result.
     platform.SaveSetting(app, "Folders", "Program", "/opt/tpb/");
     QCoreApplication::processEvents();
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(file)));
+    RunEventLoopAWhile();
     const FileStamp written = Stamp(file);
     platform.SaveSetting(app, "Folders", "Program", "/opt/tpb/");
-    QCoreApplication::processEvents();
+    RunEventLoopAWhile();
     EXPECT_TRUE(Same(written, Stamp(file)));
 
     platform.SaveSetting(app, "Folders", "Program", "/opt/other/");
-    QCoreApplication::processEvents();
+    RunEventLoopAWhile();
     EXPECT_FALSE(Same(written, Stamp(file)));
     EXPECT_EQ(platform.GetSetting(app, "Folders", "Program", ""), "/opt/other/");
 
     // An empty value is a value too: a missing key is written.
     const FileStamp before = Stamp(file);
     platform.SaveSetting(app, "Folders", "Empty", "");
-    QCoreApplication::processEvents();
+    RunEventLoopAWhile();
     EXPECT_FALSE(Same(before, Stamp(file)));
     EXPECT_EQ(platform.GetSetting(app, "Folders", "Empty", "missing"), "");
 
@@ -64,8 +75,9 @@ TEST(SettingsGui, SavingTheValueTheFileHoldsLeavesTheFileAlone) {
     platform.SaveSetting(app, "Recent", "Recent1", "/b.cfg");
     platform.SaveSetting(app, "Recent", "Recent2", "/a.cfg");
     EXPECT_EQ(platform.GetSetting(app, "Recent", "Recent2", ""), "/a.cfg");
-    EXPECT_TRUE(Same(beforeCommand, Stamp(file)));
     QCoreApplication::processEvents();
+    EXPECT_TRUE(Same(beforeCommand, Stamp(file)));
+    RunEventLoopAWhile();
     EXPECT_FALSE(Same(beforeCommand, Stamp(file)));
     QFile onDisk(QString::fromStdString(file));
     ASSERT_TRUE(onDisk.open(QIODevice::ReadOnly));
