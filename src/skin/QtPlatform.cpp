@@ -1,6 +1,7 @@
 #include "skin/QtPlatform.h"
 
 #include <dirent.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QApplication>
@@ -50,12 +51,29 @@ QFont ToQFont(const FontSpec& spec) {
 
 QColor ToQColor(Color color) { return QColor((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF); }
 
+namespace {
+
+// A window's picture grows a little with every step of a resize drag. The C
+// library would map each new picture from the system, have every page of it
+// cleared on first use, and unmap it again when the next step frees it; that
+// was most of the time of a step. Kept in the heap, the memory one step
+// frees serves the next.
+void KeepLargeBuffersInTheHeap() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
+}
+
+}  // namespace
+
 QtPlatform::QtPlatform(int argc, char** argv) {
     // The arguments as the system passed them: bytes, not re-encoded text.
     argumentsGiven_ = argv != nullptr;
     for (int i = 1; argv != nullptr && i < argc; ++i) {
         if (argv[i] != nullptr) arguments_.emplace_back(argv[i]);
     }
+    KeepLargeBuffersInTheHeap();
     // No picture the program reads needs more memory than this to decode.
     QImageReader::setAllocationLimit(64);
     // The fonts named in layout files are Windows fonts; let the desktop's
