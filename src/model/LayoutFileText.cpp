@@ -357,6 +357,9 @@ const char* BooleanText(bool value) { return value ? "True" : "False"; }
 
 std::string FormatSingle(float value) {
     if (!std::isfinite(value) || value == 0) return "0";
+    // Most values are whole twips: a whole number of up to seven digits is
+    // written as it is.
+    if (std::fabs(value) < 1e7f && value == std::trunc(value)) return std::to_string(static_cast<long>(value));
     // Scientific digits "d.ddd" and exponent, with the fewest digits (1..7)
     // that read back as the value.
     char buffer[64];
