@@ -4,16 +4,19 @@
 # 30, 60 and 118 keys, then the start-up of TPBDesigner against the floor
 # program, with no file and with a 118-key layout, on a virtual X display.
 # With --interactions it runs instead the interactions on the real windows
-# (Qt's offscreen platform): per input event, CPU and wall time to the end
-# of the paints it causes, with 30, 60 and 118 keys.
+# (Qt's offscreen platform, or with --x11 a virtual X display): per input
+# event, CPU and wall time to the end of the paints it causes, with 30, 60
+# and 118 keys.
 #
 # Usage: scripts/bench.sh [--runs N] [--filter REGEX] [--core-only | --startup-only]
-#        scripts/bench.sh --interactions [--events N] [--only WORD[,WORD...]]
+#        scripts/bench.sh --interactions [--x11] [--events N] [--only WORD[,WORD...]]
 #   --runs N        start-up runs of each program and case (default 15)
 #   --filter REGEX  only the core benchmarks whose names match
 #   --events N      timed events of each interaction (default 60, at least 50)
 #   --only WORDS    only these interactions: files, drag, group, tools,
 #                   selectall, undo, checkbox, modes, resize
+#   --x11           the interactions on a virtual X display (Xvfb), where
+#                   painting goes through the X server as on a desktop
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runs=15
@@ -21,8 +24,9 @@ filter=""
 core=1
 startup=1
 interactions=0
+x11=0
 interaction_args=()
-usage="usage: scripts/bench.sh [--runs N] [--filter REGEX] [--core-only | --startup-only | --interactions [--events N] [--only WORDS]]"
+usage="usage: scripts/bench.sh [--runs N] [--filter REGEX] [--core-only | --startup-only | --interactions [--x11] [--events N] [--only WORDS]]"
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs="$2"; shift 2 ;;
@@ -31,6 +35,7 @@ while [ $# -gt 0 ]; do
     --startup-only) core=0; shift ;;
     --interactions) interactions=1; core=0; startup=0; shift ;;
     --events|--only) interaction_args+=("$1" "$2"); shift 2 ;;
+    --x11) x11=1; shift ;;
     *) echo "$usage" >&2; exit 2 ;;
   esac
 done
@@ -39,8 +44,14 @@ build="$root/build-bench"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTPB_BUILD_TESTS=OFF -DTPB_BUILD_BENCH=ON >/dev/null
 if [ "$interactions" -eq 1 ]; then
   cmake --build "$build" -j"$(nproc)" --target tpb_interaction_bench
-  echo "== Interactions"
-  QT_QPA_PLATFORM=offscreen "$build/tpb_interaction_bench" "${interaction_args[@]}"
+  if [ "$x11" -eq 1 ]; then
+    echo "== Interactions (virtual X display)"
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+      "$build/tpb_interaction_bench" "${interaction_args[@]}"
+  else
+    echo "== Interactions"
+    QT_QPA_PLATFORM=offscreen "$build/tpb_interaction_bench" "${interaction_args[@]}"
+  fi
   exit 0
 fi
 cmake --build "$build" -j"$(nproc)" --target tpb_core_bench tpb_startup_bench tpb_bench_layout
