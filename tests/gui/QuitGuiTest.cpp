@@ -133,6 +133,30 @@ TEST(QuitGui, EndingSignalsKeepUnsavedChangesApart) {
     }
 }
 
+// Settings are written a moment after the command that changed them, or
+// when the program ends, whichever comes first: a file opened just before
+// the end is in the recent files of the next start.
+TEST(QuitGui, ASettingChangedJustBeforeTheEndIsWritten) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("small.cfg").toStdString();
+    {
+        test::Gui maker;
+        ASSERT_TRUE(maker.started);
+        maker.program.main.chkKey[14].SetValue(1);
+        ASSERT_TRUE(maker.program.layoutFile.Write(path));
+    }
+    test::DesignerProcess child;
+    child.environment.insert("TPB_QUIT_AFTER_PAINT", "1");
+    child.Start({QString::fromStdString(path)});
+    if (child.Running()) {
+        ASSERT_TRUE(child.process.waitForFinished(20000));
+    }
+    EXPECT_EQ(child.process.exitCode(), 0) << child.Errors().toStdString();
+    QFile settings(child.home.filePath("config/TPBDesigner/TPBDesigner.ini"));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(settings.readAll().contains(("Recent1=" + path).c_str()));
+}
+
 // A data folder that cannot be written (here, even by root: a file stands
 // where a folder on its path should be) sends the copy to the session's
 // private folder, or else to the system's temporary folder.
