@@ -86,5 +86,29 @@ TEST(SettingsGui, SavingTheValueTheFileHoldsLeavesTheFileAlone) {
     QFile::remove(QString::fromStdString(file));
 }
 
+// The uninstall removes the program's settings while a change may still
+// wait to be written; the change must not bring them back.
+TEST(SettingsGui, ASectionDeletedWhileAChangeWaitsStaysDeleted) {
+    const std::string app = "TPBDesignerSettingsTest";
+    const QString file =
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "TPBDesignerSettingsTest", "TPBDesignerSettingsTest")
+            .fileName();
+    QFile::remove(file);
+    qt::QtPlatform platform;
+    platform.SaveSetting(app, "Folders", "Program", "/opt/tpb/");
+    RunEventLoopAWhile();
+    platform.SaveSetting(app, "Folders", "Data", "/home/user/");
+    platform.SaveSetting(app, "Other", "Kept", "yes");
+    platform.DeleteSettingsSection(app, "Folders");
+    EXPECT_EQ(platform.GetSetting(app, "Folders", "Data", "gone"), "gone");
+    RunEventLoopAWhile();
+    QFile onDisk(file);
+    ASSERT_TRUE(onDisk.open(QIODevice::ReadOnly));
+    const QByteArray text = onDisk.readAll();
+    EXPECT_FALSE(text.contains("Folders")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Kept=yes")) << text.toStdString();
+    QFile::remove(file);
+}
+
 }  // namespace
 }  // namespace tpb
