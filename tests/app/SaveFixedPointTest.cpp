@@ -22,6 +22,8 @@ struct ScreenCase {
     ScreenMetrics screen;
 };
 
+void PrintTo(const ScreenCase& screen, std::ostream* out) { *out << screen.name; }
+
 // An ordinary screen, the offscreen platform's small one, a large one, and a
 // large one at 120 and at 144 dots per inch.
 const ScreenCase Screens[] = {

@@ -24,7 +24,7 @@ struct Screen {
 };
 
 // Runs the program on `screen` with `arguments`; its standard output.
-QByteArray Run(const QTemporaryDir& dir, const Screen& screen, const QStringList& arguments) {
+QByteArray RunOn(const QTemporaryDir& dir, const Screen& screen, const QStringList& arguments) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", dir.filePath("config"));
     environment.insert("XDG_DATA_HOME", dir.filePath("data"));
@@ -74,15 +74,15 @@ TEST(BatchScreensGui, EveryCommandWritesTheSameFilesOnEveryScreen) {
         Results r;
         // Names relative to the folder the program runs in, so that what it
         // prints is the same for every screen.
-        Run(dir, screen, {"--import", "wide.json", "-o", "wide.cfg"});
+        RunOn(dir, screen, {"--import", "wide.json", "-o", "wide.cfg"});
         r.imported = ReadAll(dir.filePath("wide.cfg"));
-        r.checked = Run(dir, screen, {"--check", "wide.cfg"});
+        r.checked = RunOn(dir, screen, {"--check", "wide.cfg"});
         QDir(dir.path()).mkdir("up");
-        Run(dir, screen, {"--upgrade", "wide.cfg", "--output-dir", "up"});
+        RunOn(dir, screen, {"--upgrade", "wide.cfg", "--output-dir", "up"});
         r.upgraded = ReadAll(dir.filePath("up/wide.cfg"));
-        Run(dir, screen, {"--export", "wide.cfg", "-o", "wide-out.json"});
+        RunOn(dir, screen, {"--export", "wide.cfg", "-o", "wide-out.json"});
         r.exported = ReadAll(dir.filePath("wide-out.json"));
-        Run(dir, screen, {"--render", "wide.cfg", "-o", "wide.png"});
+        RunOn(dir, screen, {"--render", "wide.cfg", "-o", "wide.png"});
         r.rendered = QImage(dir.filePath("wide.png"));
         results.push_back(r);
     }

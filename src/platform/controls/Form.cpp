@@ -89,8 +89,8 @@ StandInWindow::StandInWindow(const Form& form, float limitWidth, float limitHeig
 WindowGeometry StandInWindow::RequestGeometry(float left, float top, float width, float height) {
     const float pixelX = SnapX(PixelsToTwipsX(1)), pixelY = SnapY(PixelsToTwipsY(1));
     // The window system's limit is whole pixels.
-    const float limitW = SnapX(std::max(1.0, std::floor(limitWidth_ / pixelX)) * pixelX);
-    const float limitH = SnapY(std::max(1.0, std::floor(limitHeight_ / pixelY)) * pixelY);
+    const float limitW = SnapX(std::max(1.0, std::floor(static_cast<double>(limitWidth_) / pixelX)) * pixelX);
+    const float limitH = SnapY(std::max(1.0, std::floor(static_cast<double>(limitHeight_) / pixelY)) * pixelY);
     const float clientW = std::max(std::min(width, limitW) - borderWidth_, pixelX);
     const float clientH = std::max(std::min(height, limitH) - borderHeight_, pixelY);
     return {left, top, clientW + borderWidth_, clientH + borderHeight_, clientW, clientH};
