@@ -168,6 +168,7 @@ struct Designer {
     // starts from them: a file of an older version leaves the keys it does
     // not know as the layout before had them.
     void KeepStartingKeys() {
+        startingKeyCapSet = program.doc.ConfigKeyCapSet;
         for (KeyIndex k = 0; k < KeyCount; ++k) {
             const LayoutKey& key = program.doc.keys[static_cast<std::size_t>(k)];
             startingKeys[static_cast<std::size_t>(k)] = {KeyGeometry::Of(key), key.TabIndex(), key.TabStop(),
@@ -177,6 +178,13 @@ struct Designer {
     // A new layout, with the keys where start-up left them: as when the next
     // file is the first one this program opens.
     void StartAfresh() {
+        LayoutDocument& doc = program.doc;
+        // A file of version "1C" names its key-cap set, which becomes the
+        // configuration's.
+        if (doc.ConfigKeyCapSet != startingKeyCapSet) {
+            doc.ConfigKeyCapSet = startingKeyCapSet;
+            if (!doc.IgnoreUserKeyCaps) program.main.LoadUserFaces(false);
+        }
         program.main.NewLayout();
         for (KeyIndex k = 0; k < KeyCount; ++k) {
             LayoutKey& key = program.doc.keys[static_cast<std::size_t>(k)];
@@ -211,6 +219,7 @@ struct Designer {
         FontSpec font;
     };
     std::array<StartingKey, KeyCount> startingKeys;
+    std::string startingKeyCapSet;
 };
 
 int Check(const QStringList& files, const RawArguments& raw) {

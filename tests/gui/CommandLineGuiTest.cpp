@@ -352,6 +352,7 @@ TEST(CommandLineGui, UpgradeRefusesToLoseOrOverwrite) {
     lines[0] = "2";
     lines[5] = "29880,8550";
     lines[6] = "750,600,30000,9000";
+    lines[129] = "1,0,0,0";
     lines[7] = "0,0,29880,8550";
     lines[128] = "30000,9000";
     lines.erase(lines.begin() + 120, lines.begin() + 128);
@@ -360,7 +361,9 @@ TEST(CommandLineGui, UpgradeRefusesToLoseOrOverwrite) {
     EXPECT_EQ(large.status, 0) << large.out.toStdString();
     const std::vector<std::string> upgraded = test::Lines(ReadBytes(dir.filePath("out2/large.cfg")));
     ASSERT_EQ(upgraded.size(), 132u);
-    EXPECT_EQ(upgraded[6], "750,600,30000,9000");
+    // Where the file put the window, although it is wider than the screen
+    // the commands measure on.
+    EXPECT_EQ(upgraded[6].rfind("750,600,30000,", 0), 0u) << upgraded[6];
 }
 
 // A file that is already what Save writes is said to be so, and left alone

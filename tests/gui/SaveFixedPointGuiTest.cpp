@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "gui/GuiFixture.h"
+#include "platform/Numbers.h"
 
 namespace tpb {
 namespace {
