@@ -226,6 +226,8 @@ IoStatus LayoutFileCommands::LoadChecked(const std::string& path, LayoutFileData
         return IoStatus::Failure(unusable);
     }
     file = std::move(parsed.data);
+    // Kept for Save, which writes an unchanged layout as its file holds it.
+    if (file.version == "3") file.keyCapSet = LayoutFileKeyCapSetLine(bytes);
     return IoStatus::Success();
 }
 

@@ -489,6 +489,19 @@ std::string FormatLayoutFile(const LayoutFileData& d) {
     return out;
 }
 
+std::string LayoutFileKeyCapSetLine(std::string_view bytes) {
+    // Line 132: after 131 line ends, of any of the three kinds.
+    std::size_t at = 0;
+    for (int ends = 0; ends < LayoutFileLineCount - 1; ++ends) {
+        const std::size_t end = bytes.find_first_of("\r\n", at);
+        if (end == std::string_view::npos) return {};
+        at = end + 1;
+        if (bytes[end] == '\r' && at < bytes.size() && bytes[at] == '\n') ++at;
+    }
+    const std::size_t end = std::min(bytes.find_first_of("\r\n", at), bytes.size());
+    return Windows1252ToUtf8(bytes.substr(at, end - at));
+}
+
 std::string LayoutFileUnusable(const LayoutFileData& data) {
     if (data.clientWidth <= 0 || data.clientHeight <= 0 || data.windowWidth <= 0 || data.windowHeight <= 0 ||
         data.designWidth <= 0 || data.designHeight <= 0) {

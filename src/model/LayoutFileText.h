@@ -96,6 +96,10 @@ struct LayoutFileParse {
 // by the lines the version reads.
 LayoutFileParse ParseLayoutFile(std::string_view bytes);
 
+// The key-cap set line (line 132) of a version "3" file as it stands, which
+// the reader leaves unread: "" when the file has no such line.
+std::string LayoutFileKeyCapSetLine(std::string_view bytes);
+
 // Why a layout that reads fine still cannot be opened, or "" when it can:
 // a layout always has a window to stand in, and keys cannot be scaled from
 // an empty one.

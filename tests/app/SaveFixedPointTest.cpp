@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "model/LayoutFileText.h"
+#include "support/LayoutFileSamples.h"
 #include "support/ProgramFixture.h"
 
 namespace tpb {
@@ -48,6 +49,16 @@ std::string OpenAndSave(StartedProgram& s, const std::string& path, const std::s
     return s.platform.files[to];
 }
 
+// The first line where two files differ, to say what moved.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+    const std::vector<std::string> x = test::Lines(a), y = test::Lines(b);
+    for (std::size_t i = 0; i < std::max(x.size(), y.size()); ++i) {
+        const std::string left = i < x.size() ? x[i] : "(none)", right = i < y.size() ? y[i] : "(none)";
+        if (left != right) return "line " + std::to_string(i + 1) + ": " + left + " became " + right;
+    }
+    return "no line";
+}
+
 // The file, its first save, and the save of that save reopened: the last two
 // are the same bytes, in the same program and in a fresh one.
 void ExpectFixedPoint(const ScreenMetrics& screen, const std::string& original, const std::string& what) {
@@ -56,7 +67,7 @@ void ExpectFixedPoint(const ScreenMetrics& screen, const std::string& original, 
     const std::string first = OpenAndSave(s, "/in/original.cfg", "/out/first.cfg");
     ASSERT_TRUE(ParseLayoutFile(first).ok) << what;
     const std::string second = OpenAndSave(s, "/out/first.cfg", "/out/second.cfg");
-    EXPECT_EQ(second, first) << what << ": open then save changed the file";
+    EXPECT_EQ(second, first) << what << ": open then save changed the file, " << FirstDifference(first, second);
     // Saving again without opening gives the same file too.
     s.p().main.mnuFileSave.UserClick();
     EXPECT_EQ(s.platform.files["/out/second.cfg"], first) << what << ": a second save changed the file";
@@ -77,6 +88,16 @@ TEST_P(SaveFixedPointOnScreen, EveryShippedTemplate) {
         ExpectFixedPoint(GetParam().screen, ReadWhole(entry.path()), entry.path().filename().string());
     }
     EXPECT_GE(seen, 4);
+}
+
+// The test's own sample with a value of every kind, and the same in each
+// older version.
+TEST_P(SaveFixedPointOnScreen, TheSampleLayoutInEveryVersion) {
+    const std::string v3 = FormatLayoutFile(test::Sample());
+    ExpectFixedPoint(GetParam().screen, v3, "version 3");
+    ExpectFixedPoint(GetParam().screen, test::AsOlderVersion(v3, "2", 110, false), "version 2");
+    ExpectFixedPoint(GetParam().screen, test::AsOlderVersion(v3, "1C", 81, true), "version 1C");
+    ExpectFixedPoint(GetParam().screen, test::AsOlderVersion(v3, "1B", 81, false), "version 1B");
 }
 
 // A layout made by hand from random keys: hidden keys with their own sizes,
