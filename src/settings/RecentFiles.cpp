@@ -51,10 +51,12 @@ std::string RecentFiles::DisplayName(const std::string& path) {
 
 namespace {
 
-// The folder of a path, and its last `depth` folders ("" for none).
+// The folder of a path ("." for a bare name), and the end of a folder:
+// its last `depth` folders, or all of it.
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
 }
 std::string FolderTail(const std::string& folder, std::size_t depth) {
     std::size_t start = folder.size();
@@ -89,7 +91,7 @@ std::vector<std::string> RecentFiles::DisplayNames(const std::vector<std::string
                 break;
             }
         }
-        shown[i] += " (" + (tail.empty() ? std::string("/") : tail) + ")";
+        shown[i] += " (" + tail + ")";
     }
     return shown;
 }
