@@ -159,6 +159,8 @@ private:
     double x_ = 0, y_ = 0, w_ = 1, h_ = 1;
     double angle_ = 0, rotX_ = 0, rotY_ = 0;
     bool second_ = false, decal_ = false;
+    // The edges of the keys so far.
+    double minLeft_ = 0, minTop_ = 0, maxRight_ = 0, maxBottom_ = 0;
 
     static bool IsIgnored(const std::string& name) { return name == "c" || name == "t" || name == "p"; }
 
@@ -340,10 +342,6 @@ private:
             top = rotY_ + dx * std::sin(a) + dy * std::cos(a) - h / 2;
             ++out_.rotated;
         }
-        if (std::abs(left) > MaxUnits || std::abs(top) > MaxUnits || left + w > MaxUnits || top + h > MaxUnits) {
-            return TooFar();
-        }
-        out_.secondRectangles += second ? 1 : 0;
         SourceKey key;
         key.label = label;
         key.left = left;
@@ -351,6 +349,18 @@ private:
         key.widened = w < KleSmallestKeyUnits || h < KleSmallestKeyUnits;
         key.width = std::max(w, KleSmallestKeyUnits);
         key.height = std::max(h, KleSmallestKeyUnits);
+        // Every edge within reach of the origin, and the whole layout within
+        // that reach too, wherever it starts.
+        const bool first = out_.keys.empty();
+        minLeft_ = first ? left : std::min(minLeft_, left);
+        minTop_ = first ? top : std::min(minTop_, top);
+        maxRight_ = first ? left + key.width : std::max(maxRight_, left + key.width);
+        maxBottom_ = first ? top + key.height : std::max(maxBottom_, top + key.height);
+        if (std::abs(left) > MaxUnits || std::abs(top) > MaxUnits || maxRight_ - minLeft_ > MaxUnits ||
+            maxBottom_ - minTop_ > MaxUnits || maxRight_ > MaxUnits || maxBottom_ > MaxUnits) {
+            return TooFar();
+        }
+        out_.secondRectangles += second ? 1 : 0;
         out_.keys.push_back(std::move(key));
         return true;
     }

@@ -284,6 +284,7 @@ TEST(KleLayout, ImportRefusesWhatIsNoLayout) {
         {millionRows, 0, 0, "Kle.TooFar", "row 1000001 places a key too far away"},
         {"[[{\"w\":900},\"A\",{\"w\":900},\"B\"]]", 0, 0, "Kle.TooFar", "row 1 places a key too far away"},
         {"[[{\"r\":180,\"rx\":-999.5},\"A\"]]", 0, 0, "Kle.TooFar", "row 1 places a key too far away"},
+        {"[[{\"x\":-600},\"A\"],[{\"x\":600},\"B\"]]", 0, 0, "Kle.TooFar", "row 2 places a key too far away"},
         {"[{\"name\":\"empty\"},[]]", 0, 0, "Kle.NoKeys", "the file holds no keys"},
         {"[]", 0, 0, "Kle.NoKeys", "the file holds no keys"},
         {"[{x:1}]", 0, 0, "Kle.NoKeys", "the file holds no keys"},
