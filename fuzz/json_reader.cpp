@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     JsonError strictError, rawError;
     const bool strictOk = ParseJson(text, strict, strictError);
     const bool rawOk = ParseJson(text, raw, rawError, {}, JsonSyntax{true, true});
-    FUZZ_CHECK(strictOk != strictError.reason.Empty());
-    FUZZ_CHECK(rawOk != rawError.reason.Empty());
+    FUZZ_CHECK(strictOk == strictError.reason.Empty());
+    FUZZ_CHECK(rawOk == rawError.reason.Empty());
     FUZZ_CHECK(strictOk || strict == JsonValue{});
     FUZZ_CHECK(!strictOk || rawOk);
     if (strictOk) FUZZ_CHECK(raw.items.size() == 1 && raw.items[0] == strict);

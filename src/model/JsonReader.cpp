@@ -417,7 +417,19 @@ void Write(const JsonValue& value, std::string& out) {
 
 }  // namespace
 
-bool JsonValue::operator==(const JsonValue&) const = default;
+bool JsonValue::operator==(const JsonValue& other) const {
+    if (kind != other.kind || boolean != other.boolean || number != other.number || text != other.text ||
+        items.size() != other.items.size() || members.size() != other.members.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!(items[i] == other.items[i])) return false;
+    }
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (members[i].name != other.members[i].name || !(members[i].value == other.members[i].value)) return false;
+    }
+    return true;
+}
 
 bool ReadJson(std::string_view text, JsonHandler& handler, JsonError& error, const JsonLimits& limits,
               const JsonSyntax& syntax) {

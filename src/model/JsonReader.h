@@ -46,7 +46,6 @@ struct JsonValue {
 struct JsonMember {
     std::string name;
     JsonValue value;
-    bool operator==(const JsonMember&) const = default;
 };
 
 struct JsonError {

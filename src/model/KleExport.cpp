@@ -129,7 +129,8 @@ std::string ExportKle(const LayoutDocument& doc, double unitTwips) {
     }
     // A key whose printed legends would import as another key (a second
     // Shift before the first, an extended key where a blank one takes
-    // another slot) is written by its catalogue name, which names it alone.
+    // another slot, a keypad's legend in the keypad's place) is written by
+    // a legend that names it alone.
     std::string text = Write(keys, unitTwips);
     for (std::size_t pass = 0; pass < keys.size(); ++pass) {
         kle::Source source;
@@ -138,8 +139,9 @@ std::string ExportKle(const LayoutDocument& doc, double unitTwips) {
         const kle::Match match = kle::MatchKleSlots(source.keys);
         bool renamed = false;
         for (std::size_t i = 0; i < keys.size(); ++i) {
-            if (match.slots[i] == keys[i].slot || keys[i].label == KeyCatalogue::Name(keys[i].slot)) continue;
-            keys[i].label = KeyCatalogue::Name(keys[i].slot);
+            const std::string unique = kle::UniqueLabel(keys[i].slot);
+            if (match.slots[i] == keys[i].slot || keys[i].label == unique) continue;
+            keys[i].label = unique;
             renamed = true;
         }
         if (!renamed) break;

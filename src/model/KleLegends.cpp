@@ -64,8 +64,8 @@ const SlotWords kWords[] = {
     {70, "\u2191", {"\u2191", "up"}, {}},
     {71, "\u2193", {"\u2193", "down"}, {}},
     {72, "Ins", {"ins", "einfg"}, {}},
-    {73, "Home", {"pos1"}, {}},
-    {74, "End", {"ende"}, {}},
+    {73, "Home", {"\u21F1", "pos1"}, {}},
+    {74, "End", {"\u21F2", "ende"}, {}},
     {75, "PgUp", {"pgup", "pg up", "pageup", "bild \u2191"}, {}},
     {76, "PgDn", {"pgdn", "pg dn", "pagedown", "bild \u2193"}, {}},
     {77, "PrtSc", {"prtsc", "print screen", "prtscn", "prt sc", "druck"}, {}},
@@ -87,7 +87,7 @@ const SlotWords kWords[] = {
     {93, "-", {"-"}, {}},
     {94, "+", {"+"}, {}},
     {95, "Enter", {"enter", "return"}, {}},
-    {96, "0\nIns", {"0"}, {"ins", "insert"}},
+    {96, "0\nIns", {"0"}, {"ins"}},
     {97, "1\nEnd", {"1"}, {"end"}},
     {98, "2\n\u2193", {"2"}, {"\u2193", "down"}},
     {99, "3\nPgDn", {"3"}, {"pgdn", "pg dn"}},
@@ -97,7 +97,7 @@ const SlotWords kWords[] = {
     {103, "7\nHome", {"7"}, {"home"}},
     {104, "8\n\u2191", {"8"}, {"\u2191", "up"}},
     {105, "9\nPgUp", {"9"}, {"pgup", "pg up"}},
-    {106, ".\nDel", {"."}, {"del", "delete"}},
+    {106, ".\nDel", {"."}, {"del"}},
     {108, "Caps Lock", {"capslock", "caps", "\u21EA"}, {}},
 };
 
@@ -126,6 +126,24 @@ public:
             for (const char* word : w.secondary) Add(word, w.slot, Secondary);
             printed_[static_cast<std::size_t>(w.slot)] = w.printed;
         }
+        // The first of a slot's words that no other slot answers to.
+        for (KeyIndex k = 0; k < CheckBoxCount; ++k) {
+            std::vector<std::string> words = {KeyCatalogue::Name(k)};
+            if (k >= 1 && k <= 10) words.push_back(kShiftedDigits[static_cast<std::size_t>(k - 1)]);
+            for (const SlotWords& w : kWords) {
+                if (w.slot != k) continue;
+                words.insert(words.end(), w.primary.begin(), w.primary.end());
+                words.insert(words.end(), w.secondary.begin(), w.secondary.end());
+            }
+            unique_[static_cast<std::size_t>(k)] = KeyCatalogue::Name(k);
+            for (const std::string& word : words) {
+                const auto* slots = Find(word);
+                if (slots != nullptr && slots->size() == 1) {
+                    unique_[static_cast<std::size_t>(k)] = word;
+                    break;
+                }
+            }
+        }
         for (KeyIndex k = 1; k <= 10; ++k) {
             printed_[static_cast<std::size_t>(k)] =
                 std::string(kShiftedDigits[static_cast<std::size_t>(k - 1)]) + "\n" + KeyCatalogue::Name(k);
@@ -145,10 +163,12 @@ public:
     }
 
     const std::string& Printed(KeyIndex slot) const { return printed_[static_cast<std::size_t>(slot)]; }
+    const std::string& Unique(KeyIndex slot) const { return unique_[static_cast<std::size_t>(slot)]; }
 
 private:
     std::vector<std::pair<std::string, std::vector<Naming>>> entries_;
     std::array<std::string, KeyCount> printed_;
+    std::array<std::string, KeyCount> unique_;
 
     void Add(std::string_view label, KeyIndex slot, int weight) {
         if (label.empty()) return;
@@ -273,6 +293,10 @@ std::string KlePrintedLegend(KeyIndex slot) {
 }
 
 namespace kle {
+
+std::string UniqueLabel(KeyIndex slot) {
+    return KeyCatalogue::HasCheckBox(slot) ? Labels().Unique(slot) : std::string();
+}
 
 Match MatchKleSlots(const std::vector<SourceKey>& keys) {
     Match match;

@@ -42,6 +42,13 @@ struct Match {
 
 Match MatchKleSlots(const std::vector<SourceKey>& keys);
 
+// A legend that names the slot and no other: its catalogue name where that
+// is so ("Second Shift", "Keypad 7"), else one of its words ("!" for the 1
+// key). Where no slot takes it from its own, it imports as that slot,
+// whatever cluster the key stands in. The first Shift, Ctrl, Alt and
+// Windows key have none: their names name the second ones too, but weaker.
+std::string UniqueLabel(KeyIndex slot);
+
 // The legends of a label, in order, without blank ones.
 std::vector<std::string_view> Legends(std::string_view label);
 
