@@ -6,10 +6,12 @@
 # With --interactions it runs instead the interactions on the real windows
 # (Qt's offscreen platform, or with --x11 a virtual X display): per input
 # event, CPU and wall time to the end of the paints it causes, with 30, 60
-# and 118 keys.
+# and 118 keys. With --import-memory it measures instead the peak memory of
+# importing 4 MB of the web keyboard-layout editors' JSON (bench/kle).
 #
 # Usage: scripts/bench.sh [--runs N] [--filter REGEX] [--core-only | --startup-only]
 #        scripts/bench.sh --interactions [--x11] [--events N] [--only WORD[,WORD...]]
+#        scripts/bench.sh --import-memory
 #   --runs N        start-up runs of each program and case (default 15)
 #   --filter REGEX  only the core benchmarks whose names match
 #   --events N      timed events of each interaction (default 60, at least 50)
@@ -24,9 +26,10 @@ filter=""
 core=1
 startup=1
 interactions=0
+import_memory=0
 x11=0
 interaction_args=()
-usage="usage: scripts/bench.sh [--runs N] [--filter REGEX] [--core-only | --startup-only | --interactions [--x11] [--events N] [--only WORDS]]"
+usage="usage: scripts/bench.sh [--runs N] [--filter REGEX] [--core-only | --startup-only | --interactions [--x11] [--events N] [--only WORDS] | --import-memory]"
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs="$2"; shift 2 ;;
@@ -34,12 +37,13 @@ while [ $# -gt 0 ]; do
     --core-only) startup=0; shift ;;
     --startup-only) core=0; shift ;;
     --interactions) interactions=1; core=0; startup=0; shift ;;
+    --import-memory) import_memory=1; core=0; startup=0; shift ;;
     --events|--only) interaction_args+=("$1" "$2"); shift 2 ;;
     --x11) x11=1; shift ;;
     *) echo "$usage" >&2; exit 2 ;;
   esac
 done
-"$root/scripts/install-deps.sh" libbenchmark-dev xvfb xauth
+"$root/scripts/install-deps.sh" libbenchmark-dev xvfb xauth time python3
 build="$root/build-bench"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTPB_BUILD_TESTS=OFF -DTPB_BUILD_BENCH=ON >/dev/null
 if [ "$interactions" -eq 1 ]; then
@@ -52,6 +56,12 @@ if [ "$interactions" -eq 1 ]; then
     echo "== Interactions"
     QT_QPA_PLATFORM=offscreen "$build/tpb_interaction_bench" "${interaction_args[@]}"
   fi
+  exit 0
+fi
+if [ "$import_memory" -eq 1 ]; then
+  cmake --build "$build" -j"$(nproc)" --target TPBDesigner
+  echo "== Peak memory of an import (maximum resident set size)"
+  "$root/bench/kle/import-memory.sh" "$build/TPBDesigner"
   exit 0
 fi
 cmake --build "$build" -j"$(nproc)" --target tpb_core_bench tpb_startup_bench tpb_bench_layout

@@ -8,8 +8,10 @@
          after the 2000th key too.
   props: 1500 keys, each after a properties object of many small members;
          a file the import takes.
+  labels: 1500 keys with long labels (a letter and a long note); a file
+         the import takes, with its letters placed.
 
-Usage: make_large_json.py keys|blanks|props SIZE OUTPUT
+Usage: make_large_json.py keys|blanks|props|labels SIZE OUTPUT
 """
 import sys
 
@@ -41,8 +43,16 @@ def props(size):
     return "[\n" + ",\n".join(rows) + "\n]\n"
 
 
+def labels(size):
+    count = 1500
+    note = "n" * max(1, size // count - 12)
+    keys = ['"%s\\n%s"' % (chr(ord("A") + i % 26), note) for i in range(count)]
+    rows = ["[" + ",".join(keys[r:r + 15]) + "]" for r in range(0, count, 15)]
+    return "[\n" + ",\n".join(rows) + "\n]\n"
+
+
 def main():
-    shapes = {"keys": keys, "blanks": blanks, "props": props}
+    shapes = {"keys": keys, "blanks": blanks, "props": props, "labels": labels}
     if len(sys.argv) != 4 or sys.argv[1] not in shapes:
         sys.exit(__doc__)
     text = shapes[sys.argv[1]](int(sys.argv[2]))
