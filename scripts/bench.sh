@@ -9,10 +9,13 @@
 # and 118 keys. With --batch it runs instead "--upgrade" over 300 layout
 # files (30, 60 and 118 keys; half of them of the older version 2, whose
 # file is computed afresh) into a folder, and gives the CPU time a file.
+# With --import-memory it measures instead the peak memory of importing
+# 4 MB of the web keyboard-layout editors' JSON (bench/kle).
 #
 # Usage: scripts/bench.sh [--runs N] [--filter REGEX] [--core-only | --startup-only]
 #        scripts/bench.sh --interactions [--x11] [--events N] [--only WORD[,WORD...]]
 #        scripts/bench.sh --batch
+#        scripts/bench.sh --import-memory
 #   --runs N        start-up runs of each program and case (default 15)
 #   --filter REGEX  only the core benchmarks whose names match
 #   --events N      timed events of each interaction (default 60, at least 50)
@@ -28,9 +31,10 @@ core=1
 startup=1
 interactions=0
 batch=0
+import_memory=0
 x11=0
 interaction_args=()
-usage="usage: scripts/bench.sh [--runs N] [--filter REGEX] [--core-only | --startup-only | --interactions [--x11] [--events N] [--only WORDS]]"
+usage="usage: scripts/bench.sh [--runs N] [--filter REGEX] [--core-only | --startup-only | --interactions [--x11] [--events N] [--only WORDS] | --batch | --import-memory]"
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs="$2"; shift 2 ;;
@@ -41,10 +45,11 @@ while [ $# -gt 0 ]; do
     --events|--only) interaction_args+=("$1" "$2"); shift 2 ;;
     --x11) x11=1; shift ;;
     --batch) batch=1; core=0; startup=0; shift ;;
+    --import-memory) import_memory=1; core=0; startup=0; shift ;;
     *) echo "$usage" >&2; exit 2 ;;
   esac
 done
-"$root/scripts/install-deps.sh" libbenchmark-dev xvfb xauth time
+"$root/scripts/install-deps.sh" libbenchmark-dev xvfb xauth time python3
 build="$root/build-bench"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTPB_BUILD_TESTS=OFF -DTPB_BUILD_BENCH=ON >/dev/null
 if [ "$interactions" -eq 1 ]; then
@@ -57,6 +62,12 @@ if [ "$interactions" -eq 1 ]; then
     echo "== Interactions"
     QT_QPA_PLATFORM=offscreen "$build/tpb_interaction_bench" "${interaction_args[@]}"
   fi
+  exit 0
+fi
+if [ "$import_memory" -eq 1 ]; then
+  cmake --build "$build" -j"$(nproc)" --target TPBDesigner
+  echo "== Peak memory of an import (maximum resident set size)"
+  "$root/bench/kle/import-memory.sh" "$build/TPBDesigner"
   exit 0
 fi
 if [ "$batch" -eq 1 ]; then

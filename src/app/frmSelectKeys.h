@@ -60,9 +60,12 @@ struct StartArguments {
     std::vector<std::string> unknownOptions;  // options the windows do not know
 };
 StartArguments ParseStartArguments(const std::vector<std::string>& arguments);
-// A layout file by its name (ending ".cfg" in any letter case): what a
-// window takes from a drop.
+// A layout file by its name (ending ".cfg" in any letter case).
 bool IsLayoutFileName(const std::string& path);
+// A web keyboard editors' layout by its name (ending ".json").
+bool IsKleFileName(const std::string& path);
+// What a window takes from a drop: a layout file, or a layout to import.
+bool TakesDroppedFile(const std::string& path);
 
 // What start-up decided.
 enum class StartResult {
@@ -181,6 +184,13 @@ public:
     // What the user learns after an import: the labels that found no slot
     // and the properties that were ignored; empty when there is nothing.
     std::string ImportReport(const KleImport& import) const;
+    // Imports a file as Import does after its dialog: the report, or the
+    // error message with the reader's reason.
+    void ImportFile(const std::string& path);
+    // The same, "Save changes?" first: a file dropped onto a window.
+    void ImportFileAsked(const std::string& path);
+    // A reader's reason in the texts of the messages file.
+    std::string ReasonText(const ReaderReason& reason) const;
     // Asks "Save changes?" when the layout changed; false stops the command.
     bool GuardUnsavedChanges();
     // Save to the open file or a chosen one; true when the layout was written.
@@ -208,8 +218,8 @@ public:
     // Opens a file as Open does, "Save changes?" first: a recent file, a
     // file dropped onto a window.
     void OpenFileAsked(const std::string& path);
-    // Opens the first layout file of those dropped onto a window; true when
-    // there was one.
+    // Opens the first layout file of those dropped onto a window, or imports
+    // the first layout of the web editors; true when there was one.
     bool OpenDroppedFiles(const std::vector<std::string>& paths);
     // The layouts opened or saved last.
     const RecentFiles& Recent() const { return recentFiles_; }

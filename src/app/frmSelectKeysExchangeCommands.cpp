@@ -3,18 +3,24 @@
 
 #include "app/Program.h"
 #include "platform/ScopedFlag.h"
+#include "platform/Text.h"
 
 namespace tpb {
 
 namespace {
-
-constexpr std::size_t KleMaxBytes = 4 * 1024 * 1024;
 
 std::string KleFileStem(const std::string& layoutFile) {
     if (layoutFile.empty()) return "User";
     std::string name = layoutFile.substr(layoutFile.rfind('/') + 1);
     if (const auto dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.erase(dot);
     return name;
+}
+
+bool HasVisibleKey(const LayoutDocument& doc) {
+    for (KeyIndex k = 0; k < CheckBoxCount; ++k) {
+        if (doc.keys[k].Visible()) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -60,32 +66,46 @@ void frmSelectKeys::ApplyImportedLayout(const KleImport& import) {
 }
 
 std::string frmSelectKeys::ImportReport(const KleImport& import) const {
-    std::string report =
-        program_.LookupMessage("Import.Keys", "Keys imported:") + " " + std::to_string(import.keys.size());
+    const Program& p = program_;
+    std::string report = p.LookupMessage("Import.Keys", "Keys imported:") + " " + std::to_string(import.keys.size());
     if (!import.unmatched.empty()) {
-        report += "\n\n" + program_.LookupMessage("Import.Unmatched", "These labels found no key of the designer:");
+        report += "\n\n" + p.LookupMessage("Import.Unmatched", "These labels found no key of the designer:");
         for (const std::string& label : import.unmatched) {
-            report += "\n    " + (label.empty() ? program_.LookupMessage("Import.Blank", "(no label)") : label);
+            report += "\n    " + (label.empty() ? p.LookupMessage("Import.Blank", "(no label)") : label);
         }
     }
-    if (import.ignoredProperties > 0) {
-        report += "\n\n" +
-                  program_.LookupMessage("Import.Ignored",
-                                         "Rotations, colours and profiles left out (the designer does "
-                                         "not show them):") +
-                  " " + std::to_string(import.ignoredProperties);
+    // What became of what the designer cannot show as it is.
+    const std::pair<int, std::pair<const char*, const char*>> counts[] = {
+        {import.blankSpace, {"Import.BlankSpace", "Blank key made the space bar (the wide one of the bottom row):"}},
+        {import.blankExtended, {"Import.BlankExtended", "Blank keys placed on extended keys:"}},
+        {import.rotated, {"Import.Rotated", "Turned keys set upright at their places:"}},
+        {import.secondRectangles,
+         {"Import.SecondRectangles", "Keys of two rectangles (an ISO Enter, a stepped key) kept as the main one:"}},
+        {import.widened, {"Import.Widened", "Keys thinner than a quarter of a key widened to it:"}},
+        {import.ignoredProperties,
+         {"Import.Ignored", "Colours and profiles left out (the designer does not show them):"}},
+        {import.decorations, {"Import.Decorations", "Decorations left out (they are no keys):"}},
+    };
+    for (const auto& [count, text] : counts) {
+        if (count > 0) report += "\n\n" + p.LookupMessage(text.first, text.second) + " " + std::to_string(count);
     }
     return report;
 }
 
+std::string frmSelectKeys::ReasonText(const ReaderReason& reason) const {
+    return reason.Filled(program_.LookupMessage(reason.key, reason.text));
+}
+
 namespace {
 
-FileDialogOptions KleDialogOptions(const Program& program) {
+FileDialogOptions KleDialogOptions(const Program& program, bool import) {
     FileDialogOptions options;
     options.folder = program.folders.DocumentsFolder;
     options.fileName = KleFileStem(program.doc.FileName) + ".json";
     options.filterText = program.LookupMessage("KeyboardLayoutEditorJson", "Keyboard Layout Editor JSON") + " (*.json)";
     options.pattern = "*.json";
+    options.title =
+        import ? program.LookupMessage("Dialog.Import", "Import") : program.LookupMessage("Dialog.Export", "Export");
     return options;
 }
 
@@ -94,35 +114,63 @@ FileDialogOptions KleDialogOptions(const Program& program) {
 void frmSelectKeys::mnuFileImport_Click() {
     program_.designer.ConfigureControlClear();
     if (!GuardUnsavedChanges()) return;
-    const std::optional<std::string> path = program_.platform.ChooseFileToOpen(KleDialogOptions(program_));
+    FileDialogOptions options = KleDialogOptions(program_, true);
+    // Only a file that is there is offered.
+    if (!program_.platform.FileExists(options.folder + "/" + options.fileName)) options.fileName.clear();
+    const std::optional<std::string> path = program_.platform.ChooseFileToOpen(options);
     if (!path) return;
+    ImportFile(*path);
+    program_.designer.FocusIfVisible();
+}
+
+void frmSelectKeys::ImportFileAsked(const std::string& path) {
+    program_.designer.ConfigureControlClear();
+    if (!GuardUnsavedChanges()) return;
+    ImportFile(path);
+    program_.designer.FocusIfVisible();
+}
+
+void frmSelectKeys::ImportFile(const std::string& path) {
     std::string bytes;
     KleImport import;
     KleImportError error;
-    std::string reason;
-    if (const IoStatus read = program_.platform.ReadFile(*path, KleMaxBytes, bytes); !read) {
-        reason = read.reason;
+    std::string reason, english;
+    if (const IoStatus read = program_.platform.ReadFile(path, KleMaxBytes, bytes); !read) {
+        reason = english = read.reason;
     } else if (!ImportKle(bytes, KleUnitTwips(), import, error)) {
-        reason = error.line > 0 ? "line " + std::to_string(error.line) + ", column " + std::to_string(error.column) +
-                                      ": " + error.reason
-                                : error.reason;
+        reason = ReasonText(error.reason);
+        english = error.reason.English();
+        if (error.line > 0) {
+            const std::string line = std::to_string(error.line), column = std::to_string(error.column);
+            ReaderReason located{"Reason.Location", "line %1, column %2: %3", {line, column, reason}};
+            reason = ReasonText(located);
+            located.values.back() = english;
+            english = located.English();
+        }
     }
     if (!reason.empty()) {
         // Nothing has changed: the layout stays as it was.
-        program_.platform.LogError("cannot import " + *path + ": " + reason);
-        program_.MsgBox(program_.LookupMessage("Message.Import", "This file is no keyboard layout to import.") +
-                            "\n\n" + *path + "\n" + reason,
+        program_.platform.LogError("cannot import " + path + ": " + english);
+        program_.MsgBox(program_.LookupMessage("Message.Import",
+                                               "This file is not a keyboard layout that TPBDesigner can import.") +
+                            "\n\n" + path + "\n" + reason,
                         MsgButtons::OK, MsgIcon::Error);
         return;
     }
     ApplyImportedLayout(import);
     program_.MsgBox(ImportReport(import), MsgButtons::OK, MsgIcon::Information);
-    program_.designer.FocusIfVisible();
 }
 
 void frmSelectKeys::mnuFileExport_Click() {
     program_.designer.ConfigureControlClear();
-    const std::optional<std::string> path = program_.platform.ChooseFileToSave(KleDialogOptions(program_));
+    // The import takes no layout without keys: such a file would be of no use.
+    if (!HasVisibleKey(program_.doc)) {
+        program_.MsgBox(program_.LookupMessage("Message.ExportEmpty", "The layout has no keys to export."),
+                        MsgButtons::OK, MsgIcon::Exclamation);
+        program_.designer.FocusIfVisible();
+        return;
+    }
+    const std::optional<std::string> path = program_.platform.ChooseFileToSave(KleDialogOptions(program_, false));
     if (!path) return;
     if (const IoStatus written = program_.platform.WriteFile(*path, ExportKle(program_.doc, KleUnitTwips()));
         !written) {

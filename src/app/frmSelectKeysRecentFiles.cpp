@@ -30,11 +30,12 @@ void frmSelectKeys::BuildRecentMenu() {
 
 void frmSelectKeys::RefreshRecentMenu() {
     const std::vector<std::string>& files = recentFiles_.Files();
+    const std::vector<std::string> names = RecentFiles::DisplayNames(files);
     for (std::size_t i = 0; i < mnuFileRecent.size(); ++i) {
         MenuItem& item = mnuFileRecent[i];
         const bool used = i < files.size();
         if (used) {
-            item.SetCaption("&" + std::to_string(i + 1) + " " + MenuLiteral(RecentFiles::DisplayName(files[i])));
+            item.SetCaption("&" + std::to_string(i + 1) + " " + MenuLiteral(names[i]));
             item.SetToolTipText(files[i]);
         }
         item.SetVisible(used);
@@ -68,7 +69,7 @@ void frmSelectKeys::OpenFileAsked(const std::string& path) {
 }
 
 bool frmSelectKeys::OpenDroppedFiles(const std::vector<std::string>& paths) {
-    const auto layout = std::find_if(paths.begin(), paths.end(), IsLayoutFileName);
+    const auto layout = std::find_if(paths.begin(), paths.end(), TakesDroppedFile);
     if (layout == paths.end()) return false;
     // The main window's commands wait while a sizing command runs, as its
     // menu does.
@@ -76,12 +77,27 @@ bool frmSelectKeys::OpenDroppedFiles(const std::vector<std::string>& paths) {
         program_.Beep();
         return false;
     }
-    OpenFileAsked(*layout);
+    if (IsKleFileName(*layout)) {
+        ImportFileAsked(*layout);
+    } else {
+        OpenFileAsked(*layout);
+    }
     return true;
 }
 
-bool IsLayoutFileName(const std::string& path) {
-    return path.size() > 4 && LowerAscii(std::string_view(path).substr(path.size() - 4)) == ".cfg";
+namespace {
+
+bool EndsWith(const std::string& path, std::string_view ending) {
+    return path.size() > ending.size() &&
+           LowerAscii(std::string_view(path).substr(path.size() - ending.size())) == ending;
 }
+
+}  // namespace
+
+bool IsLayoutFileName(const std::string& path) { return EndsWith(path, ".cfg"); }
+
+bool IsKleFileName(const std::string& path) { return EndsWith(path, ".json"); }
+
+bool TakesDroppedFile(const std::string& path) { return IsLayoutFileName(path) || IsKleFileName(path); }
 
 }  // namespace tpb

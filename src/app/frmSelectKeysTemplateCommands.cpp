@@ -76,6 +76,7 @@ void frmSelectKeys::mnuFileSaveTemplate_Click() {
     options.folder = folder;
     const std::string& file = program_.doc.FileName;
     options.fileName = file.empty() ? "User.cfg" : file.substr(file.rfind('/') + 1);
+    options.title = program_.LookupMessage("Dialog.SaveTemplate", "Save As Template");
     const std::optional<std::string> chosen = program_.platform.ChooseFileToSave(options);
     if (!chosen) return;
     // Only layout files are templates: a name typed without ".cfg" gets it,

@@ -25,6 +25,7 @@ struct FileDialogOptions {
     std::string fileName;    // the name proposed
     std::string filterText;  // e.g. "User Keyboards (*.cfg)"
     std::string pattern;     // e.g. "*.cfg"
+    std::string title;       // the dialog's caption; empty: the system's "Open" or "Save As"
 };
 
 // What a chooser of one entry of a list shows.

@@ -32,6 +32,10 @@ public:
 
     // What the menu shows for a file: its name without the folder.
     static std::string DisplayName(const std::string& path);
+    // What the menu shows for each of the files: the name, and where two
+    // files have the same name the end of the folder that tells them apart,
+    // in parentheses ("layout.cfg (work/a)").
+    static std::vector<std::string> DisplayNames(const std::vector<std::string>& paths);
 
 private:
     Platform& platform_;

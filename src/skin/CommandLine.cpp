@@ -333,7 +333,7 @@ int ImportJson(const QString& file, const RawArguments& raw, const QString& outp
     if (!ImportKle(bytes, designer.program.main.KleUnitTwips(), import, error)) {
         const std::string where =
             error.line > 0 ? std::to_string(error.line) + ":" + std::to_string(error.column) + ": " : "";
-        Print(stderr, file.toStdString() + ":" + (where.empty() ? " " : where) + error.reason);
+        Print(stderr, file.toStdString() + ":" + (where.empty() ? " " : where) + error.reason.English());
         return 1;
     }
     designer.program.main.ApplyImportedLayout(import);

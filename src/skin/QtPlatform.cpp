@@ -215,6 +215,7 @@ std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogOption
     // application asks for it (Qt::AA_DontUseNativeDialogs, as the tests do).
     QFileDialog dialog(parent);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (!options.title.empty()) dialog.setWindowTitle(ToQString(options.title));
     // The dialog cannot tell whether a name it shows with replacement
     // characters exists: the program checks the file it stands for itself,
     // and asks before it overwrites one.

@@ -314,7 +314,7 @@ QWidget* QtSkin::PageWidget(int index) const {
 
 void QtSkin::AcceptLayoutDrops(FormWindow& window) {
     frmSelectKeys& main = program_.main;
-    window.AcceptFileDrops(IsLayoutFileName,
+    window.AcceptFileDrops(TakesDroppedFile,
                            [&main](const std::vector<std::string>& paths) { main.OpenDroppedFiles(paths); });
 }
 

@@ -1,9 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "support/ProgramFixture.h"
 
 namespace tpb {
 namespace {
+
+std::string Fixture(const char* name) {
+    std::ifstream in(std::string(TPB_TEST_DATA) + "/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 struct Exchange : test::StartedProgram {
     Exchange() {
@@ -15,6 +25,11 @@ struct Exchange : test::StartedProgram {
         platform.files["/in/layout.json"] = json;
         platform.dialogAnswers.push_back("/in/layout.json");
         p().main.mnuFileImport.UserClick();
+    }
+    std::string Export() {
+        platform.dialogAnswers.push_back("/out/layout.json");
+        p().main.mnuFileExport.UserClick();
+        return platform.files["/out/layout.json"];
     }
     std::vector<KeyIndex> Shown() {
         std::vector<KeyIndex> shown;
@@ -52,7 +67,8 @@ TEST(KleCommands, ImportReplacesTheLayoutAndReportsOnce) {
     const std::string& report = e.platform.messages[1].text;
     EXPECT_NE(report.find("Keys imported: 3"), std::string::npos) << report;
     EXPECT_NE(report.find("\n    Fn"), std::string::npos) << report;
-    EXPECT_NE(report.find("left out (the designer does not show them): 1"), std::string::npos) << report;
+    EXPECT_NE(report.find("Colours and profiles left out (the designer does not show them): 1"), std::string::npos)
+        << report;
     EXPECT_EQ(e.platform.dialogs.back().pattern, "*.json");
 }
 
@@ -63,9 +79,11 @@ TEST(KleCommands, AFileThatIsNoLayoutChangesNothing) {
         const char* reason;
     };
     const Case cases[] = {
-        {"syntax", "[[\"A\",\n]]", "line 2, column 1: unexpected character"},
-        {"shape", "{\"rows\":[]}", "the file is not a list of rows"},
-        {"missing", nullptr, ""},
+        {"syntax", "[[\"A\",\n]]",
+         "This file is not a keyboard layout that TPBDesigner can import.\n\n/in/layout.json\n"
+         "line 2, column 1: unexpected character"},
+        {"shape", "{\"rows\":[]}", "/in/layout.json\nthe file is not a list of rows"},
+        {"missing", nullptr, "/in/none.json\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,6 +102,33 @@ TEST(KleCommands, AFileThatIsNoLayoutChangesNothing) {
         EXPECT_EQ(e.platform.messages[1].icon, MsgIcon::Error);
         EXPECT_NE(e.platform.messages[1].text.find(c.reason), std::string::npos) << e.platform.messages[1].text;
     }
+}
+
+// A translation of the messages file reaches the reader's reason too, so
+// that the whole box is in one language; standard error keeps English.
+TEST(KleCommands, TheReasonIsTranslatedWithTheMessage) {
+    test::ProgramHarness h;
+    h.platform.files[h.platform.programFolder + "Messages-TPBD.txt"] =
+        "Translations\n"
+        ":Message.Import\nDiese Datei ist kein Tastaturlayout zum Einlesen.\n"
+        ":Reason.Location\nZeile %1, Spalte %2: %3\n"
+        ":Reason.Json.UnexpectedCharacter\nunerwartetes Zeichen\n"
+        ":Reason.Kle.RowNotList\nZeile %1 ist keine Liste von Tasten\n";
+    ASSERT_EQ(h.Start(), StartResult::Run);
+    const std::pair<const char*, const char*> cases[] = {
+        {"[[\"A\",\n]]", "Zeile 2, Spalte 1: unerwartetes Zeichen"},
+        {"[[\"A\"],7]", "Zeile 2 ist keine Liste von Tasten"},
+    };
+    for (const auto& [json, reason] : cases) {
+        h.platform.files["/in/x.json"] = json;
+        h.platform.dialogAnswers.push_back("/in/x.json");
+        h.program->main.mnuFileImport.UserClick();
+        ASSERT_FALSE(h.platform.messages.empty());
+        EXPECT_EQ(h.platform.messages.back().text,
+                  std::string("Diese Datei ist kein Tastaturlayout zum Einlesen.\n\n/in/x.json\n") + reason);
+    }
+    ASSERT_FALSE(h.platform.errors.empty());
+    EXPECT_EQ(h.platform.errors.back(), "cannot import /in/x.json: row 2 is not a list of keys");
 }
 
 TEST(KleCommands, CancelledQuestionOrDialogImportsNothing) {
@@ -124,6 +169,107 @@ TEST(KleCommands, KeyUnitComesFromTheSettings) {
         e.platform.settings[{"TPBDesigner", "Settings", "KeyUnitTwips"}] = c.setting;
         EXPECT_EQ(e.p().main.KleUnitTwips(), c.unit) << c.setting;
     }
+}
+
+// The designer's own margin and the pixel grid change nothing: export,
+// import and export again give the same file, and a layout on the unit grid
+// goes out at its own unit places.
+TEST(KleCommands, ExportImportExportIsAFixedPoint) {
+    Exchange e;
+    e.platform.answers.push_back(MsgResult::No);
+    e.Import(Fixture("kle-60.json"));
+    const std::string first = e.Export();
+    EXPECT_EQ(first.rfind("[\n[\"Esc\",\"!\\n1\",\"@\\n2\",\"#\\n3\"", 0), 0u) << first;
+    EXPECT_NE(first.find("\n[{\"w\":1.5},\"Tab\",\"Q\""), std::string::npos) << first;
+    EXPECT_NE(first.find("{\"w\":2.75},\"Shift\"]"), std::string::npos) << first;
+    EXPECT_EQ(first.find("0.025"), std::string::npos) << first;
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        e.platform.answers.push_back(MsgResult::No);
+        e.Import(first);
+        EXPECT_EQ(e.Export(), first) << "cycle " << cycle;
+    }
+}
+
+TEST(KleCommands, ImportReportsWhatItChanged) {
+    Exchange e;
+    e.platform.answers.push_back(MsgResult::No);
+    e.Import(R"([["A","",{"r":10},"B"],[{"r":0,"w":0.1},"C",{"w2":2},"D"],[{"w":6.25},"",{"d":true},"x","Fn"]])");
+    EXPECT_TRUE(e.p().doc.keys[SpaceKey].Visible());
+    EXPECT_TRUE(e.p().doc.keys[107].Visible());
+    EXPECT_EQ(e.platform.messages.back().text,
+              "Keys imported: 6\n\n"
+              "These labels found no key of the designer:\n    Fn\n\n"
+              "Blank key made the space bar (the wide one of the bottom row): 1\n\n"
+              "Blank keys placed on extended keys: 1\n\n"
+              "Turned keys set upright at their places: 1\n\n"
+              "Keys of two rectangles (an ISO Enter, a stepped key) kept as the main one: 1\n\n"
+              "Keys thinner than a quarter of a key widened to it: 1\n\n"
+              "Decorations left out (they are no keys): 1");
+}
+
+// Each dialog has its own caption; Import offers only a file that exists.
+TEST(KleCommands, DialogsHaveTheirOwnCaptions) {
+    Exchange e;
+    const std::string documents = e.p().folders.DocumentsFolder;
+    e.platform.dialogAnswers.push_back(std::nullopt);
+    e.p().main.mnuFileExport.UserClick();
+    e.platform.answers.push_back(MsgResult::No);
+    e.p().main.mnuFileImport.UserClick();
+    e.platform.dialogAnswers.push_back(std::nullopt);
+    e.p().main.mnuFileSaveTemplate.UserClick();
+    // A layout of that name, and its export beside it.
+    e.platform.dialogAnswers.push_back(documents + "/board.cfg");
+    e.p().main.mnuFileSaveAs.UserClick();
+    e.platform.files[documents + "/board.json"] = "[[\"A\"]]";
+    e.p().main.mnuFileImport.UserClick();
+    ASSERT_EQ(e.platform.dialogs.size(), 5u);
+    const std::vector<std::pair<std::string, std::string>> seen = {
+        {e.platform.dialogs[0].title, e.platform.dialogs[0].fileName},
+        {e.platform.dialogs[1].title, e.platform.dialogs[1].fileName},
+        {e.platform.dialogs[2].title, e.platform.dialogs[2].fileName},
+        {e.platform.dialogs[4].title, e.platform.dialogs[4].fileName},
+    };
+    EXPECT_EQ(
+        seen,
+        (std::vector<std::pair<std::string, std::string>>{
+            {"Export", "User.json"}, {"Import", ""}, {"Save As Template", "User.cfg"}, {"Import", "board.json"}}));
+    // Open and Save As keep the system's own captions.
+    EXPECT_EQ(e.platform.dialogs[3].title, "");
+}
+
+// A layout of the editors dropped onto a window is imported, after the
+// question about unsaved changes, as the menu does.
+TEST(KleCommands, ADroppedJsonFileIsImported) {
+    Exchange e;
+    e.platform.files["/in/drop.json"] = R"([["Esc","Q"]])";
+    e.platform.answers.push_back(MsgResult::Cancel);
+    EXPECT_TRUE(e.p().main.OpenDroppedFiles({"/in/notes.txt", "/in/drop.json"}));
+    EXPECT_EQ(e.Shown(), (std::vector<KeyIndex>{14, 15, 16, 53}));
+    e.platform.answers.push_back(MsgResult::No);
+    EXPECT_TRUE(e.p().main.OpenDroppedFiles({"/in/drop.json"}));
+    EXPECT_EQ(e.Shown(), (std::vector<KeyIndex>{30, 50}));
+    EXPECT_EQ(e.platform.messages.back().text, "Keys imported: 2");
+    EXPECT_TRUE(e.platform.dialogs.empty());
+    for (const auto& [path, taken] : std::vector<std::pair<std::string, bool>>{{"/a/x.json", true},
+                                                                               {"/a/x.JSON", true},
+                                                                               {"/a/x.cfg", true},
+                                                                               {"/a/.json", true},
+                                                                               {"/a/json", false},
+                                                                               {"/a/x.json.txt", false},
+                                                                               {".json", false}}) {
+        EXPECT_EQ(TakesDroppedFile(path), taken) << path;
+    }
+}
+
+TEST(KleCommands, AnEmptyLayoutIsNotExported) {
+    Exchange e;
+    e.platform.answers.push_back(MsgResult::No);
+    e.p().main.mnuFileNew.UserClick();
+    e.platform.dialogAnswers.push_back("/out/empty.json");
+    e.p().main.mnuFileExport.UserClick();
+    EXPECT_EQ(e.platform.messages.back().text, "The layout has no keys to export.");
+    EXPECT_EQ(e.platform.files.count("/out/empty.json"), 0u);
+    EXPECT_TRUE(e.platform.dialogs.empty());
 }
 
 }  // namespace

@@ -51,6 +51,16 @@ TEST(RecentFileCommands, SavedAndOpenedFilesAreListedNewestFirst) {
     EXPECT_EQ(r.ShownCaptions().size(), 2u);
 }
 
+TEST(RecentFileCommands, LayoutsOfTheSameNameShowTheirFolders) {
+    Recent r;
+    r.SaveAs("/l/work/layout.cfg", 14);
+    r.SaveAs("/l/home/layout.cfg", 15);
+    r.SaveAs("/l/home/R&D.cfg", 16);
+    EXPECT_EQ(r.ShownCaptions(),
+              (std::vector<std::string>{"&1 R&&D.cfg | /l/home/R&D.cfg", "&2 layout.cfg (home) | /l/home/layout.cfg",
+                                        "&3 layout.cfg (work) | /l/work/layout.cfg"}));
+}
+
 TEST(RecentFileCommands, OpeningFromTheListAsksAboutChangesFirst) {
     Recent r;
     r.SaveAs("/l/a.cfg", 14);

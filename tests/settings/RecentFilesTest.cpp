@@ -84,5 +84,24 @@ TEST(RecentFiles, DisplayNameIsTheFileName) {
     EXPECT_EQ(RecentFiles::DisplayName("relative.cfg"), "relative.cfg");
 }
 
+// Files of the same name show as much of their folders as tells them apart.
+TEST(RecentFiles, RepeatedNamesShowTheirFolders) {
+    struct Case {
+        Files paths;
+        Files shown;
+    };
+    const Case cases[] = {
+        {{"/h/a/layout.cfg", "/h/b/layout.cfg", "/h/b/other.cfg"}, {"layout.cfg (a)", "layout.cfg (b)", "other.cfg"}},
+        {{"/h/work/a/layout.cfg", "/h/home/a/layout.cfg", "/h/x/layout.cfg"},
+         {"layout.cfg (work/a)", "layout.cfg (home/a)", "layout.cfg (x)"}},
+        // A folder at the top shows whole.
+        {{"/h/a/layout.cfg", "/a/layout.cfg"}, {"layout.cfg (a)", "layout.cfg (/a)"}},
+        {{"/h/a/layout.cfg", "/g/a/layout.cfg"}, {"layout.cfg (/h/a)", "layout.cfg (/g/a)"}},
+        {{"/layout.cfg", "/a/layout.cfg"}, {"layout.cfg (/)", "layout.cfg (/a)"}},
+        {{"layout.cfg", "a/layout.cfg"}, {"layout.cfg (.)", "layout.cfg (a)"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RecentFiles::DisplayNames(c.paths), c.shown) << c.paths.front();
+}
+
 }  // namespace
 }  // namespace tpb
