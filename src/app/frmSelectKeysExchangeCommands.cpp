@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "app/Program.h"
+#include "model/OnboardLayout.h"
 #include "platform/ScopedFlag.h"
 
 namespace tpb {
@@ -84,8 +85,10 @@ FileDialogOptions KleDialogOptions(const Program& program) {
     FileDialogOptions options;
     options.folder = program.folders.DocumentsFolder;
     options.fileName = KleFileStem(program.doc.FileName) + ".json";
-    options.filterText = program.LookupMessage("KeyboardLayoutEditorJson", "Keyboard Layout Editor JSON") + " (*.json)";
-    options.pattern = "*.json";
+    // Onboard's layouts by the same commands: a name's ending chooses.
+    options.filterText = program.LookupMessage("KeyboardLayoutEditorJson", "Keyboard Layout Editor JSON") + ", " +
+                         program.LookupMessage("OnboardLayout", "Onboard layout") + " (*.json *.onboard)";
+    options.pattern = "*.json *.onboard";
     return options;
 }
 
@@ -96,6 +99,11 @@ void frmSelectKeys::mnuFileImport_Click() {
     if (!GuardUnsavedChanges()) return;
     const std::optional<std::string> path = program_.platform.ChooseFileToOpen(KleDialogOptions(program_));
     if (!path) return;
+    if (IsOnboardFileName(*path)) {
+        ImportOnboardFile(*path);
+        program_.designer.FocusIfVisible();
+        return;
+    }
     std::string bytes;
     KleImport import;
     KleImportError error;
@@ -124,6 +132,11 @@ void frmSelectKeys::mnuFileExport_Click() {
     program_.designer.ConfigureControlClear();
     const std::optional<std::string> path = program_.platform.ChooseFileToSave(KleDialogOptions(program_));
     if (!path) return;
+    if (IsOnboardFileName(*path)) {
+        ExportOnboardFile(*path);
+        program_.designer.FocusIfVisible();
+        return;
+    }
     if (const IoStatus written = program_.platform.WriteFile(*path, ExportKle(program_.doc, KleUnitTwips()));
         !written) {
         program_.platform.LogError("cannot write " + *path + ": " + written.reason);
