@@ -101,7 +101,8 @@ OnboardExport ExportOnboard(const LayoutDocument& doc, double unitTwips, const s
         keys += "    <key id=\"" + std::string(id) + "\" group=\"" + Group(k) + "\"";
         if (shape != id) keys += " svg_id=\"" + shape + "\"";
         if (k == SecondAlt) keys += " modifier=\"" + std::string(OnboardAltModifier) + "\"";
-        if (!key.Caption().empty()) keys += " label=\"" + Attribute(key.Caption()) + "\"";
+        // A caption shows alone, without the picture Onboard gives the key.
+        if (!key.Caption().empty()) keys += " label=\"" + Attribute(key.Caption()) + "\" image=\"\"";
         keys += "/>\n";
         shapes += "  <rect id=\"" + shape + "\" x=\"" + px(key.Left() - frame.left) + "\" y=\"" + px(key.Top() - frame.top) +
                   "\" width=\"" + px(key.Width()) + "\" height=\"" + px(key.Height()) +

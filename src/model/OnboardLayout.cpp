@@ -8,6 +8,7 @@
 #include <set>
 #include <utility>
 
+#include "model/LayoutFileText.h"
 #include "model/OnboardKeys.h"
 #include "model/OnboardPanel.h"
 
@@ -218,23 +219,28 @@ double StandardKeyWidth(const std::vector<FoundKey>& keys) {
         if (key.visible && key.panelUnit > 0) return key.panelUnit;
     }
     for (const bool charactersOnly : {true, false}) {
-        std::vector<std::pair<double, int>> widths;  // to 1/100, with how many keys have it
+        // Widths to 1/100, with how many keys have them and the first such
+        // key's own width.
+        struct Width {
+            double rounded, exact;
+            int keys;
+        };
+        std::vector<Width> widths;
         for (const FoundKey& key : keys) {
-            if (!key.visible || key.box.width <= 0 || (charactersOnly && (key.slots.empty() || !IsCharacterSlot(key.slots.front())))) {
-                continue;
-            }
-            const double width = std::round(key.box.width * 100) / 100;
-            auto same = std::find_if(widths.begin(), widths.end(), [width](const auto& w) { return w.first == width; });
+            const bool character = !key.slots.empty() && IsCharacterSlot(key.slots.front());
+            if (!key.visible || key.box.width <= 0 || (charactersOnly && !character)) continue;
+            const double rounded = std::round(key.box.width * 100) / 100;
+            auto same = std::find_if(widths.begin(), widths.end(), [rounded](const Width& w) { return w.rounded == rounded; });
             if (same == widths.end()) {
-                widths.push_back({width, 1});
+                widths.push_back({rounded, key.box.width, 1});
             } else {
-                ++same->second;
+                ++same->keys;
             }
         }
         // The first of the most frequent widths, in the layout's order.
-        const auto most = std::max_element(widths.begin(), widths.end(),
-                                           [](const auto& a, const auto& b) { return a.second < b.second; });
-        if (most != widths.end()) return most->first;
+        const auto most =
+            std::max_element(widths.begin(), widths.end(), [](const Width& a, const Width& b) { return a.keys < b.keys; });
+        if (most != widths.end()) return most->exact;
     }
     return 0;
 }
@@ -279,6 +285,14 @@ bool ImportOnboard(std::string_view layout, const OnboardPanelReader& readPanel,
     }
     const double scale = unitTwips / standard;
     const auto twips = [scale](double value) { return static_cast<float>(std::round(value * scale)); };
+    // Keys beyond what a layout file holds are no keyboard's.
+    for (const FoundKey& key : walker.keys) {
+        const double extent = std::max(key.box.left - left + key.box.width, key.box.top - top + key.box.height);
+        if (!(extent * scale <= LayoutFileMaxLength) || key.box.width < 0 || key.box.height < 0) {
+            error = "the keys lie too far apart, or are too large, for a layout";
+            return false;
+        }
+    }
     std::array<bool, KeyCount> taken{};
     for (const FoundKey& key : walker.keys) {
         if (!key.visible) continue;

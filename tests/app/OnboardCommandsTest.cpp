@@ -72,6 +72,9 @@ TEST(OnboardCommands, ExportWritesEveryKeyOnboardHasAtItsPlace) {
     EXPECT_STREQ(keys["AD01"].attribute("label").value(), "Q&\"<x>");
     EXPECT_FALSE(keys["AE01"].attribute("label"));
     EXPECT_STREQ(keys["SPCE"].attribute("label").value(), "Space");
+    // Its caption instead of Onboard's picture.
+    ASSERT_TRUE(keys["SPCE"].attribute("image"));
+    EXPECT_STREQ(keys["SPCE"].attribute("image").value(), "");
     EXPECT_STREQ(keys["RALT-alt"].attribute("id").value(), "RALT");
     EXPECT_STREQ(keys["RALT-alt"].attribute("modifier").value(), "mod1");
     EXPECT_STREQ(keys["RALT-alt"].attribute("label").value(), "Alt");
@@ -109,7 +112,8 @@ TEST(OnboardCommands, ExportedLayoutImportsToTheSamePlaces) {
         SCOPED_TRACE(twipsPerPixel);
         OnboardExchange e(twipsPerPixel);
         std::map<KeyIndex, KeyGeometry> before = e.Placed();
-        for (KeyIndex k : {78, 84, 107}) before.erase(k);
+        // Onboard has no Buffer (nor its display box), Macro or extended key.
+        for (KeyIndex k : {78, 84, 107, 117}) before.erase(k);
         e.Export("/out/layout.onboard");
         e.platform.messages.clear();
         e.Import("/out/layout.onboard");

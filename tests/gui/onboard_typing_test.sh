@@ -84,7 +84,7 @@ status=0
 ONBOARD_TYPING_INSIDE=1 work=$work dbus-run-session -- bash "$0" "$designer" "$json" "$shot" \
   >"$work/inside.log" 2>&1 || status=$?
 [ "$status" -eq 0 ] || fail "Onboard could not be driven: $(cat "$work/inside.log")"
-want=$(echo "$expected" | tr '\n' ' ')
+want=$(echo "$expected" | tr '\n' ' ' | sed 's/ $//')
 got=$(cat "$work/typed.txt")
 echo "typed: $got"
 [ "$got" = "$want" ] || fail "Onboard typed \"$got\", not \"$want\""

@@ -151,6 +151,12 @@ TEST(OnboardImport, AFileThatIsNoLayoutGivesItsReason) {
          "P.svg: shape \"AD01\": its x is not a number"},
         {"no keys", "<keyboard format='3.2'><panel filename='P.svg'><key id='AD01'/></panel></keyboard>",
          "<svg><rect id='AD02' x='0' y='0' width='20' height='20'/></svg>", "the layout holds no keys"},
+        {"too far", "<keyboard format='3.2'><panel filename='P.svg'><key id='AD01'/><key id='AD02'/></panel></keyboard>",
+         "<svg><rect id='AD01' x='0' y='0' width='20' height='20'/><rect id='AD02' x='1e7' y='0' width='20' "
+         "height='20'/></svg>",
+         "the keys lie too far apart"},
+        {"not finite", "<keyboard format='3.2'><panel filename='P.svg'><key id='AD01'/></panel></keyboard>",
+         "<svg><rect id='AD01' x='0' y='0' width='inf' height='20'/></svg>", "its width is not a number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
