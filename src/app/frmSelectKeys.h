@@ -30,6 +30,7 @@
 namespace tpb {
 
 class Program;
+struct OnboardExport;
 
 // The main window as designed.
 constexpr float MainClientWidth = 10545;
@@ -190,7 +191,7 @@ public:
     std::optional<std::string> ImportOnboardLayout(const std::string& path, std::string& report);
     // The layout's name in Onboard is its file's unless `name` gives one.
     std::optional<std::string> ExportOnboardLayout(const std::string& path, std::vector<KeyIndex>& leftOut,
-                                                   const std::string& name = {});
+                                                   const std::string& name = {}, OnboardExport* exported = nullptr);
     // What the user learns of the keys an export left out; empty for none.
     std::string OnboardLeftOutReport(const std::vector<KeyIndex>& leftOut) const;
     // File > Import and Export of a name the user chose, with their messages.

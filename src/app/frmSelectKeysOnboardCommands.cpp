@@ -2,6 +2,7 @@
 // File > Import and Export of its layouts, and File > Try in Onboard.
 #include "app/Program.h"
 #include "model/OnboardLayout.h"
+#include "platform/Numbers.h"
 #include "texts/Utf8.h"
 
 namespace tpb {
@@ -9,6 +10,9 @@ namespace tpb {
 namespace {
 
 constexpr std::size_t OnboardMaxBytes = 4 * 1024 * 1024;
+// The frame that Onboard draws around its keys when its window has no
+// decoration, in pixels.
+constexpr int OnboardFramePixels = 6;
 
 // The folder of a file, without the last "/"; "." for a bare name.
 std::string FolderOf(const std::string& path) {
@@ -52,12 +56,13 @@ std::optional<std::string> frmSelectKeys::ImportOnboardLayout(const std::string&
 }
 
 std::optional<std::string> frmSelectKeys::ExportOnboardLayout(const std::string& path, std::vector<KeyIndex>& leftOut,
-                                                              const std::string& name) {
+                                                              const std::string& name, OnboardExport* result) {
     // Names inside the files are text: the panel's file is named to match.
     const std::string panelName = AsUtf8(OnboardPanelFileName(path));
     const OnboardExport exported =
         ExportOnboard(program_.doc, KleUnitTwips(), AsUtf8(name.empty() ? OnboardLayoutName(path) : name), panelName);
     leftOut = exported.leftOut;
+    if (result != nullptr) *result = exported;
     // The panel first: a layout is never there without its panel.
     const std::string panelPath = FolderOf(path) + "/" + panelName;
     if (const IoStatus written = program_.platform.WriteFile(panelPath, exported.panel); !written) {
@@ -119,9 +124,10 @@ void frmSelectKeys::mnuFileTryOnboard_Click() {
     const std::string path = folder + "/" + (takeSecond ? second : first);
     const std::string before = takeSecond ? first : second;
     std::vector<KeyIndex> leftOut;
+    OnboardExport exported;
     std::optional<std::string> why;
     if (const IoStatus made = platform.MakeFolders(folder); !made) why = folder + ": " + made.reason;
-    if (!why) why = ExportOnboardLayout(path, leftOut, name);
+    if (!why) why = ExportOnboardLayout(path, leftOut, name, &exported);
     if (why) {
         platform.LogError("cannot write " + *why);
         program_.MsgBox(program_.LookupMessage("Message.Export", "Error writing the exported layout.") + "\n\n" + *why,
@@ -135,7 +141,15 @@ void frmSelectKeys::mnuFileTryOnboard_Click() {
     // the layout from its command line (and one started beside a running
     // one only brings that to the front).
     platform.StartProgram("gsettings", {"set", "org.onboard", "layout", path}, folder);
-    if (!platform.StartProgram("onboard", {"-l", path}, folder)) {
+    // A new Onboard window shows the keys at their size on this screen,
+    // inside the frame Onboard draws around them.
+    const ScreenMetrics screen = platform.Screen();
+    const auto pixels = [](double twips, double twipsPerPixel) {
+        return std::to_string(static_cast<long>(RoundHalfEven(twips / twipsPerPixel)) + 2 * OnboardFramePixels);
+    };
+    const std::string size =
+        pixels(exported.widthTwips, screen.twipsPerPixelX) + "x" + pixels(exported.heightTwips, screen.twipsPerPixelY);
+    if (!platform.StartProgram("onboard", {"-l", path, "-s", size}, folder)) {
         platform.LogError("cannot start onboard");
         program_.MsgBox(program_.LookupMessage("Message.NoOnboard",
                                                "Onboard, the on-screen keyboard, is not installed. Install its "

@@ -87,6 +87,8 @@ OnboardExport ExportOnboard(const LayoutDocument& doc, double unitTwips, const s
     const std::string width = px(frame.right - frame.left), height = px(frame.bottom - frame.top);
 
     OnboardExport out;
+    out.widthTwips = frame.right - frame.left;
+    out.heightTwips = frame.bottom - frame.top;
     std::string keys = "    <key id=\"" + std::string(ClientAreaId) + "\" visible=\"false\"/>\n";
     std::string shapes = "  <rect id=\"" + std::string(ClientAreaId) + "\" x=\"0\" y=\"0\" width=\"" + width +
                          "\" height=\"" + height + "\" fill=\"none\"/>\n";

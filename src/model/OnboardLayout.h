@@ -52,6 +52,9 @@ struct OnboardExport {
     std::string panel;   // the SVG file it names
     // The visible keys that Onboard has no key for, in tab order.
     std::vector<KeyIndex> leftOut;
+    // The size, in twips, of what the panel spans: the client area, and any
+    // key that reaches beyond it.
+    double widthTwips = 0, heightTwips = 0;
 };
 
 // Every visible key that Onboard has, in tab order, at its place relative

@@ -158,7 +158,12 @@ TEST(OnboardCommands, TryInOnboardStartsOnboardWithTheLayout) {
     EXPECT_EQ(e.platform.started[0].program, "gsettings");
     EXPECT_EQ(e.platform.started[0].arguments, (std::vector<std::string>{"set", "org.onboard", "layout", first}));
     EXPECT_EQ(e.platform.started[1].program, "onboard");
-    EXPECT_EQ(e.platform.started[1].arguments, (std::vector<std::string>{"-l", first}));
+    // The window as large as the layout window's client area, and Onboard's
+    // frame of 6 pixels around it.
+    const Container& surface = e.p().doc.surface;
+    const std::string size = std::to_string(static_cast<int>(surface.Width() / 15) + 12) + "x" +
+                             std::to_string(static_cast<int>(surface.Height() / 15) + 12);
+    EXPECT_EQ(e.platform.started[1].arguments, (std::vector<std::string>{"-l", first, "-s", size}));
     EXPECT_TRUE(e.platform.messages.empty());
 
     // A running Onboard reads the layout again only for a new setting: the
