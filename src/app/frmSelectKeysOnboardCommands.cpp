@@ -32,9 +32,10 @@ std::optional<std::string> frmSelectKeys::ImportOnboardLayout(const std::string&
     if (const IoStatus read = program_.platform.ReadFile(path, OnboardMaxBytes, bytes); !read) return read.reason;
     // The panels lie beside the layout unless it names them by a whole path.
     const std::string folder = FolderOf(path);
-    const OnboardPanelReader readPanel = [this, &folder](const std::string& name, std::string& panel, std::string& why) {
-        const IoStatus read =
-            program_.platform.ReadFile(!name.empty() && name[0] == '/' ? name : folder + "/" + name, OnboardMaxBytes, panel);
+    const OnboardPanelReader readPanel = [this, &folder](const std::string& name, std::string& panel,
+                                                         std::string& why) {
+        const IoStatus read = program_.platform.ReadFile(!name.empty() && name[0] == '/' ? name : folder + "/" + name,
+                                                         OnboardMaxBytes, panel);
         why = read.reason;
         return static_cast<bool>(read);
     };
@@ -113,7 +114,8 @@ void frmSelectKeys::mnuFileTryOnboard_Click() {
     Platform& platform = program_.platform;
     // Onboard finds its user's layouts in its folder of the XDG data home.
     const std::string dataHome = platform.AppDataFolder();
-    const std::string folder = (dataHome.empty() ? platform.HomeFolder() + ".local/share" : dataHome) + "/onboard/layouts";
+    const std::string folder =
+        (dataHome.empty() ? platform.HomeFolder() + ".local/share" : dataHome) + "/onboard/layouts";
     std::string stem = program_.doc.FileName.substr(program_.doc.FileName.rfind('/') + 1);
     if (const auto dot = stem.rfind('.'); dot != std::string::npos && dot > 0) stem.erase(dot);
     const std::string name = "TPBDesigner " + (stem.empty() ? "User" : stem);

@@ -106,24 +106,31 @@ OnboardExport ExportOnboard(const LayoutDocument& doc, double unitTwips, const s
         // A caption shows alone, without the picture Onboard gives the key.
         if (!key.Caption().empty()) keys += " label=\"" + Attribute(key.Caption()) + "\" image=\"\"";
         keys += "/>\n";
-        shapes += "  <rect id=\"" + shape + "\" x=\"" + px(key.Left() - frame.left) + "\" y=\"" + px(key.Top() - frame.top) +
-                  "\" width=\"" + px(key.Width()) + "\" height=\"" + px(key.Height()) +
+        shapes += "  <rect id=\"" + shape + "\" x=\"" + px(key.Left() - frame.left) + "\" y=\"" +
+                  px(key.Top() - frame.top) + "\" width=\"" + px(key.Width()) + "\" height=\"" + px(key.Height()) +
                   "\" fill=\"#e8e8e8\" stroke=\"#404040\" stroke-width=\"0.5\"/>\n";
     }
-    out.layout = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                 "<!-- Made with TPBDesigner. Each key takes the rectangle of its id in the panel. -->\n"
-                 "<keyboard id=\"" + Attribute(name) + "\" format=\"3.2\" section=\"user\" summary=\"Made with TPBDesigner\">\n"
-                 "  <include file=\"key_defs.xml\"/>\n"
-                 "  <panel filename=\"" + Attribute(panelFileName) + "\">\n" + keys +
-                 "  </panel>\n"
-                 "</keyboard>\n";
+    out.layout =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<!-- Made with TPBDesigner. Each key takes the rectangle of its id in the panel. -->\n"
+        "<keyboard id=\"" +
+        Attribute(name) +
+        "\" format=\"3.2\" section=\"user\" summary=\"Made with TPBDesigner\">\n"
+        "  <include file=\"key_defs.xml\"/>\n"
+        "  <panel filename=\"" +
+        Attribute(panelFileName) + "\">\n" + keys +
+        "  </panel>\n"
+        "</keyboard>\n";
     // The panel names the key unit, so that an import gives every key back
     // its size.
-    out.panel = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height +
-                "\" viewBox=\"0 0 " + width + " " + height + "\" data-key-unit=\"" + px(unitTwips) + "\">\n"
-                "  <title>" + Attribute(name) + "</title>\n" + shapes +
-                "</svg>\n";
+    out.panel =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+        width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height + "\" data-key-unit=\"" +
+        px(unitTwips) +
+        "\">\n"
+        "  <title>" +
+        Attribute(name) + "</title>\n" + shapes + "</svg>\n";
     return out;
 }
 

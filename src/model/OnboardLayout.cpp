@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <pugixml.hpp>
 #include <set>
 #include <utility>
 
@@ -55,7 +54,7 @@ long ParseKeysym(std::string_view text) {
     if (hex) text.remove_prefix(2);
     long value = 0;
     for (const char c : text) {
-        const int digit = c >= '0' && c <= '9'   ? c - '0'
+        const int digit = c >= '0' && c <= '9'          ? c - '0'
                           : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
                           : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10
                                                         : -1;
@@ -187,7 +186,8 @@ private:
         if (id.empty() || file.empty()) return true;
         const auto found = templates_.find(std::string(ShortId(id)));
         const KeyAttributes attributes(node, found == templates_.end() ? pugi::xml_node() : found->second);
-        const std::string svgId = attributes.Has("svg_id") ? std::string(attributes.Get("svg_id")) : std::string(ShortId(id));
+        const std::string svgId =
+            attributes.Has("svg_id") ? std::string(attributes.Get("svg_id")) : std::string(ShortId(id));
         const OnboardPanel* panel = Panel(file);
         if (panel == nullptr) return false;
         const auto shape = panel->shapes.find(svgId);
@@ -198,7 +198,8 @@ private:
         if (keys.size() >= MaxKeys) return Fail("the layout holds too many keys");
         FoundKey key;
         key.name = id;
-        if (const std::string_view label = attributes.Get("label"); !label.empty()) key.name += " \"" + std::string(label) + "\"";
+        if (const std::string_view label = attributes.Get("label"); !label.empty())
+            key.name += " \"" + std::string(label) + "\"";
         key.slots = SlotsOf(id, attributes);
         key.box = *shape->second;
         key.visible = !attributes.Has("visible") || attributes.Get("visible") == "true";
@@ -230,7 +231,8 @@ double StandardKeyWidth(const std::vector<FoundKey>& keys) {
             const bool character = !key.slots.empty() && IsCharacterSlot(key.slots.front());
             if (!key.visible || key.box.width <= 0 || (charactersOnly && !character)) continue;
             const double rounded = std::round(key.box.width * 100) / 100;
-            auto same = std::find_if(widths.begin(), widths.end(), [rounded](const Width& w) { return w.rounded == rounded; });
+            auto same =
+                std::find_if(widths.begin(), widths.end(), [rounded](const Width& w) { return w.rounded == rounded; });
             if (same == widths.end()) {
                 widths.push_back({rounded, key.box.width, 1});
             } else {
@@ -238,8 +240,8 @@ double StandardKeyWidth(const std::vector<FoundKey>& keys) {
             }
         }
         // The first of the most frequent widths, in the layout's order.
-        const auto most =
-            std::max_element(widths.begin(), widths.end(), [](const Width& a, const Width& b) { return a.keys < b.keys; });
+        const auto most = std::max_element(widths.begin(), widths.end(),
+                                           [](const Width& a, const Width& b) { return a.keys < b.keys; });
         if (most != widths.end()) return most->exact;
     }
     return 0;
@@ -252,16 +254,8 @@ bool ImportOnboard(std::string_view layout, const OnboardPanelReader& readPanel,
     out = OnboardImport{};
     error.clear();
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer(layout.data(), layout.size());
-    if (!parsed) {
-        error = "line " + std::to_string(LineOfOffset(layout, parsed.offset)) + ": " + parsed.description();
-        return false;
-    }
+    if (!ReadXmlDocument(layout, "keyboard", "the file is no Onboard layout", doc, error)) return false;
     const pugi::xml_node root = doc.document_element();
-    if (std::string_view(root.name()) != "keyboard") {
-        error = "the file is no Onboard layout";
-        return false;
-    }
     // Before format 2.0 a layout was a list of panes, which Onboard itself
     // only reads for old times' sake.
     if (const auto format = ParseXmlNumber(root.attribute("format").value()); !format || *format < 2) {
@@ -302,8 +296,9 @@ bool ImportOnboard(std::string_view layout, const OnboardPanelReader& readPanel,
             continue;
         }
         taken[*slot] = true;
-        out.keys.push_back({*slot, {twips(key.box.left - left), twips(key.box.top - top), twips(key.box.width),
-                                    twips(key.box.height)}});
+        out.keys.push_back(
+            {*slot,
+             {twips(key.box.left - left), twips(key.box.top - top), twips(key.box.width), twips(key.box.height)}});
     }
     out.otherLayers = walker.otherLayers;
     return true;

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <pugixml.hpp>
 #include <vector>
 
 namespace tpb {
@@ -22,7 +21,8 @@ std::optional<double> ParseXmlNumber(std::string_view text) {
 }
 
 int LineOfOffset(std::string_view text, std::ptrdiff_t offset) {
-    const auto end = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(text.size())));
+    const auto end =
+        static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(text.size())));
     return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
 }
 
@@ -77,9 +77,13 @@ private:
 // How many numbers a command takes for one segment.
 int Arity(char command) {
     switch (command | 0x20) {
-        case 'm': case 'l': case 't': return 2;
-        case 'h': case 'v': return 1;
-        case 's': case 'q': return 4;
+        case 'm':
+        case 'l':
+        case 't': return 2;
+        case 'h':
+        case 'v': return 1;
+        case 's':
+        case 'q': return 4;
         case 'c': return 6;
         case 'a': return 7;
         default: return 0;
@@ -125,7 +129,10 @@ std::optional<PanelBox> PathBounds(std::string_view data) {
             switch (command | 0x20) {
                 case 'h': x = baseX + n[0]; break;
                 case 'v': y = baseY + n[0]; break;
-                case 'a': x = baseX + n[5]; y = baseY + n[6]; break;
+                case 'a':
+                    x = baseX + n[5];
+                    y = baseY + n[6];
+                    break;
                 default:
                     // Control points, then the end point.
                     for (int i = 0; i + 2 < arity; i += 2) bounds.Add(baseX + n[i], baseY + n[i + 1]);
@@ -174,9 +181,8 @@ std::optional<PanelBox> ShapeBox(const pugi::xml_node& node, std::string& fault)
         return box;
     }
     // A group: the first shape inside it.
-    const pugi::xml_node first = node.find_node([](const pugi::xml_node& n) {
-        return n.type() == pugi::node_element && IsShape(n.name());
-    });
+    const pugi::xml_node first =
+        node.find_node([](const pugi::xml_node& n) { return n.type() == pugi::node_element && IsShape(n.name()); });
     if (!first) {
         fault = "the group holds no shape";
         return std::nullopt;
@@ -208,19 +214,25 @@ void CollectShapes(const pugi::xml_node& parent, OnboardPanel& out, int depth) {
 
 }  // namespace
 
-bool ReadOnboardPanel(std::string_view text, OnboardPanel& out, std::string& reason) {
-    out = OnboardPanel{};
-    pugi::xml_document doc;
+bool ReadXmlDocument(std::string_view text, std::string_view root, const char* wrongRoot, pugi::xml_document& doc,
+                     std::string& reason) {
     const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
     if (!parsed) {
         reason = "line " + std::to_string(LineOfOffset(text, parsed.offset)) + ": " + parsed.description();
         return false;
     }
-    const pugi::xml_node root = doc.document_element();
-    if (std::string_view(root.name()) != "svg") {
-        reason = "the file is no SVG picture";
+    if (std::string_view(doc.document_element().name()) != root) {
+        reason = wrongRoot;
         return false;
     }
+    return true;
+}
+
+bool ReadOnboardPanel(std::string_view text, OnboardPanel& out, std::string& reason) {
+    out = OnboardPanel{};
+    pugi::xml_document doc;
+    if (!ReadXmlDocument(text, "svg", "the file is no SVG picture", doc, reason)) return false;
+    const pugi::xml_node root = doc.document_element();
     if (const auto unit = ParseXmlNumber(root.attribute("data-key-unit").value()); unit && *unit > 0) {
         out.keyUnit = *unit;
     }

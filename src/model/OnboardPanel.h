@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 
@@ -39,5 +40,10 @@ std::optional<double> ParseXmlNumber(std::string_view text);
 
 // The line of a byte offset in a text, from 1.
 int LineOfOffset(std::string_view text, std::ptrdiff_t offset);
+
+// Reads an XML document whose root element has the name `root`; false
+// with the reason ("line 3: ...", or `wrongRoot`) when it has not.
+bool ReadXmlDocument(std::string_view text, std::string_view root, const char* wrongRoot, pugi::xml_document& doc,
+                     std::string& reason);
 
 }  // namespace tpb

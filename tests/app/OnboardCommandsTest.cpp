@@ -64,7 +64,8 @@ TEST(OnboardCommands, ExportWritesEveryKeyOnboardHasAtItsPlace) {
     std::map<std::string, pugi::xml_node> keys;
     for (const pugi::xml_node& key : panel.children()) {
         EXPECT_STREQ(key.name(), "key");
-        const std::string shape = key.attribute("svg_id") ? key.attribute("svg_id").value() : key.attribute("id").value();
+        const std::string shape =
+            key.attribute("svg_id") ? key.attribute("svg_id").value() : key.attribute("id").value();
         keys[shape] = key;
     }
     EXPECT_EQ(keys.size(), 6u);
@@ -134,8 +135,9 @@ TEST(OnboardCommands, ExportedLayoutImportsToTheSamePlaces) {
 TEST(OnboardCommands, AFileThatIsNoLayoutImportsNothing) {
     OnboardExchange e;
     const std::map<KeyIndex, KeyGeometry> before = e.Placed();
-    e.platform.files["/in/broken.onboard"] = "<keyboard format='3.2'><panel filename='gone.svg'><key id='AD01'/>"
-                                             "</panel></keyboard>";
+    e.platform.files["/in/broken.onboard"] =
+        "<keyboard format='3.2'><panel filename='gone.svg'><key id='AD01'/>"
+        "</panel></keyboard>";
     e.Import("/in/broken.onboard");
     EXPECT_EQ(e.Placed(), before);
     ASSERT_EQ(e.platform.messages.size(), 2u);

@@ -55,12 +55,11 @@ std::vector<KeyIndex> Slots(const OnboardImport& import) {
 // buttons, and a second layer.
 TEST(OnboardImport, ReadsTheFirstLayerAsOnboardShowsIt) {
     Panels panels;
-    panels.files["K-Alpha.svg"] =
-        Svg("<g id='frame'><rect id='hidden' x='-20' y='-10' width='300' height='100'/></g>\n" + Rect("AD01", 0, 0) +
-            Rect("AD02", 20, 0) + Rect("AC01", 5, 20) + Rect("AC10", 25, 20) + Rect("dot", 45, 20) +
-            Rect("BD01", 65, 20) + Rect("AB01", 0, 40) + Rect("hide", 20, 40) + Rect("F1", 40, 40) +
-            Rect("RALT", 60, 40, 40) + "<path id='RTRN' d='m 100,0 25,0 0,40 -15,0 0,-20 -10,0 z'/>\n" +
-            Rect("wordlist", 0, -30, 200, 20));
+    panels.files["K-Alpha.svg"] = Svg(
+        "<g id='frame'><rect id='hidden' x='-20' y='-10' width='300' height='100'/></g>\n" + Rect("AD01", 0, 0) +
+        Rect("AD02", 20, 0) + Rect("AC01", 5, 20) + Rect("AC10", 25, 20) + Rect("dot", 45, 20) + Rect("BD01", 65, 20) +
+        Rect("AB01", 0, 40) + Rect("hide", 20, 40) + Rect("F1", 40, 40) + Rect("RALT", 60, 40, 40) +
+        "<path id='RTRN' d='m 100,0 25,0 0,40 -15,0 0,-20 -10,0 z'/>\n" + Rect("wordlist", 0, -30, 200, 20));
     panels.files["K-Numbers.svg"] = Svg(Rect("KP1", 0, 0));
     const std::string layout = R"(<?xml version="1.0"?>
 <keyboard id="K" format="3.2">
@@ -111,19 +110,22 @@ TEST(OnboardImport, TheKeyUnitOfAPanelWinsOverTheKeysWidths) {
     panels.files["P.svg"] = "<svg data-key-unit='40'>" + Rect("AD01", 0, 0) + Rect("AD02", 20, 0) + "</svg>";
     OnboardImport import;
     std::string error;
-    ASSERT_TRUE(ImportOnboard("<keyboard format='3.2'><panel filename='P.svg'><key id='AD01'/><key id='AD02'/>"
-                              "</panel></keyboard>",
-                              panels.Reader(), 600, import, error))
+    ASSERT_TRUE(
+        ImportOnboard("<keyboard format='3.2'><panel filename='P.svg'><key id='AD01'/><key id='AD02'/>"
+                      "</panel></keyboard>",
+                      panels.Reader(), 600, import, error))
         << error;
     EXPECT_EQ(RectOf(import, 36), (KeyGeometry{300, 0, 300, 300}));
 }
 
 TEST(OnboardImport, TheRightHandAltIsAltGrUnlessItActsAsAlt) {
     Panels panels;
-    panels.files["P.svg"] = Svg(Rect("RALT", 0, 0) + Rect("RALT-alt", 20, 0) + Rect("LFSH", 40, 0) + Rect("LFSH-2", 60, 0));
-    const std::string layout = "<keyboard format='3.2'><panel filename='P.svg'><key id='RALT' svg_id='RALT-alt' "
-                               "modifier='mod1'/><key id='RALT'/><key id='LFSH'/><key id='LFSH' svg_id='LFSH-2'/>"
-                               "</panel></keyboard>";
+    panels.files["P.svg"] =
+        Svg(Rect("RALT", 0, 0) + Rect("RALT-alt", 20, 0) + Rect("LFSH", 40, 0) + Rect("LFSH-2", 60, 0));
+    const std::string layout =
+        "<keyboard format='3.2'><panel filename='P.svg'><key id='RALT' svg_id='RALT-alt' "
+        "modifier='mod1'/><key id='RALT'/><key id='LFSH'/><key id='LFSH' svg_id='LFSH-2'/>"
+        "</panel></keyboard>";
     OnboardImport import;
     std::string error;
     ASSERT_TRUE(ImportOnboard(layout, panels.Reader(), 600, import, error)) << error;
@@ -142,8 +144,8 @@ TEST(OnboardImport, AFileThatIsNoLayoutGivesItsReason) {
         {"not XML", "<keyboard format='3.2'>\n<panel>\n</keyboard>", nullptr, "line 3: "},
         {"other XML", "<svg/>", nullptr, "the file is no Onboard layout"},
         {"old format", "<keyboard><pane filename='P.svg'/></keyboard>", nullptr, "older than 2.0"},
-        {"missing panel", "<keyboard format='3.2'><panel filename='P.svg'><key id='AD01'/></panel></keyboard>",
-         nullptr, "P.svg: No such file or directory"},
+        {"missing panel", "<keyboard format='3.2'><panel filename='P.svg'><key id='AD01'/></panel></keyboard>", nullptr,
+         "P.svg: No such file or directory"},
         {"panel not XML", "<keyboard format='3.2'><panel filename='P.svg'><key id='AD01'/></panel></keyboard>",
          "<svg>\n<rect", "P.svg: line 2: "},
         {"bad number", "<keyboard format='3.2'><panel filename='P.svg'><key id='AD01'/></panel></keyboard>",
@@ -151,7 +153,8 @@ TEST(OnboardImport, AFileThatIsNoLayoutGivesItsReason) {
          "P.svg: shape \"AD01\": its x is not a number"},
         {"no keys", "<keyboard format='3.2'><panel filename='P.svg'><key id='AD01'/></panel></keyboard>",
          "<svg><rect id='AD02' x='0' y='0' width='20' height='20'/></svg>", "the layout holds no keys"},
-        {"too far", "<keyboard format='3.2'><panel filename='P.svg'><key id='AD01'/><key id='AD02'/></panel></keyboard>",
+        {"too far",
+         "<keyboard format='3.2'><panel filename='P.svg'><key id='AD01'/><key id='AD02'/></panel></keyboard>",
          "<svg><rect id='AD01' x='0' y='0' width='20' height='20'/><rect id='AD02' x='1e7' y='0' width='20' "
          "height='20'/></svg>",
          "the keys lie too far apart"},
