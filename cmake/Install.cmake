@@ -134,7 +134,8 @@ set(CPACK_PACKAGE_DESCRIPTION
     "sized on a layout window, lined up and spaced with group tools, previewed\n"
     "at each of Tapboard's sizes and saved as a layout file that Tapboard reads.\n"
     "From the command line it checks, upgrades and draws layout files without a\n"
-    "display.")
+    "display. Layouts are exchanged with the keyboard-layout editors' JSON and\n"
+    "with the layouts of Onboard, the on-screen keyboard of the Linux desktops.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGE_HOMEPAGE_URL ${TPB_HOME_PAGE})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -149,6 +150,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The uninstall asks for the rights to remove the package through pkexec;
 # Help Topics opens the user guide with xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pkexec, xdg-utils")
+# File > Try in Onboard starts Onboard, the desktop's on-screen keyboard,
+# with the layout; Import and Export read and write its layouts without it.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "onboard")
 # CPack counts the link bin/tpbdesigner as a second copy of the program.
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/packaging/InstalledSize.cmake)
 include(CPack)

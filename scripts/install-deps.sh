@@ -17,6 +17,8 @@ packages=(
   xdg-utils
   # libX11's XKB calls: held keys repeat with presses alone
   libx11-dev
+  # the XML reader of Onboard's layouts (File > Import)
+  libpugixml-dev
 )
 if [ "${1:-}" = "--test" ]; then
   shift
@@ -35,6 +37,9 @@ if [ "${1:-}" = "--test" ]; then
     # the desktop's accessibility bus and a client of it, for the check that
     # a screen reader finds the layout's keys by name
     dbus-daemon at-spi2-core python3-pyatspi
+    # Onboard, the on-screen keyboard, and xev, for the check that an
+    # exported layout types through the real Onboard
+    onboard x11-utils
   )
 fi
 packages+=("$@")

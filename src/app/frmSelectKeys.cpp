@@ -80,6 +80,7 @@ void frmSelectKeys::BuildMenus() {
           {&mnuFileSep4, "mnuFileSep4", nullptr, nullptr},
           {&mnuFileImport, "mnuFileImport", "&Import ...", &F::mnuFileImport_Click},
           {&mnuFileExport, "mnuFileExport", "Ex&port ...", &F::mnuFileExport_Click},
+          {&mnuFileTryOnboard, "mnuFileTryOnboard", "Tr&y in Onboard", &F::mnuFileTryOnboard_Click},
           {&mnuFileSep5, "mnuFileSep5", nullptr, nullptr},
           {&mnuFileExit, "mnuFileExit", "E&xit", &F::mnuFileExit_Click}});
     BuildRecentMenu();

@@ -30,6 +30,7 @@
 namespace tpb {
 
 class Program;
+struct OnboardExport;
 
 // The main window as designed.
 constexpr float MainClientWidth = 10545;
@@ -92,7 +93,7 @@ public:
 
     MenuItem mnuFile, mnuFileNew, mnuFileNewTemplate, mnuFileOpen, mnuFileSep1, mnuFileCancel, mnuFileSep2, mnuFileSave,
         mnuFileSaveAs, mnuFileSaveTemplate, mnuFileSep3, mnuFileToolTips, mnuFileKeyToolTips, mnuFileSep4,
-        mnuFileImport, mnuFileExport, mnuFileSep5, mnuFileExit;
+        mnuFileImport, mnuFileExport, mnuFileTryOnboard, mnuFileSep5, mnuFileExit;
     // The layouts opened or saved last, after "Save As ...": a separator,
     // one item per file (hidden when unused), and "Clear Recent".
     MenuItem mnuFileRecentSep, mnuFileRecentClear;
@@ -163,6 +164,7 @@ public:
     void mnuFileKeyToolTips_Click();
     void mnuFileImport_Click();
     void mnuFileExport_Click();
+    void mnuFileTryOnboard_Click();
     void mnuFileExit_Click();
     void mnuOptionsNoKaps_Click();
     void mnuOptionsLC_Click();
@@ -191,6 +193,20 @@ public:
     void ImportFileAsked(const std::string& path);
     // A reader's reason in the texts of the messages file.
     std::string ReasonText(const ReaderReason& reason) const;
+    // Exchange with Onboard's layouts (a name ending in ".onboard"). Import
+    // replaces the layout by the layout's first layer, as Import does, and
+    // gives the report the user sees; export writes the layout file and its
+    // panel beside it and gives the keys Onboard has no key for. Both give
+    // the reason when they cannot, and then change nothing.
+    std::optional<std::string> ImportOnboardLayout(const std::string& path, std::string& report);
+    // The layout's name in Onboard is its file's unless `name` gives one.
+    std::optional<std::string> ExportOnboardLayout(const std::string& path, std::vector<KeyIndex>& leftOut,
+                                                   const std::string& name = {}, OnboardExport* exported = nullptr);
+    // What the user learns of the keys an export left out; empty for none.
+    std::string OnboardLeftOutReport(const std::vector<KeyIndex>& leftOut) const;
+    // File > Import and Export of a name the user chose, with their messages.
+    void ImportOnboardFile(const std::string& path);
+    void ExportOnboardFile(const std::string& path);
     // Asks "Save changes?" when the layout changed; false stops the command.
     bool GuardUnsavedChanges();
     // Save to the open file or a chosen one; true when the layout was written.

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "app/Program.h"
+#include "model/OnboardLayout.h"
 #include "platform/ScopedFlag.h"
 #include "platform/Text.h"
 
@@ -102,8 +103,10 @@ FileDialogOptions KleDialogOptions(const Program& program, bool import) {
     FileDialogOptions options;
     options.folder = program.folders.DocumentsFolder;
     options.fileName = KleFileStem(program.doc.FileName) + ".json";
-    options.filterText = program.LookupMessage("KeyboardLayoutEditorJson", "Keyboard Layout Editor JSON") + " (*.json)";
-    options.pattern = "*.json";
+    // Onboard's layouts by the same commands: a name's ending chooses.
+    options.filterText = program.LookupMessage("KeyboardLayoutEditorJson", "Keyboard Layout Editor JSON") + ", " +
+                         program.LookupMessage("OnboardLayout", "Onboard layout") + " (*.json *.onboard)";
+    options.pattern = "*.json *.onboard";
     options.title =
         import ? program.LookupMessage("Dialog.Import", "Import") : program.LookupMessage("Dialog.Export", "Export");
     return options;
@@ -131,6 +134,10 @@ void frmSelectKeys::ImportFileAsked(const std::string& path) {
 }
 
 void frmSelectKeys::ImportFile(const std::string& path) {
+    if (IsOnboardFileName(path)) {
+        ImportOnboardFile(path);
+        return;
+    }
     std::string bytes;
     KleImport import;
     KleImportError error;
@@ -172,6 +179,11 @@ void frmSelectKeys::mnuFileExport_Click() {
     }
     const std::optional<std::string> path = program_.platform.ChooseFileToSave(KleDialogOptions(program_, false));
     if (!path) return;
+    if (IsOnboardFileName(*path)) {
+        ExportOnboardFile(*path);
+        program_.designer.FocusIfVisible();
+        return;
+    }
     if (const IoStatus written = program_.platform.WriteFile(*path, ExportKle(program_.doc, KleUnitTwips()));
         !written) {
         program_.platform.LogError("cannot write " + *path + ": " + written.reason);

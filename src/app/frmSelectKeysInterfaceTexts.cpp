@@ -81,6 +81,7 @@ void frmSelectKeys::ApplyInterfaceTexts() {
            {"mnuFileSaveTemplate", &mnuFileSaveTemplate},
            {"mnuFileImport", &mnuFileImport},
            {"mnuFileExport", &mnuFileExport},
+           {"mnuFileTryOnboard", &mnuFileTryOnboard},
            {"mnuFileRecentClear", &mnuFileRecentClear},
            {"mnuFileExit", &mnuFileExit},
            {"mnuFile.Show", &mnuFileToolTips},

@@ -21,6 +21,7 @@
 #include "app/Program.h"
 #include "model/KleLayout.h"
 #include "model/LayoutFileText.h"
+#include "model/OnboardLayout.h"
 #include "skin/QtPlatform.h"
 #include "skin/QtSkin.h"
 #include "skin/QtViews.h"
@@ -314,6 +315,34 @@ int Upgrade(const QStringList& files, const RawArguments& raw, const QString& ou
     return allGood ? 0 : 1;
 }
 
+// --import and --export of Onboard's layouts: the first layer of the layout
+// FILE written as OUT.cfg, or the open layout written as OUT.onboard and its
+// panel beside it; the report on standard output.
+int ImportOnboardCommand(Designer& designer, const QString& file, const RawArguments& raw, const QString& output) {
+    std::string report;
+    if (const std::optional<std::string> why = designer.program.main.ImportOnboardLayout(raw.Bytes(file), report)) {
+        Print(stderr, Located(file.toStdString(), *why));
+        return 1;
+    }
+    QApplication::processEvents();
+    if (const IoStatus written = designer.program.layoutFile.Write(raw.Bytes(output)); !written) {
+        Print(stderr, output.toStdString() + ": cannot write: " + written.reason);
+        return 1;
+    }
+    Print(stdout, report);
+    return 0;
+}
+
+int ExportOnboardCommand(Designer& designer, const QString& output, const RawArguments& raw) {
+    std::vector<KeyIndex> leftOut;
+    if (const std::optional<std::string> why = designer.program.main.ExportOnboardLayout(raw.Bytes(output), leftOut)) {
+        Print(stderr, "cannot write " + *why);
+        return 1;
+    }
+    if (!leftOut.empty()) Print(stdout, designer.program.main.OnboardLeftOutReport(leftOut));
+    return 0;
+}
+
 // Reads a keyboard-layout-editor JSON file and writes it as a layout file,
 // as File > Import and Save do; the report of the import on standard output.
 int ImportJson(const QString& file, const RawArguments& raw, const QString& output) {
@@ -323,6 +352,7 @@ int ImportJson(const QString& file, const RawArguments& raw, const QString& outp
     }
     Designer designer;
     if (!designer.started) return 1;
+    if (IsOnboardFileName(raw.Bytes(file))) return ImportOnboardCommand(designer, file, raw, output);
     std::string bytes;
     if (const IoStatus read = designer.platform.ReadFile(raw.Bytes(file), 4 * 1024 * 1024, bytes); !read) {
         Print(stderr, file.toStdString() + ": " + read.reason);
@@ -355,6 +385,7 @@ int ExportJson(const QString& file, const RawArguments& raw, const QString& outp
         Print(stderr, Located(file.toStdString(), *why));
         return 1;
     }
+    if (IsOnboardFileName(raw.Bytes(output))) return ExportOnboardCommand(designer, output, raw);
     const std::string json = ExportKle(designer.program.doc, designer.program.main.KleUnitTwips());
     if (const IoStatus written = designer.platform.WriteFile(raw.Bytes(output), json); !written) {
         Print(stderr, output.toStdString() + ": cannot write: " + written.reason);
@@ -543,11 +574,15 @@ std::optional<int> RunCommand(int argc, char** argv) {
     const QCommandLineOption outputDir("output-dir", "The folder --upgrade writes into.", "DIR");
     const QCommandLineOption inPlace("in-place", "Let --upgrade replace each FILE.");
     const QCommandLineOption render("render", "Draw the layout FILE as Tapboard shows it.");
-    const QCommandLineOption import("import", "Read the keyboard-layout-editor JSON FILE and write it -o OUT.cfg.");
-    const QCommandLineOption exportJson("export", "Write the layout FILE as keyboard-layout-editor JSON -o OUT.json.");
+    const QCommandLineOption import("import",
+                                    "Read the keyboard-layout-editor JSON FILE (or Onboard layout FILE.onboard) and "
+                                    "write it -o OUT.cfg.");
+    const QCommandLineOption exportJson("export",
+                                        "Write the layout FILE as keyboard-layout-editor JSON -o OUT.json (or as an "
+                                        "Onboard layout -o OUT.onboard, with its OUT-Keys.svg).");
     const QCommandLineOption output("o",
                                     "The file a command writes: the picture of --render (.png or .svg), the layout of "
-                                    "--import, the JSON of --export.",
+                                    "--import, the JSON or Onboard layout of --export.",
                                     "OUT");
     const QCommandLineOption size("size", "The size --render draws: design, default, switch or minimum.", "SIZE",
                                   "design");

@@ -69,7 +69,7 @@ TEST(KleCommands, ImportReplacesTheLayoutAndReportsOnce) {
     EXPECT_NE(report.find("\n    Fn"), std::string::npos) << report;
     EXPECT_NE(report.find("Colours and profiles left out (the designer does not show them): 1"), std::string::npos)
         << report;
-    EXPECT_EQ(e.platform.dialogs.back().pattern, "*.json");
+    EXPECT_EQ(e.platform.dialogs.back().pattern, "*.json *.onboard");
 }
 
 TEST(KleCommands, AFileThatIsNoLayoutChangesNothing) {

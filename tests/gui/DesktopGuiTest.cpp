@@ -111,9 +111,9 @@ TEST(DesktopGui, EveryMenuItemHasItsOwnAccessKey) {
         EXPECT_TRUE(repeated.isEmpty()) << repeated.join(", ").toStdString();
     }
     // The visible entries: four menus and their items (File with the
-    // template commands, Import and Export, no recent files yet), and the
-    // Undo menu with its two.
-    EXPECT_EQ(entries, 28);
+    // template commands, Import, Export and Try in Onboard, no recent files
+    // yet), and the Undo menu with its two.
+    EXPECT_EQ(entries, 29);
 }
 
 // Alt+F, then N: New, as a click on it does, asking about the change first.

@@ -151,7 +151,8 @@ TEST(TextsGui, TheExampleMessagesFileHoldsTheMenusAsBuiltIn) {
         ++named;
         EXPECT_TRUE(text.contains("\n" + entry.toUtf8() + "\n")) << entry.toStdString();
     }
-    EXPECT_EQ(named, 4 + 18 + 1 + 2 + 2 + 1 + 2);  // and "Clear Recent" and the two template items
+    // and "Clear Recent", the two template items and "Try in Onboard"
+    EXPECT_EQ(named, 4 + 18 + 1 + 2 + 2 + 1 + 2 + 1);
 }
 
 TEST(TextsGui, MarkupInTextsShowsAsPlainCharacters) {
