@@ -18,6 +18,7 @@ namespace {
 // Past these the file is not a keyboard: it would only exhaust memory or
 // the stack.
 constexpr std::size_t MaxKeys = 2000;
+constexpr std::size_t MaxPanels = 64;
 constexpr int MaxDepth = 64;
 // Onboard hides these groups unless the user turns on its click buttons or
 // word suggestions.
@@ -35,10 +36,9 @@ std::string_view Trim(std::string_view text) {
 bool MatchesUsKeyboard(std::string_view list) {
     while (true) {
         const auto comma = list.find(',');
-        std::string_view item = Trim(list.substr(0, comma));
-        const auto paren = item.find('(');
-        if (paren == std::string_view::npos && item == "us") return true;
-        // A variant never matches the system's empty one.
+        // "us(intl)" does not fit: a variant never matches the system's
+        // empty one.
+        if (Trim(list.substr(0, comma)) == "us") return true;
         if (comma == std::string_view::npos) return false;
         list.remove_prefix(comma + 1);
     }
@@ -47,8 +47,9 @@ bool MatchesUsKeyboard(std::string_view list) {
 // The short id of a key: Onboard's "DELE.next-to-backspace" is key DELE.
 std::string_view ShortId(std::string_view id) { return id.substr(0, id.find('.')); }
 
-// A keysym as a layout writes it: "0x31" or "49".
-long ParseKeysym(std::string_view text) {
+// A keysym or keycode as a layout writes it: "0x31" or "49"; 0 for any
+// other text.
+long ParseCode(std::string_view text) {
     text = Trim(text);
     const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
     if (hex) text.remove_prefix(2);
@@ -94,10 +95,10 @@ private:
 std::vector<KeyIndex> SlotsOf(std::string_view id, const KeyAttributes& a) {
     const bool alt = a.Get("modifier") == OnboardAltModifier;
     if (a.Has("char")) return SlotsForCharacter(a.Get("char"));
-    if (a.Has("keysym")) return SlotsForKeysym(ParseKeysym(a.Get("keysym")));
+    if (a.Has("keysym")) return SlotsForKeysym(ParseCode(a.Get("keysym")));
     if (a.Has("keypress_name") || a.Has("macro") || a.Has("script")) return {};
     if (a.Has("keycode")) {
-        const char* known = OnboardIdForKeycode(ParseKeysym(a.Get("keycode")));
+        const char* known = OnboardIdForKeycode(ParseCode(a.Get("keycode")));
         return known ? SlotsForOnboardId(known, alt) : std::vector<KeyIndex>{};
     }
     if (a.Has("button")) return {};
@@ -171,6 +172,10 @@ private:
 
     const OnboardPanel* Panel(const std::string& file) {
         if (const auto found = panels_.find(file); found != panels_.end()) return &found->second;
+        if (panels_.size() >= MaxPanels) {
+            Fail("the layout names too many panels");
+            return nullptr;
+        }
         std::string bytes, reason;
         OnboardPanel panel;
         if (!readPanel_(file, bytes, reason) || !ReadOnboardPanel(bytes, panel, reason)) {
