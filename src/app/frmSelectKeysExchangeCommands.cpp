@@ -55,6 +55,16 @@ void frmSelectKeys::ApplyImportedLayout(const KleImport& import) {
             chkKey[imported.slot].SetValue(1);
             imported.rect.ApplyTo(key);
         }
+        // The Buffer display box comes with the Buffer key, right of it,
+        // as when the key is checked.
+        if (doc.keys[BufferKey].Visible()) {
+            const LayoutKey& buffer = doc.keys[BufferKey];
+            LayoutKey& box = doc.keys[BufferBoxKey];
+            box.Move(buffer.Left() + buffer.Width() + doc.SpaceX, buffer.Top(), box.Width(), box.Height());
+            box.SetBackColor(Colors::BufferBox);
+            box.SetVisible(true);
+            box.SetTabIndex(tab);
+        }
     }
     for (KeyIndex k = 0; k < KeyCount; ++k) designer.RecordKeyDesign(k);
     // The window closes around the keys, as before a save.

@@ -261,6 +261,21 @@ TEST(KleCommands, ADroppedJsonFileIsImported) {
     }
 }
 
+// The Buffer key brings its display box, as a checked Buffer key does; the
+// box is no key of the export.
+TEST(KleCommands, TheBufferKeyBringsItsDisplayBox) {
+    Exchange e;
+    e.platform.answers.push_back(MsgResult::No);
+    e.Import(R"([["Esc","Buffer"]])");
+    const LayoutDocument& doc = e.p().doc;
+    const LayoutKey& box = doc.keys[BufferBoxKey];
+    ASSERT_TRUE(box.Visible());
+    EXPECT_EQ(box.Left(), doc.keys[BufferKey].Left() + doc.keys[BufferKey].Width() + doc.SpaceX);
+    EXPECT_EQ(box.Top(), doc.keys[BufferKey].Top());
+    EXPECT_EQ(box.BackColor(), Colors::BufferBox);
+    EXPECT_EQ(e.Export(), "[\n[\"Esc\",\"Buffer\"]\n]\n");
+}
+
 TEST(KleCommands, AnEmptyLayoutIsNotExported) {
     Exchange e;
     e.platform.answers.push_back(MsgResult::No);
