@@ -91,7 +91,7 @@ std::string frmSelectKeys::ImportReport(const KleImport& import) const {
         {import.rotated, {"Import.Rotated", "Turned keys set upright at their places:"}},
         {import.secondRectangles,
          {"Import.SecondRectangles", "Keys of two rectangles (an ISO Enter, a stepped key) kept as the main one:"}},
-        {import.widened, {"Import.Widened", "Keys thinner than a quarter of a key widened to it:"}},
+        {import.widened, {"Import.Widened", "Keys narrower or lower than a quarter of a key unit, widened to it:"}},
         {import.ignoredProperties,
          {"Import.Ignored", "Colours and profiles left out (the designer does not show them):"}},
         {import.decorations, {"Import.Decorations", "Decorations left out (they are no keys):"}},

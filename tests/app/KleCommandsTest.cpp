@@ -203,7 +203,7 @@ TEST(KleCommands, ImportReportsWhatItChanged) {
               "Blank keys placed on extended keys: 1\n\n"
               "Turned keys set upright at their places: 1\n\n"
               "Keys of two rectangles (an ISO Enter, a stepped key) kept as the main one: 1\n\n"
-              "Keys thinner than a quarter of a key widened to it: 1\n\n"
+              "Keys narrower or lower than a quarter of a key unit, widened to it: 1\n\n"
               "Decorations left out (they are no keys): 1");
 }
 
