@@ -56,6 +56,16 @@ void frmSelectKeys::ApplyImportedLayout(const KleImport& import) {
             chkKey[imported.slot].SetValue(1);
             imported.rect.ApplyTo(key);
         }
+        // The Buffer display box comes with the Buffer key, right of it,
+        // as when the key is checked.
+        if (doc.keys[BufferKey].Visible()) {
+            const LayoutKey& buffer = doc.keys[BufferKey];
+            LayoutKey& box = doc.keys[BufferBoxKey];
+            box.Move(buffer.Left() + buffer.Width() + doc.SpaceX, buffer.Top(), box.Width(), box.Height());
+            box.SetBackColor(Colors::BufferBox);
+            box.SetVisible(true);
+            box.SetTabIndex(tab);
+        }
     }
     for (KeyIndex k = 0; k < KeyCount; ++k) designer.RecordKeyDesign(k);
     // The window closes around the keys, as before a save.
@@ -82,7 +92,7 @@ std::string frmSelectKeys::ImportReport(const KleImport& import) const {
         {import.rotated, {"Import.Rotated", "Turned keys set upright at their places:"}},
         {import.secondRectangles,
          {"Import.SecondRectangles", "Keys of two rectangles (an ISO Enter, a stepped key) kept as the main one:"}},
-        {import.widened, {"Import.Widened", "Keys thinner than a quarter of a key widened to it:"}},
+        {import.widened, {"Import.Widened", "Keys narrower or lower than a quarter of a key unit, widened to it:"}},
         {import.ignoredProperties,
          {"Import.Ignored", "Colours and profiles left out (the designer does not show them):"}},
         {import.decorations, {"Import.Decorations", "Decorations left out (they are no keys):"}},

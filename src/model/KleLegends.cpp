@@ -126,24 +126,7 @@ public:
             for (const char* word : w.secondary) Add(word, w.slot, Secondary);
             printed_[static_cast<std::size_t>(w.slot)] = w.printed;
         }
-        // The first of a slot's words that no other slot answers to.
-        for (KeyIndex k = 0; k < CheckBoxCount; ++k) {
-            std::vector<std::string> words = {KeyCatalogue::Name(k)};
-            if (k >= 1 && k <= 10) words.push_back(kShiftedDigits[static_cast<std::size_t>(k - 1)]);
-            for (const SlotWords& w : kWords) {
-                if (w.slot != k) continue;
-                words.insert(words.end(), w.primary.begin(), w.primary.end());
-                words.insert(words.end(), w.secondary.begin(), w.secondary.end());
-            }
-            unique_[static_cast<std::size_t>(k)] = KeyCatalogue::Name(k);
-            for (const std::string& word : words) {
-                const auto* slots = Find(word);
-                if (slots != nullptr && slots->size() == 1) {
-                    unique_[static_cast<std::size_t>(k)] = word;
-                    break;
-                }
-            }
-        }
+        ChooseUniqueLabels();
         for (KeyIndex k = 1; k <= 10; ++k) {
             printed_[static_cast<std::size_t>(k)] =
                 std::string(kShiftedDigits[static_cast<std::size_t>(k - 1)]) + "\n" + KeyCatalogue::Name(k);
@@ -169,6 +152,27 @@ private:
     std::vector<std::pair<std::string, std::vector<Naming>>> entries_;
     std::array<std::string, KeyCount> printed_;
     std::array<std::string, KeyCount> unique_;
+
+    // For each slot the first of its words that no other slot answers to.
+    void ChooseUniqueLabels() {
+        for (KeyIndex k = 0; k < CheckBoxCount; ++k) {
+            std::vector<std::string> words = {KeyCatalogue::Name(k)};
+            if (k >= 1 && k <= 10) words.push_back(kShiftedDigits[static_cast<std::size_t>(k - 1)]);
+            for (const SlotWords& w : kWords) {
+                if (w.slot != k) continue;
+                words.insert(words.end(), w.primary.begin(), w.primary.end());
+                words.insert(words.end(), w.secondary.begin(), w.secondary.end());
+            }
+            unique_[static_cast<std::size_t>(k)] = KeyCatalogue::Name(k);
+            for (const std::string& word : words) {
+                const auto* slots = Find(word);
+                if (slots != nullptr && slots->size() == 1) {
+                    unique_[static_cast<std::size_t>(k)] = word;
+                    break;
+                }
+            }
+        }
+    }
 
     void Add(std::string_view label, KeyIndex slot, int weight) {
         if (label.empty()) return;

@@ -55,8 +55,7 @@ public:
         switch (Where()) {
             case Place::Top:
                 if (topValues_++ == 0) return Open(Role::First);
-                if (rowsDecided_) return Refuse(Reason("AfterRows", "unexpected text after the list of rows"));
-                return FirstWasRow() && BeginRow();
+                return NotAfterRows() && FirstWasRow() && BeginRow();
             case Place::First:
                 // A list inside the first list: that list is the list of rows,
                 // and an object before it was the layout's metadata.
@@ -76,7 +75,7 @@ public:
         switch (Where()) {
             case Place::Top:
                 if (topValues_++ == 0) return Open(Role::Ignored);  // metadata before bare rows
-                return Refuse(NotAListOfKeys());
+                return NotAfterRows() && Refuse(NotAListOfKeys());
             case Place::First:
                 if (!pending_) {
                     props_ = Properties{};
@@ -204,8 +203,8 @@ private:
     bool Scalar() {
         switch (Where()) {
             case Place::Top:
-                return Refuse(topValues_++ == 0 ? Reason("NotRows", "the file is not a list of rows")
-                                                : NotAListOfKeys());
+                if (topValues_++ == 0) return Refuse(Reason("NotRows", "the file is not a list of rows"));
+                return NotAfterRows() && Refuse(NotAListOfKeys());
             case Place::First: return FirstIsRow() && Refuse(RowHoldsOther());
             case Place::Rows: return Refuse(NotAListOfKeys());
             case Place::Row: return Refuse(RowHoldsOther());
@@ -228,6 +227,11 @@ private:
             return Apply(leading);
         }
         return true;
+    }
+
+    // Nothing follows a list of rows in brackets.
+    bool NotAfterRows() {
+        return !rowsDecided_ || Refuse(Reason("AfterRows", "unexpected text after the list of rows"));
     }
 
     // A second bare row follows a first list that had not told what it was:

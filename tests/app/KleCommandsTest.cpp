@@ -203,7 +203,7 @@ TEST(KleCommands, ImportReportsWhatItChanged) {
               "Blank keys placed on extended keys: 1\n\n"
               "Turned keys set upright at their places: 1\n\n"
               "Keys of two rectangles (an ISO Enter, a stepped key) kept as the main one: 1\n\n"
-              "Keys thinner than a quarter of a key widened to it: 1\n\n"
+              "Keys narrower or lower than a quarter of a key unit, widened to it: 1\n\n"
               "Decorations left out (they are no keys): 1");
 }
 
@@ -259,6 +259,21 @@ TEST(KleCommands, ADroppedJsonFileIsImported) {
                                                                                {".json", false}}) {
         EXPECT_EQ(TakesDroppedFile(path), taken) << path;
     }
+}
+
+// The Buffer key brings its display box, as a checked Buffer key does; the
+// box is no key of the export.
+TEST(KleCommands, TheBufferKeyBringsItsDisplayBox) {
+    Exchange e;
+    e.platform.answers.push_back(MsgResult::No);
+    e.Import(R"([["Esc","Buffer"]])");
+    const LayoutDocument& doc = e.p().doc;
+    const LayoutKey& box = doc.keys[BufferBoxKey];
+    ASSERT_TRUE(box.Visible());
+    EXPECT_EQ(box.Left(), doc.keys[BufferKey].Left() + doc.keys[BufferKey].Width() + doc.SpaceX);
+    EXPECT_EQ(box.Top(), doc.keys[BufferKey].Top());
+    EXPECT_EQ(box.BackColor(), Colors::BufferBox);
+    EXPECT_EQ(e.Export(), "[\n[\"Esc\",\"Buffer\"]\n]\n");
 }
 
 TEST(KleCommands, AnEmptyLayoutIsNotExported) {

@@ -1,5 +1,6 @@
-// Layout files dropped from a file manager onto either window, and the
-// recent files in the real File menu.
+// Layout files dropped from a file manager onto either window, layouts of
+// the web editors dropped to be imported, and the recent files in the real
+// File menu.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -86,6 +87,57 @@ TEST(DropOpenGui, UnsavedChangesAreAskedAboutFirst) {
     EXPECT_EQ(question, "Save changes?");
     EXPECT_EQ(s.p().doc.FileName, s.b.toStdString());
     EXPECT_TRUE(s.gui.skin.KeyWidget(16)->isVisible());
+}
+
+// A layout of the web keyboard editors dropped onto a window is imported,
+// after the question about unsaved changes, and reported.
+TEST(DropOpenGui, ADroppedJsonLayoutIsImported) {
+    Saved s;
+    QFile json(s.dir.filePath("board.json"));
+    ASSERT_TRUE(json.open(QIODevice::WriteOnly));
+    json.write("[\"Esc\",{x:1},\"F1\"],\n[\"Q\",\"W\"]");
+    json.close();
+    QTest::mouseClick(s.gui.skin.CheckBoxWidget(16), Qt::LeftButton);
+    QString question, report;
+    AnswerMessageBox(QMessageBox::No, &question);
+    test::WhenModal([&report](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (box == nullptr || box->text() == "Save changes?") return false;
+        report = box->text();
+        box->done(0);
+        return true;
+    });
+    EXPECT_TRUE(DropFiles(s.gui.skin.DesignerWindow(), {json.fileName()}));
+    EXPECT_EQ(question, "Save changes?");
+    EXPECT_EQ(report, "Keys imported: 4");
+    EXPECT_TRUE(s.p().doc.FileName.empty());
+    for (KeyIndex k : {50, 56, 30, 36}) EXPECT_TRUE(s.gui.skin.KeyWidget(k)->isVisible()) << k;
+    EXPECT_FALSE(s.gui.skin.KeyWidget(16)->isVisible());
+}
+
+// The import and export dialogs say which they are.
+TEST(DropOpenGui, TheExchangeDialogsHaveTheirOwnCaptions) {
+    test::Gui gui;
+    ASSERT_TRUE(gui.started);
+    QStringList captions;
+    auto caption = [&captions](MenuItem& item) {
+        test::WhenModal([&captions](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            if (dialog == nullptr) return false;
+            captions << dialog->windowTitle();
+            dialog->reject();
+            return true;
+        });
+        item.UserClick();
+        QApplication::processEvents();
+    };
+    frmSelectKeys& main = gui.program.main;
+    caption(main.mnuFileImport);
+    // A layout with a key, which asks nothing before it is exported.
+    QTest::mouseClick(gui.skin.CheckBoxWidget(14), Qt::LeftButton);
+    caption(main.mnuFileExport);
+    caption(main.mnuFileSaveTemplate);
+    EXPECT_EQ(captions, (QStringList{"Import", "Export", "Save As Template"}));
 }
 
 TEST(DropOpenGui, TheFileMenuListsRecentFilesAndDropsMissingOnes) {

@@ -69,6 +69,17 @@ struct ImportCase {
     std::vector<std::string> unmatched = {};
 };
 
+void ExpectImport(const ImportCase& c) {
+    SCOPED_TRACE(c.name);
+    const KleImport result = MustImport(c.json);
+    ASSERT_EQ(result.keys.size(), c.keys.size());
+    for (std::size_t i = 0; i < c.keys.size(); ++i) {
+        EXPECT_EQ(result.keys[i].slot, c.keys[i].first) << i;
+        EXPECT_EQ(result.keys[i].rect, c.keys[i].second) << i;
+    }
+    EXPECT_EQ(result.unmatched, c.unmatched);
+}
+
 TEST(KleLayout, ImportReadsRowsOffsetsSizesAndLabels) {
     const std::vector<ImportCase> cases = {
         {"rows step down one unit",
@@ -109,16 +120,7 @@ TEST(KleLayout, ImportReadsRowsOffsetsSizesAndLabels) {
         {"degenerate width", R"([[{"w":0.0025},"A","B"]])", {{14, {0, 0, 150, 600}}, {15, {2, 0, 600, 600}}}},
         {"a decal is no key", R"([[{"d":true,"w":3},"logo","A"]])", {{14, {1800, 0, 600, 600}}}},
     };
-    for (const ImportCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const KleImport result = MustImport(c.json);
-        ASSERT_EQ(result.keys.size(), c.keys.size());
-        for (std::size_t i = 0; i < c.keys.size(); ++i) {
-            EXPECT_EQ(result.keys[i].slot, c.keys[i].first) << i;
-            EXPECT_EQ(result.keys[i].rect, c.keys[i].second) << i;
-        }
-        EXPECT_EQ(result.unmatched, c.unmatched);
-    }
+    for (const ImportCase& c : cases) ExpectImport(c);
 }
 
 TEST(KleLayout, ImportCountsWhatTheDesignerCannotShowAsItIs) {
@@ -168,15 +170,7 @@ TEST(KleLayout, RotatedKeysStandUprightAtTheirTurnedCentres) {
          R"([[{"ry":2},"A"],[{"rx":1},"B"]])",
          {{14, {0, 1200, 600, 600}}, {15, {600, 1200, 600, 600}}}},
     };
-    for (const ImportCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const KleImport result = MustImport(c.json);
-        ASSERT_EQ(result.keys.size(), c.keys.size());
-        for (std::size_t i = 0; i < c.keys.size(); ++i) {
-            EXPECT_EQ(result.keys[i].slot, c.keys[i].first) << i;
-            EXPECT_EQ(result.keys[i].rect, c.keys[i].second) << i;
-        }
-    }
+    for (const ImportCase& c : cases) ExpectImport(c);
 }
 
 // A key is the slot that all its legends name together, with the keypad's
@@ -275,6 +269,8 @@ TEST(KleLayout, ImportRefusesWhatIsNoLayout) {
         {"[[\"A\"], {\"x\":1}]", 0, 0, "Kle.RowNotList", "row 2 is not a list of keys"},
         {"[\"A\"], {\"x\":1}", 0, 0, "Kle.RowNotList", "row 2 is not a list of keys"},
         {"[[\"A\"]], [\"B\"]", 0, 0, "Kle.AfterRows", "unexpected text after the list of rows"},
+        {"[[\"A\"]], {\"x\":1}", 0, 0, "Kle.AfterRows", "unexpected text after the list of rows"},
+        {"[[\"A\"]], 1", 0, 0, "Kle.AfterRows", "unexpected text after the list of rows"},
         {"[[1]]", 0, 0, "Kle.RowHoldsOther", "row 1 holds something that is neither a label nor properties"},
         {"[\"A\", null]", 0, 0, "Kle.RowHoldsOther", "row 1 holds something that is neither a label nor properties"},
         {"[[{\"w\":\"2\"},\"A\"]]", 0, 0, "Kle.NotNumber", "property \"w\" in row 1 is not a number"},
