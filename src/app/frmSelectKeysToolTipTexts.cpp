@@ -148,7 +148,7 @@ void frmSelectKeys::ApplyToolTipTexts() {
     const std::string layoutKeys = program_.LookupMessage(
         "ToolTip.LayoutKeys",
         "Ctrl or Shift with arrow keys will move the key. Alt with arrow keys will increase the size and Ctrl with "
-        "Alt and arrow keys will decrease the size.");
+        "Alt or Ctrl with Shift and arrow keys will decrease the size.");
     for (KeyIndex k = 0; k < KeyCount; ++k) add(program_.doc.keys[static_cast<std::size_t>(k)], layoutKeys);
 }
 

@@ -22,20 +22,23 @@ std::string Named(std::string pattern, const std::string& name) {
 void frmDesigner::TakeSnapshot(EditChange change) { RecordChange(tpb::TakeSnapshot(doc_, selection_), change); }
 
 void frmDesigner::RecordChange(UndoSnapshot before, EditChange change) {
+    changedBeforeStep_ = doc_.Changed;
     history_.NoteLeaving(before, TakeFileOptions(doc_), doc_.Changed);
     history_.Record(std::move(before), change);
+    stepState_ = history_.CurrentState();
     RefreshHistoryMenu();
 }
 
 void frmDesigner::SettleChange() {
     if (history_.SingleLevel() || !history_.CanUndo()) return;
     const UndoSnapshot now = tpb::TakeSnapshot(doc_, selection_);
-    history_.Settle(now);
-    const EditChange newest = history_.NextUndo();
-    if ((newest == EditChange::MoveKey || newest == EditChange::ResizeKey) &&
-        SameFileContent(*history_.NewestState(), now)) {
-        // The press moved nothing; it selected or unselected the key.
-        history_.RenameNewest(EditChange::SelectKey);
+    if (history_.CurrentState() == stepState_ && SameFileContent(*history_.NewestState(), now)) {
+        // The press or the command moved nothing; at most it selected or
+        // unselected keys, which is no change of the layout.
+        history_.ForgetNewest();
+        doc_.Changed = changedBeforeStep_;
+    } else {
+        history_.Settle(now);
     }
     RefreshHistoryMenu();
 }

@@ -81,6 +81,18 @@ TEST(KeyboardEditing, ArrowsMoveAndResizeByThePixelSizeOfTheScreen) {
          {900, 600, 0, 420},
          AtMinWidth,
          {915, 600, 0, 420}},
+        // Ctrl+Shift, which no desktop takes, shrinks the key as Ctrl+Alt does.
+        {"Ctrl+Shift+Right", 15, KeyCode::Right, Ctrl | Shift, {900, 600, 900, 420}, Given, {900, 600, 885, 420}},
+        {"Ctrl+Shift+Left", 15, KeyCode::Left, Ctrl | Shift, {900, 600, 900, 420}, Given, {915, 600, 885, 420}},
+        {"Ctrl+Shift+Up", 15, KeyCode::Up, Ctrl | Shift, {900, 600, 900, 420}, Given, {900, 615, 900, 405}},
+        {"Ctrl+Shift+Down", 15, KeyCode::Down, Ctrl | Shift, {900, 600, 900, 420}, Given, {900, 600, 900, 405}},
+        {"Ctrl+Shift+Left at the smallest width",
+         15,
+         KeyCode::Left,
+         Ctrl | Shift,
+         {900, 600, 0, 420},
+         AtMinWidth,
+         {915, 600, 0, 420}},
         {"Ctrl+Alt+Up at the smallest height",
          15,
          KeyCode::Up,
@@ -90,7 +102,7 @@ TEST(KeyboardEditing, ArrowsMoveAndResizeByThePixelSizeOfTheScreen) {
          {900, 615, 900, 0}},
         // No modifier, or a combination outside the table, moves nothing.
         {"Right alone", 15, KeyCode::Right, 0, {900, 900, 900, 420}, Given, {900, 900, 900, 420}},
-        {"Ctrl+Shift+Right", 15, KeyCode::Right, Ctrl | Shift, {900, 900, 900, 420}, Given, {900, 900, 900, 420}},
+        {"Ctrl+Shift+Alt+Right", 15, KeyCode::Right, Ctrl | Shift | Alt, {900, 900, 900, 420}, Given, {900, 900, 900, 420}},
         {"Shift+Alt+Down", 15, KeyCode::Down, Shift | Alt, {900, 900, 900, 420}, Given, {900, 900, 900, 420}},
         // The margins on the arrow's side: one spacing from every edge.
         {"Ctrl+Left at the margin", 15, KeyCode::Left, Ctrl, {15, 900, 900, 420}, Given, {15, 900, 900, 420}},
@@ -291,6 +303,7 @@ TEST(KeyboardEditing, AResizedTemplateResizesItsFollowersAsTheMouseDoes) {
         {"Ctrl+Alt+Right", KeyCode::Right, CtrlAlt, {2700, 300, 885, 420}, {880, 210}, {885, 210}},
         {"Ctrl+Alt+Up", KeyCode::Up, CtrlAlt, {2700, 315, 900, 405}, {450, 20}, {450, 15}},
         {"Ctrl+Alt+Down", KeyCode::Down, CtrlAlt, {2700, 300, 900, 405}, {450, 400}, {450, 405}},
+        {"Ctrl+Shift+Left", KeyCode::Left, Ctrl | Shift, {2715, 300, 885, 420}, {20, 210}, {15, 210}},
         // The template cannot shrink: it moves a pixel, the follower stays.
         {"Ctrl+Alt+Left, smallest width", KeyCode::Left, CtrlAlt, {2700, 300, 900, 420}, {20, 210}, {15, 210}, true},
     };

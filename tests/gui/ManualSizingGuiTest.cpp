@@ -71,7 +71,7 @@ TEST(ManualSizingGui, SetDefaultKeyboardSizeWithARealResizeAndKey) {
     EXPECT_EQ(p.designer.Me.Width(), SnapX(p.doc.DesignSize.width));
     EXPECT_TRUE(gui.skin.TabBar()->isEnabled());
     EXPECT_TRUE(p.selection.SelectedKeys.empty());
-    EXPECT_EQ(layout->windowTitle(), "Keyboard Layout");
+    EXPECT_EQ(layout->windowTitle().remove("[*]"), "Keyboard Layout");
 }
 
 }  // namespace

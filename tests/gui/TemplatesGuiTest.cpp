@@ -59,7 +59,7 @@ TEST(TemplatesGui, ANumericPadFromTheChooserOpensUntitled) {
     EXPECT_EQ(shown, 17);
     EXPECT_EQ(gui.program.doc.FileName, "");
     EXPECT_FALSE(gui.program.doc.Changed);
-    EXPECT_FALSE(gui.skin.MainWindow()->windowTitle().contains(".cfg"));
+    EXPECT_FALSE(gui.skin.MainWindow()->windowTitle().remove("[*]").contains(".cfg"));
 }
 
 }  // namespace
