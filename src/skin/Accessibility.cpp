@@ -97,8 +97,7 @@ Accessibility::Description OptionButtonDescription(const QRadioButton* button) {
     return {QAccessible::RadioButton,
             [button = QPointer<const QRadioButton>(button)] {
                 if (button.isNull()) return QString();
-                return button->accessibleName().isEmpty() ? WithoutAccessKey(button->text())
-                                                          : button->accessibleName();
+                return button->accessibleName().isEmpty() ? WithoutAccessKey(button->text()) : button->accessibleName();
             },
             {},
             {},

@@ -7,9 +7,9 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QPointer>
+#include <QPolygon>
 #include <QRubberBand>
 #include <QTimer>
-#include <QPolygon>
 #include <algorithm>
 #include <cmath>
 #include <utility>

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <QtCore/qnamespace.h>
-#include <QRect>
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <string>
 

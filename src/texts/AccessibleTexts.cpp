@@ -70,9 +70,9 @@ std::string KeyMarkText(const MessageTable& messages, KeyMark mark) {
 
 std::string KeyAccessibleDescription(const MessageTable& messages, KeyIndex key, const std::string& caption,
                                      KeyMark mark, const PixelPlace& place, const std::string& hint) {
-    std::string text = Listed({KeyCaptionText(messages, key, caption),
-                               mark == KeyMark::None ? std::string() : KeyMarkText(messages, mark),
-                               KeyPlaceText(messages, place)});
+    std::string text =
+        Listed({KeyCaptionText(messages, key, caption),
+                mark == KeyMark::None ? std::string() : KeyMarkText(messages, mark), KeyPlaceText(messages, place)});
     const std::string more = TrimSpaces(hint);
     if (!more.empty()) text += ". " + more;
     return text;

@@ -102,7 +102,13 @@ TEST(KeyboardEditing, ArrowsMoveAndResizeByThePixelSizeOfTheScreen) {
          {900, 615, 900, 0}},
         // No modifier, or a combination outside the table, moves nothing.
         {"Right alone", 15, KeyCode::Right, 0, {900, 900, 900, 420}, Given, {900, 900, 900, 420}},
-        {"Ctrl+Shift+Alt+Right", 15, KeyCode::Right, Ctrl | Shift | Alt, {900, 900, 900, 420}, Given, {900, 900, 900, 420}},
+        {"Ctrl+Shift+Alt+Right",
+         15,
+         KeyCode::Right,
+         Ctrl | Shift | Alt,
+         {900, 900, 900, 420},
+         Given,
+         {900, 900, 900, 420}},
         {"Shift+Alt+Down", 15, KeyCode::Down, Shift | Alt, {900, 900, 900, 420}, Given, {900, 900, 900, 420}},
         // The margins on the arrow's side: one spacing from every edge.
         {"Ctrl+Left at the margin", 15, KeyCode::Left, Ctrl, {15, 900, 900, 420}, Given, {15, 900, 900, 420}},
@@ -141,12 +147,13 @@ TEST(KeyboardEditing, ArrowsMoveAndResizeByThePixelSizeOfTheScreen) {
         if (c.at == AtMinHeight) start.height = expected.height = SnapY(d.GetKeyMinHeight(K));
         e.Place(K, start.left, start.top, start.width, start.height);
         ASSERT_EQ(RectOf(d.ctlcmdkeys[K]), start) << c.name;
-        // Saving clears it; an arrow sets it whatever it does.
+        // Saving clears it; an arrow that moved the key sets it, one that
+        // moved nothing leaves it (the history knows the layout as it was).
         e.p().doc.Changed = false;
         e.Release(K, c.keyCode, c.shift);
         EXPECT_EQ(RectOf(d.ctlcmdkeys[K]), expected) << c.name;
         EXPECT_EQ(static_cast<const KeyGeometry&>(e.p().doc.KeyDesignRecords[K]), expected) << c.name;
-        EXPECT_TRUE(e.p().doc.Changed) << c.name;
+        EXPECT_EQ(e.p().doc.Changed, !(expected == start)) << c.name;
         EXPECT_EQ(e.platform.beeps, 0) << c.name;
     }
 }
@@ -360,11 +367,10 @@ TEST(KeyboardEditing, SpaceBarSelects) {
     space(KeyB);
     EXPECT_EQ(sel.SelectedKeys, (std::vector<KeyIndex>{KeyA, KeyC}));
     EXPECT_EQ(e.doc().keys[KeyB].BackColor(), plain);
-    // Each of them is a step that Ctrl+Z takes back, as a click is.
+    // None of them changed the layout: Ctrl+Z takes none of them back.
     d.ctlcmdkeys_KeyUp(KeyA, KeyCode::Z, ShiftState::Ctrl);
-    EXPECT_EQ(sel.SelectedKeys, (std::vector<KeyIndex>{KeyA, KeyB, KeyC}));
-    EXPECT_EQ(e.doc().keys[KeyB].BackColor(), Colors::Selected);
-    space(KeyB);
+    EXPECT_EQ(sel.SelectedKeys, (std::vector<KeyIndex>{KeyA, KeyC}));
+    EXPECT_EQ(e.doc().keys[KeyB].BackColor(), plain);
     // The template ends the mode and clears every mark.
     space(KeyA);
     EXPECT_EQ(e.p().main.Selection.Value(), 0);

@@ -191,16 +191,23 @@ TEST(History, NudgesOfOneKeyInOneDirectionAreOneStep) {
         std::vector<Nudge> nudges;
         std::size_t steps;
     } cases[] = {
-        {"Ctrl+Right five times", {{A, KeyCode::Right, Ctrl}, {A, KeyCode::Right, Ctrl}, {A, KeyCode::Right, Ctrl},
-                                   {A, KeyCode::Right, Ctrl}, {A, KeyCode::Right, Ctrl}}, 1},
+        {"Ctrl+Right five times",
+         {{A, KeyCode::Right, Ctrl},
+          {A, KeyCode::Right, Ctrl},
+          {A, KeyCode::Right, Ctrl},
+          {A, KeyCode::Right, Ctrl},
+          {A, KeyCode::Right, Ctrl}},
+         1},
         {"Ctrl let go between", {{A, KeyCode::Right, Ctrl}, {A, KeyCode::Control, 0}, {A, KeyCode::Right, Ctrl}}, 1},
         {"right, then down", {{A, KeyCode::Right, Ctrl}, {A, KeyCode::Right, Ctrl}, {A, KeyCode::Down, Ctrl}}, 2},
-        {"right, then back left", {{A, KeyCode::Right, Ctrl}, {A, KeyCode::Left, Ctrl}}, 2},
+        {"right twice, then left", {{A, KeyCode::Right, Ctrl}, {A, KeyCode::Right, Ctrl}, {A, KeyCode::Left, Ctrl}}, 2},
         {"a move, then a resize", {{A, KeyCode::Right, Ctrl}, {A, KeyCode::Right, ShiftState::Alt}}, 2},
         {"two keys", {{A, KeyCode::Down, Ctrl}, {B, KeyCode::Down, Ctrl}, {A, KeyCode::Down, Ctrl}}, 3},
-        {"Ctrl+Shift shrinks, three times", {{A, KeyCode::Left, Ctrl | ShiftState::Shift},
-                                             {A, KeyCode::Left, Ctrl | ShiftState::Shift},
-                                             {A, KeyCode::Left, Ctrl | ShiftState::Shift}}, 1},
+        {"Ctrl+Shift shrinks, three times",
+         {{A, KeyCode::Left, Ctrl | ShiftState::Shift},
+          {A, KeyCode::Left, Ctrl | ShiftState::Shift},
+          {A, KeyCode::Left, Ctrl | ShiftState::Shift}},
+         1},
     };
     for (const Case& c : cases) {
         History h;

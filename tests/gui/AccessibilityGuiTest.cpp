@@ -159,14 +159,14 @@ TEST(AccessibilityGui, KeysAreNamedByTheCatalogue) {
         const char* caption;  // in the description; empty when not told
     };
     const Case cases[] = {
-        {14, "A", ""},                     // a letter
-        {54, "Ctrl", ""},                  // the first of two "Ctrl"
-        {81, "Second Ctrl", "Ctrl"},       // the second
-        {88, "Scroll Lock", "ScLk"},       // a short form
-        {79, "Clipboard", "ClipBrd"},      // a short form
-        {68, "Left Arrow", ""},            // a picture
-        {108, "Caps Lock", ""},            // a picture with a lamp
-        {107, "Extended Key 1", ""},       // no face at all
+        {14, "A", ""},                 // a letter
+        {54, "Ctrl", ""},              // the first of two "Ctrl"
+        {81, "Second Ctrl", "Ctrl"},   // the second
+        {88, "Scroll Lock", "ScLk"},   // a short form
+        {79, "Clipboard", "ClipBrd"},  // a short form
+        {68, "Left Arrow", ""},        // a picture
+        {108, "Caps Lock", ""},        // a picture with a lamp
+        {107, "Extended Key 1", ""},   // no face at all
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -118,8 +118,9 @@ TEST(FileCommandsGui, SavingOntoAFullDiskReportsAndLosesNothing) {
     std::string now;
     ASSERT_TRUE(ReadWholeFile(path, 1 << 20, now));
     EXPECT_EQ(now, old);
-    EXPECT_EQ(QDir(QString::fromStdString(disk.Path())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              (QStringList{"filler", "l.cfg"}));
+    EXPECT_EQ(
+        QDir(QString::fromStdString(disk.Path())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        (QStringList{"filler", "l.cfg"}));
 }
 
 // File names are bytes: a name in Latin-1, and one that is no text at all,
@@ -161,7 +162,8 @@ TEST(FileCommandsGui, NamesThatAreNotUtf8OpenAndSaveUnderTheirOwnName) {
     }
     // Qt itself cannot list or remove such names; the standard library can.
     const std::filesystem::path folder(dir.path().toStdString());
-    const auto count = std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
+    const auto count =
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
     EXPECT_EQ(count, 2);
     std::filesystem::remove_all(folder);
 }

@@ -113,7 +113,12 @@ TEST(KeyboardPathsGui, SelectAlignMoveAndUndoWithTheKeyboardAlone) {
     }
     EXPECT_EQ(Of(p, 17), aligned[3]);
 
-    // Ctrl+Z goes back to before Align Top, moves of the keyboard included.
+    // Ctrl+Z takes back the keyboard's moves, one step for each direction,
+    // and then Align Top.
+    Type(Qt::Key_Z, Qt::ControlModifier);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Of(p, f.keys[i]).left, aligned[i].left + px) << f.keys[i];
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Of(p, f.keys[i]).top, aligned[i].top) << f.keys[i];
+    Type(Qt::Key_Z, Qt::ControlModifier);
     Type(Qt::Key_Z, Qt::ControlModifier);
     const UndoSnapshot undone = TakeSnapshot(p.doc, p.selection);
     for (KeyIndex k : f.keys) {
@@ -242,6 +247,20 @@ TEST(KeyboardPathsGui, TheKeyboardChangesThePages) {
         EXPECT_EQ(p.main.CurrentPage, c.to) << c.name;
         EXPECT_TRUE(gui.skin.PageWidget(c.to - 1)->isVisible()) << c.name;
         EXPECT_EQ(gui.skin.TabBar()->currentIndex(), c.to - 1) << c.name;
+    }
+    // Ctrl and Shift let go before Tab: the press is Backtab, the release
+    // plain Tab, and it still goes back a page.
+    for (QWidget* start : {static_cast<QWidget*>(gui.skin.MainWindow()), static_cast<QWidget*>(gui.skin.TabBar())}) {
+        p.main.TabStrip1.UserSelect(Pages::Select);
+        gui.skin.MainWindow()->activateWindow();
+        start->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyPress(target, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyRelease(target, Qt::Key_Tab, Qt::NoModifier);
+        QTest::qWait(150);
+        EXPECT_EQ(p.main.CurrentPage, Pages::Keys) << start->objectName().toStdString();
     }
 }
 

@@ -37,7 +37,8 @@ TEST(ManualSizingGui, SetDefaultKeyboardSizeWithARealResizeAndKey) {
     QObject::connect(user, &QTimer::timeout, [&] {
         if (!p.designer.State().SizingInProgress()) return;
         if (!resized) {
-            lockedWhileWaiting = !gui.skin.TabBar()->isEnabled() && !gui.skin.PageWidget(Pages::Sizing - 1)->isEnabled();
+            lockedWhileWaiting =
+                !gui.skin.TabBar()->isEnabled() && !gui.skin.PageWidget(Pages::Sizing - 1)->isEnabled();
             widthBefore = p.designer.Me.Width();
             layout->resize(layout->width() + 120, layout->height() + 45);
             resized = true;

@@ -112,7 +112,8 @@ TEST(TextsGui, MenusTabsAndCaptionsAreTranslated) {
     EXPECT_EQ(gui.skin.DesignerWindow()->windowTitle().remove("[*]"), "Tastenfeld");
     QTest::mouseClick(gui.skin.CheckBoxWidget(14), Qt::LeftButton);
     gui.program.main.chkShow[1].UserClick();
-    EXPECT_EQ(gui.skin.DesignerWindow()->windowTitle().remove("[*]"), QString::fromUtf8("Tastenfeld \xE2\x80\x93 Standard"));
+    EXPECT_EQ(gui.skin.DesignerWindow()->windowTitle().remove("[*]"),
+              QString::fromUtf8("Tastenfeld \xE2\x80\x93 Standard"));
     gui.program.main.chkShow[0].UserClick();
     EXPECT_EQ(gui.skin.DesignerWindow()->windowTitle().remove("[*]"), "Tastenfeld");
 }

@@ -3,8 +3,9 @@
 # display: keys are added with their check boxes, the layout is saved, a key
 # is nudged three times and the nudges undone with one Ctrl+Z, two keys are
 # selected with Space, the Undo menu is opened and closed with Esc (which
-# must leave the selection alone), Align Right lines the keys up, and the
-# layout is saved and opened again. The layout file shows each step.
+# must leave the selection alone), the main window's access keys do nothing
+# in the layout window, Align Right lines the keys up, and the layout is
+# saved and opened again. The layout file shows each step.
 # Skipped (77) when Xvfb or xdotool is missing.
 #
 # Usage: keyboard_session_x11_test.sh DESIGNER
@@ -80,26 +81,43 @@ key ctrl+s
 saved "$before" "Save after the undo"
 cmp -s "$file" "$work/built.cfg" || fail "Ctrl+Z did not take the three nudges back: $(keys)"
 
-# Select both keys: Space on the focused key makes it the template, Tab
-# goes to the other, Space selects it. Esc on the Undo menu closes the menu
-# and nothing else.
+# The main window shows "Select and Modify Keys" from now on.
+focus "^TPBDesigner"
+key ctrl+Tab
+# The focused key one pixel wider (Alt+Right): the two keys' widths differ.
+# Space on it makes it the template, Tab goes to the other, Space selects
+# it. Esc on the Undo menu closes the menu and nothing else.
+focus "^Keyboard Layout"
+key alt+Right
 key space
 key Tab
 key space
 key alt+u
 key Escape
-# Align Right on the main window's "Select and Modify Keys" page.
+# The main window's access keys stay there: Alt+D in the layout window is
+# not its Adjust Width (which would give the keys one width), and Alt+U
+# opens the Undo menu every time (or Esc would reach the keys and end the
+# selection).
+key alt+d
+key alt+u
+key Escape
+key alt+u
+key Escape
+# Align Right on the main window.
 focus "^TPBDesigner"
-key ctrl+Tab
 key alt+r
 focus "^Keyboard Layout"
 before=$(stamp)
 key ctrl+s
 saved "$before" "Save after Align Right"
 aligned=$(keys)
-rights=$(echo "$aligned" | awk -F, '{ print $1 + $3 }' | sort -u)
-[ "$(echo "$rights" | wc -l)" -eq 1 ] || fail "Align Right did not line the keys up (Esc on the menu ended the selection?): $aligned"
-cmp -s "$file" "$work/built.cfg" && fail "Align Right changed nothing"
+# The file holds the layout scaled to its default size: the right edges,
+# equal in the design, may differ there by a pixel (15 twips).
+rights=$(echo "$aligned" | awk -F, '{ print $1 + $3 }' | sort -n)
+widths=$(echo "$aligned" | awk -F, '{ print $3 }' | sort -u)
+[ $(( $(echo "$rights" | tail -n1) - $(echo "$rights" | head -n1) )) -le 15 ] ||
+  fail "Align Right did not line the keys up (Esc on the menu ended the selection?): $aligned"
+[ "$(echo "$widths" | wc -l)" -eq 2 ] || fail "Alt+D in the layout window adjusted the widths: $aligned"
 cp "$file" "$work/aligned.cfg"
 
 # Open it again: the same layout, and saving it writes the same file.
@@ -111,4 +129,4 @@ before=$(stamp)
 key ctrl+s
 saved "$before" "Save after Open"
 cmp -s "$file" "$work/aligned.cfg" || fail "the layout opened again is not the one saved"
-echo "built $(echo "$built" | tr '\n' ' '); nudged and undone; aligned to $(echo "$rights"); saved and opened again"
+echo "built $(echo "$built" | tr '\n' ' '); nudged and undone; right edges at $(echo "$rights" | tr '\n' ' '); saved and opened again"

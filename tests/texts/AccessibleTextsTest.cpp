@@ -73,7 +73,7 @@ TEST(AccessibleTexts, TheDescriptionGivesTheCaptionTheMarkThePlaceAndTheHint) {
         {88, Colors::Selected, "ScLk", "Arrows move it.",
          "shows ScLk, selected, left 8, top 16, 60 by 28. Arrows move it."},
         {68, Colors::Critical, "", " ", "critical key, left 8, top 16, 60 by 28"},
-        {117, Colors::BufferBox, "", "", "left 8, top 16, 60 by 28"},  // the Buffer display box's plain colour
+        {117, Colors::BufferBox, "", "", "left 8, top 16, 60 by 28"},   // the Buffer display box's plain colour
         {14, 0xC0C0C0, "A", "Hint", "left 8, top 16, 60 by 28. Hint"},  // a button face
     };
     for (const Case& c : cases) {
