@@ -84,6 +84,25 @@ void OpenAndSave(Session& s) {
         s.Event(save, i < s.warmUps, false, [&] { Chord(layout, Qt::Key_S, Qt::ControlModifier); });
         if (QFile(path).size() <= 0) Fail(save, "the file was not written");
     }
+
+    // A layout that changed since it was opened or saved has its file
+    // computed afresh: a key three pixels wider or narrower before each save.
+    Series& changed = s.NewSeries("Save layout file after a change (Ctrl+S)");
+    const KeyGeometry start = KeyGeometry::Of(moved);
+    std::string last;
+    for (int i = 0; i < s.warmUps + s.events; ++i) {
+        moved.Move(start.left, start.top, start.width + PixelsToTwipsX(3 * (i % 2)), start.height);
+        s.program.designer.RecordKeyDesign(widened);
+        s.program.doc.Changed = true;
+        Settle(s.paints);
+        QFile::remove(path);
+        s.Event(changed, i < s.warmUps, false, [&] { Chord(layout, Qt::Key_S, Qt::ControlModifier); });
+        QFile file(path);
+        const std::string written = file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+        if (written.empty()) Fail(changed, "the file was not written");
+        if (written == last) Fail(changed, "the change did not reach the file");
+        last = written;
+    }
 }
 
 void DisplayModes(Session& s) {

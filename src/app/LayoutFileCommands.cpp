@@ -16,25 +16,107 @@ IoStatus LayoutFileCommands::WriteWith(const std::function<IoStatus(const std::s
     frmDesigner& designer = program_.designer;
     main.SetBusyPointer(true);
     program_.DoEvents();
-    IoStatus written;
-    {
-        frmDesigner::PaintLock lock(designer);
-        // The file receives the layout at the default keyboard size.
-        const int mode = doc.DisplayMode;
-        program_.displayModes.ForceDisplayRefresh = true;
-        if (main.chkShow[1].Value()) {
-            main.SwitchDisplayMode(1);
-        } else {
-            main.chkShow[1].SetValue(true);
-        }
-        written = write(FormatLayoutFile(CurrentFileData()));
-        if (written) doc.Changed = false;
-        // Back to the mode it found.
-        if (mode != 1) main.chkShow[static_cast<std::size_t>(mode)].SetValue(true);
-        designer.FocusIfVisible();
+    // A layout unchanged since its file was read or written is written as
+    // that file holds it: computing its sizes again from a geometry that was
+    // itself scaled from the file would move it by a pixel at every save.
+    const std::string source = SourceFingerprint();
+    const bool unchanged = kept_.has_value() && kept_->source == source;
+    const LayoutFileData data = unchanged ? KeptFileData() : MeasureFileData();
+    const IoStatus written = write(FormatLayoutFile(data));
+    if (written) {
+        doc.Changed = false;
+        kept_ = KeptFile{SourceFingerprint(), data};
     }
+    designer.FocusIfVisible();
     main.SetBusyPointer(false);
     return written;
+}
+
+// The file receives the layout at the default keyboard size. The layout
+// window computes it as when it shows that size, but unseen: nothing on the
+// screen moves, and the window is back in the mode it was in afterwards.
+LayoutFileData LayoutFileCommands::MeasureFileData() {
+    LayoutDocument& doc = program_.doc;
+    frmSelectKeys& main = program_.main;
+    frmDesigner& designer = program_.designer;
+    LayoutFileData data;
+    std::vector<Control*> modeOptions;
+    for (OptionButton& option : main.chkShow) modeOptions.push_back(&option);
+    const frmDesigner::UnseenWork unseen(designer, modeOptions);
+    frmDesigner::PaintLock lock(designer);
+    const int mode = doc.DisplayMode;
+    program_.displayModes.ForceDisplayRefresh = true;
+    if (main.chkShow[1].Value()) {
+        main.SwitchDisplayMode(1);
+    } else {
+        main.chkShow[1].SetValue(true);
+    }
+    data = CurrentFileData();
+    // Back to the mode it found.
+    if (mode != 1) main.chkShow[static_cast<std::size_t>(mode)].SetValue(true);
+    return data;
+}
+
+LayoutFileData LayoutFileCommands::KeptFileData() const {
+    const Form& layout = program_.designer.Me;
+    LayoutFileData data = kept_->data;
+    // Where the window stands is the user's to change.
+    data.windowLeft = layout.Left();
+    data.windowTop = layout.Top();
+    return data;
+}
+
+// Everything the numbers of the file are computed from: a layout whose
+// fingerprint has not changed since its file was read or written has the
+// same file.
+std::string LayoutFileCommands::SourceFingerprint() const {
+    const LayoutDocument& doc = program_.doc;
+    const frmSelectKeys& main = program_.main;
+    const Form& layout = program_.designer.Me;
+    std::string f;
+    f.reserve(8192);
+    auto add = [&f](double value) {
+        f += std::to_string(value);
+        f += ',';
+    };
+    auto addText = [&f](const std::string& text) {
+        f += std::to_string(text.size());
+        f += ':';
+        f += text;
+    };
+    for (KeyIndex k = 0; k < KeyCount; ++k) {
+        const LayoutKey& key = doc.keys[k];
+        const KeyDesignRecord& rec = doc.KeyDesignRecords[k];
+        // In design mode the keys are the design; a preview shows copies.
+        const KeyGeometry g = doc.DisplayMode == 0 ? KeyGeometry::Of(key) : static_cast<KeyGeometry>(rec);
+        for (double v : {static_cast<double>(g.left), static_cast<double>(g.top), static_cast<double>(g.width),
+                         static_cast<double>(g.height), key.Visible() ? 1.0 : 0.0,
+                         static_cast<double>(key.TabIndex()), static_cast<double>(rec.fontSize),
+                         rec.bold ? 1.0 : 0.0, rec.italic ? 1.0 : 0.0}) {
+            add(v);
+        }
+        addText(rec.fontName);
+        addText(key.Caption());
+        addText(rec.picture ? rec.picture->Source() : std::string());
+    }
+    for (const SizePreset* preset : {&doc.DesignSize, &doc.DefaultKeyboardSize, &doc.SwitchSize,
+                                     &doc.MinimumKeyboardSize}) {
+        add(preset->width);
+        add(preset->height);
+    }
+    for (const CheckBox& box : main.chkOptionsSize) add(box.Value() * 2 + (box.Enabled() ? 1 : 0));
+    for (bool option : {doc.AllowShrink, doc.AllowSmallKeyCaps, doc.AllowLargeKeyCaps, doc.IgnoreUserKeyCaps}) {
+        add(option ? 1 : 0);
+    }
+    addText(doc.KeyFont.name);
+    for (double v : {doc.KeyFont.bold ? 1.0 : 0.0, doc.KeyFont.italic ? 1.0 : 0.0,
+                     static_cast<double>(doc.KeyFont.size), static_cast<double>(doc.SpaceX),
+                     static_cast<double>(doc.SpaceY), static_cast<double>(layout.Width() - layout.ClientWidth()),
+                     static_cast<double>(layout.NonClientHeight()), ScreenPixel().x, ScreenPixel().y}) {
+        add(v);
+    }
+    addText(doc.KeyCapSet);
+    return f;
 }
 
 LayoutFileData LayoutFileCommands::CurrentFileData() const {
@@ -98,6 +180,7 @@ IoStatus LayoutFileCommands::Read(const std::string& path) {
     std::optional<ScopedFlag> loading(std::in_place, doc.LoadingLayout);
 
     LayoutFileData file;
+    kept_.reset();
     if (IoStatus loaded = LoadChecked(path, file); !loaded) return ResetAfterFailure(loaded, loading);
     {
         std::optional<StateGuard> resizeGuard(std::in_place, designer.State().HoldResizes());
@@ -120,6 +203,13 @@ IoStatus LayoutFileCommands::Read(const std::string& path) {
     loading.reset();
     layout.SetCaption(designer.DesignCaption());
     designer.RecordAllKeysDesign();
+    // A version "3" file read as it stands is what Save writes again until
+    // the layout changes; an older one, or one shrunk to fit, is written anew.
+    kept_.reset();
+    if (file.version == "3" && !lastReadRescaled_) {
+        file.keyCapSize = doc.KeyCapSize;
+        kept_ = KeptFile{SourceFingerprint(), std::move(file)};
+    }
     designer.FocusIfVisible();
     main.SetBusyPointer(false);
     return IoStatus::Success();

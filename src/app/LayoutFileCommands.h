@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "model/LayoutFileText.h"
+
 #include "designer/DesignerState.h"
 #include "platform/Files.h"
 #include "platform/ScopedFlag.h"
@@ -14,7 +16,6 @@
 namespace tpb {
 
 class Program;
-struct LayoutFileData;
 
 class LayoutFileCommands {
 public:
@@ -35,9 +36,21 @@ public:
 private:
     Program& program_;
     bool lastReadRescaled_ = false;
+    // The file last read or written, and the fingerprint of the layout it
+    // gave or came from.
+    struct KeptFile {
+        std::string source;
+        LayoutFileData data;
+    };
+    std::optional<KeptFile> kept_;
 
     // The values the file receives, taken from the layout as it shows now.
     LayoutFileData CurrentFileData() const;
+    // The same, computed at the default keyboard size without showing it.
+    LayoutFileData MeasureFileData();
+    // The kept file, with the window where it stands now.
+    LayoutFileData KeptFileData() const;
+    std::string SourceFingerprint() const;
 
     // The steps of Read, in their order.
     // The whole file, read and checked before anything changes.

@@ -189,6 +189,9 @@ void frmDesigner::RestoreResizeCopy() {
 
 void frmDesigner::KeepOnScreen() {
     const ScreenMetrics screen = platform_.Screen();
+    // A screen that only places windows (that of the batch commands) moves
+    // no window the file placed.
+    if (!screen.limitsWindows) return;
     double left = Me.Left(), top = Me.Top();
     if (top + Me.Height() > screen.height) top = screen.height - Me.Height();
     if (top < 0) top = 0;

@@ -275,6 +275,32 @@ public:
         bool owns_ = false;
     };
 
+    // For its lifetime the window's work stays in its state: the window, its
+    // surface and its keys (and any control given with them) are neither
+    // moved, resized nor repainted on the screen, and a stand-in answers the
+    // window's size requests as the window system would, within the screen.
+    // Afterwards each view is shown what differs from before. For sizes that
+    // are computed, not shown: those a file is written at.
+    class UnseenWork {
+    public:
+        UnseenWork(frmDesigner& designer, std::vector<Control*> alsoUnseen);
+        ~UnseenWork();
+        UnseenWork(const UnseenWork&) = delete;
+        UnseenWork& operator=(const UnseenWork&) = delete;
+
+    private:
+        struct Detached {
+            Control* control;
+            IControlView* view;
+            ControlLook look;
+        };
+        frmDesigner& designer_;
+        StandInWindow standIn_;
+        IWindowView* window_;
+        ControlLook windowLook_;
+        std::vector<Detached> detached_;
+    };
+
     // Whether the keys fit the window's new client size while a sizing
     // command waits (strict: every key keeps its smallest size too).
     bool SetMinKeySize(bool strict);

@@ -50,6 +50,9 @@ struct ScreenMetrics {
     float height = 0;
     double twipsPerPixelX = 15;
     double twipsPerPixelY = 15;
+    // A window is never larger than the screen. A screen that only places
+    // windows (the one batch commands see) lets them have any size.
+    bool limitsWindows = true;
 };
 
 struct TextExtent {

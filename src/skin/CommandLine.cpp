@@ -8,10 +8,12 @@
 #include <QMap>
 #include <QPainter>
 #include <QSvgGenerator>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -154,12 +156,46 @@ QString FromBytes(const std::string& bytes) { return QFile::decodeName(QByteArra
 
 // The program as it starts for the user, without windows on a screen and
 // with no one to answer its message boxes.
+// Its windows show only to be drawn: a file is computed, never shown.
 struct Designer {
-    Designer() : platform(1, programOnly), program(platform), skin(program, platform) {
+    explicit Designer(bool shown = false) : platform(1, programOnly), program(platform), skin(program, platform) {
         platform.SetUnattended(true);
         started = program.main.Form_Load() == StartResult::Run;
-        if (started) program.main.Show();
+        if (started && shown) program.main.Show();
         QApplication::processEvents();
+    }
+    // Takes the keys as start-up leaves them, so that each file of a batch
+    // starts from them: a file of an older version leaves the keys it does
+    // not know as the layout before had them.
+    void KeepStartingKeys() {
+        startingKeyCapSet = program.doc.ConfigKeyCapSet;
+        for (KeyIndex k = 0; k < KeyCount; ++k) {
+            const LayoutKey& key = program.doc.keys[static_cast<std::size_t>(k)];
+            startingKeys[static_cast<std::size_t>(k)] = {KeyGeometry::Of(key), key.TabIndex(), key.TabStop(),
+                                                         key.Font()};
+        }
+    }
+    // A new layout, with the keys where start-up left them: as when the next
+    // file is the first one this program opens.
+    void StartAfresh() {
+        LayoutDocument& doc = program.doc;
+        // A file of version "1C" names its key-cap set, which becomes the
+        // configuration's.
+        if (doc.ConfigKeyCapSet != startingKeyCapSet) {
+            doc.ConfigKeyCapSet = startingKeyCapSet;
+            if (!doc.IgnoreUserKeyCaps) program.main.LoadUserFaces(false);
+        }
+        program.main.NewLayout();
+        for (KeyIndex k = 0; k < KeyCount; ++k) {
+            LayoutKey& key = program.doc.keys[static_cast<std::size_t>(k)];
+            const StartingKey& start = startingKeys[static_cast<std::size_t>(k)];
+            start.rect.ApplyTo(key);
+            key.SetTabIndex(start.tabIndex);
+            key.SetTabStop(start.tabStop);
+            key.SetFont(start.font);
+        }
+        program.designer.RecordAllKeysDesign();
+        program.designer.ClearHistory();
     }
     // Reads a layout as Open does; the reason when it cannot.
     std::optional<std::string> Open(const std::string& path) {
@@ -176,6 +212,14 @@ struct Designer {
     Program program;
     QtSkin skin;
     bool started = false;
+    struct StartingKey {
+        KeyGeometry rect;
+        int tabIndex = 0;
+        bool tabStop = false;
+        FontSpec font;
+    };
+    std::array<StartingKey, KeyCount> startingKeys;
+    std::string startingKeyCapSet;
 };
 
 int Check(const QStringList& files, const RawArguments& raw) {
@@ -218,6 +262,8 @@ int Upgrade(const QStringList& files, const RawArguments& raw, const QString& ou
         return 1;
     }
     bool allGood = true;
+    // One program for the whole batch.
+    std::unique_ptr<Designer> designer;
     for (const QString& name : files) {
         const std::string path = raw.Bytes(name);
         const std::string shown = name.toStdString();
@@ -232,29 +278,38 @@ int Upgrade(const QStringList& files, const RawArguments& raw, const QString& ou
                 continue;
             }
         }
-        // Each file starts from a fresh program, as when it is the first one
-        // opened: an older file leaves the keys it does not know as the
-        // layout before had them.
-        Designer designer;
-        if (!designer.started) return 1;
-        if (const std::optional<std::string> why = designer.Open(path)) {
+        // Each file starts as when it is the first one opened.
+        if (!designer) {
+            designer = std::make_unique<Designer>();
+            if (!designer->started) return 1;
+            designer->KeepStartingKeys();
+        } else {
+            designer->StartAfresh();
+        }
+        if (const std::optional<std::string> why = designer->Open(path)) {
             Print(stdout, Located(shown, *why));
             allGood = false;
             continue;
         }
-        // The layout had to shrink to fit this screen: its file would lose
-        // its own sizes.
-        if (designer.program.layoutFile.LastReadRescaled()) {
-            Print(stdout, shown + ": made for a larger screen than this one; not upgraded");
-            allGood = false;
+        std::string before, after;
+        (void)designer->platform.ReadFile(path, LayoutFileMaxBytes, before);
+        (void)designer->program.layoutFile.WriteWith([&after](const std::string& bytes) {
+            after = bytes;
+            return IoStatus::Success();
+        });
+        // A file that is already as Save writes it is left alone in place.
+        const bool same = after == before;
+        if (same && inPlace) {
+            Print(stdout, shown + ": already a version 3 file as Save writes it; left as it is");
             continue;
         }
-        if (const IoStatus written = designer.program.layoutFile.Write(target); !written) {
+        if (const IoStatus written = designer->platform.WriteFile(target, after); !written) {
             Print(stdout, FromBytes(target).toStdString() + ": cannot write: " + written.reason);
             allGood = false;
             continue;
         }
-        Print(stdout, shown + ": upgraded to " + FromBytes(target).toStdString());
+        Print(stdout, shown + (same ? ": already a version 3 file as Save writes it; copied to " : ": upgraded to ") +
+                          FromBytes(target).toStdString());
     }
     return allGood ? 0 : 1;
 }
@@ -335,7 +390,7 @@ int Render(const QString& file, const RawArguments& raw, const QString& output, 
         Print(stderr, "--scale takes a number above 0 and up to 16");
         return 2;
     }
-    Designer designer;
+    Designer designer(true);
     if (!designer.started) return 1;
     if (const std::optional<std::string> why = designer.Open(raw.Bytes(file))) {
         Print(stderr, Located(file.toStdString(), *why));
@@ -467,6 +522,9 @@ std::optional<int> CheckWindowArguments(int argc, char** argv, bool qtOptionsLef
 }
 
 void UseOffscreenPlatform() {
+    // Texts and menus are measured at the standard screen's 96 dots per
+    // inch, whatever the desktop's setting.
+    setenv("QT_FONT_DPI", "96", 1);
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (platform != nullptr && std::strncmp(platform, "offscreen", 9) == 0) return;
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -474,6 +532,8 @@ void UseOffscreenPlatform() {
 
 std::optional<int> RunCommand(int argc, char** argv) {
     if (!WantsCommand(argc, argv)) return CheckWindowArguments(argc, argv, false);
+    // The file a command writes is the same on every screen.
+    QtPlatform::UseStandardScreen();
     QCommandLineParser parser;
     parser.setApplicationDescription("Designs keyboard layouts for the Tapboard on-screen keyboard.");
     const QCommandLineOption help = parser.addHelpOption();

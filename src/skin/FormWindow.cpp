@@ -123,8 +123,10 @@ WindowGeometry FormWindow::RequestGeometry(float left, float top, float width, f
     const int decoW = deco.left() + deco.right();
     const int decoH = deco.top() + deco.bottom();
     int w = PxX(width), h = PxY(height);
-    // A window is never larger than the screen.
-    if (const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen()) {
+    // A window is never larger than the screen, unless the screen only
+    // places windows.
+    const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    if (s != nullptr && !QtPlatform::StandardScreen()) {
         w = std::min(w, s->geometry().width());
         h = std::min(h, s->geometry().height());
     }

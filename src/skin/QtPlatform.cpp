@@ -134,8 +134,22 @@ MsgResult QtPlatform::MessageBox(const std::string& text, const std::string& tit
     }
 }
 
+namespace {
+bool standardScreen = false;
+}  // namespace
+
+void QtPlatform::UseStandardScreen() { standardScreen = true; }
+
+bool QtPlatform::StandardScreen() { return standardScreen; }
+
 ScreenMetrics QtPlatform::Screen() {
     ScreenMetrics m;
+    if (standardScreen) {
+        m.width = static_cast<float>(1920 * m.twipsPerPixelX);
+        m.height = static_cast<float>(1080 * m.twipsPerPixelY);
+        m.limitsWindows = false;
+        return m;
+    }
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return m;
     const double dpiX = screen->logicalDotsPerInchX() > 0 ? screen->logicalDotsPerInchX() : 96.0;

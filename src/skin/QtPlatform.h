@@ -62,6 +62,11 @@ public:
     std::optional<int> ChooseFromList(const ListDialogOptions& options) override;
     MsgResult MessageBox(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) override;
     ScreenMetrics Screen() override;
+    // Batch commands see one screen on every machine, so that a file they
+    // write never depends on the screen they ran on: 1920 by 1080 pixels at
+    // 96 dots per inch, which places windows but never limits their size.
+    static void UseStandardScreen();
+    static bool StandardScreen();
     Color ButtonFaceColor() override;
     TextExtent MeasureText(const FontSpec& font, std::string_view text) override;
     void Quit() override;

@@ -273,6 +273,9 @@ TEST(CommandLineGui, UpgradeWritesWhatOpenAndSaveWrite) {
         const char* name;
         std::string text;
     } inputs[] = {
+        // A file of the latest version first: the older ones after it in
+        // the same batch start afresh all the same.
+        {"v3.cfg", v3},
         {"v2.cfg", test::AsOlderVersion(v3, "2", 110, false)},
         {"v1c.cfg", test::AsOlderVersion(v3, "1C", 81, true)},
         {"v1b.cfg", test::AsOlderVersion(v3, "1B", 81, false)},
@@ -343,18 +346,40 @@ TEST(CommandLineGui, UpgradeRefusesToLoseOrOverwrite) {
         << malformed.out.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath("out2/bad.cfg")));
 
-    // A layout for a larger screen would be shrunk to this one: its sizes
-    // would be lost, so it is not upgraded.
+    // A layout larger than any screen keeps its sizes: a file does not
+    // depend on the screen it was upgraded on.
     std::vector<std::string> lines = test::Lines(v3);
+    lines[0] = "2";
     lines[5] = "29880,8550";
-    lines[6] = "0,0,30000,9000";
+    lines[6] = "750,600,30000,9000";
+    lines[129] = "1,0,0,0";
     lines[7] = "0,0,29880,8550";
     lines[128] = "30000,9000";
+    lines.erase(lines.begin() + 120, lines.begin() + 128);
     WriteBytes(dir.filePath("large.cfg"), test::Join(lines));
     const Outcome large = RunDesigner({"--upgrade", dir.filePath("large.cfg"), "--output-dir", dir.filePath("out2")});
-    EXPECT_EQ(large.status, 1);
-    EXPECT_TRUE(large.out.contains("larger screen")) << large.out.toStdString();
-    EXPECT_FALSE(QFile::exists(dir.filePath("out2/large.cfg")));
+    EXPECT_EQ(large.status, 0) << large.out.toStdString();
+    const std::vector<std::string> upgraded = test::Lines(ReadBytes(dir.filePath("out2/large.cfg")));
+    ASSERT_EQ(upgraded.size(), 132u);
+    // Where the file put the window, although it is wider than the screen
+    // the commands measure on.
+    EXPECT_EQ(upgraded[6].rfind("750,600,30000,", 0), 0u) << upgraded[6];
+}
+
+// A file that is already what Save writes is said to be so, and left alone
+// in place.
+TEST(CommandLineGui, UpgradeLeavesACurrentFileAlone) {
+    QTemporaryDir dir;
+    const std::string v3 = MadeLayout(dir.filePath("made.cfg"));
+    const Outcome first = RunDesigner({"--upgrade", "--in-place", dir.filePath("made.cfg")});
+    EXPECT_EQ(first.status, 0);
+    EXPECT_TRUE(first.out.contains("left as it is")) << first.out.toStdString();
+    EXPECT_EQ(ReadBytes(dir.filePath("made.cfg")), v3);
+    QDir(dir.path()).mkdir("out");
+    const Outcome copied = RunDesigner({"--upgrade", dir.filePath("made.cfg"), "--output-dir", dir.filePath("out")});
+    EXPECT_EQ(copied.status, 0);
+    EXPECT_TRUE(copied.out.contains("copied to")) << copied.out.toStdString();
+    EXPECT_EQ(ReadBytes(dir.filePath("out/made.cfg")), v3);
 }
 
 // The picture shows the layout window's client area at the size asked for.

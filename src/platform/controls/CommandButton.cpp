@@ -28,4 +28,20 @@ void CommandButton::SetTabStop(bool stop) {
     Notify(Aspect::TabOrder);
 }
 
+ControlLook CommandButton::Look() const {
+    ControlLook look = Control::Look();
+    look.backColor = backColor_;
+    look.picture = picture_;
+    look.tabIndex = tabIndex_;
+    look.tabStop = tabStop_;
+    return look;
+}
+
+void CommandButton::ShowChangesSince(const ControlLook& before) {
+    Control::ShowChangesSince(before);
+    if (before.backColor != backColor_) Notify(Aspect::BackColor);
+    if (before.picture != picture_) Notify(Aspect::Image);
+    if (before.tabIndex != tabIndex_ || before.tabStop != tabStop_) Notify(Aspect::TabOrder);
+}
+
 }  // namespace tpb

@@ -23,6 +23,8 @@ public:
     bool TabStop() const { return tabStop_; }
     void SetTabIndex(int index);
     void SetTabStop(bool stop);
+    ControlLook Look() const override;
+    void ShowChangesSince(const ControlLook& before) override;
 
 private:
     Color backColor_ = 0;

@@ -20,6 +20,31 @@ void Control::Move(double left, double top, double width, double height) {
     Notify(Aspect::Geometry);
 }
 
+ControlLook Control::Look() const {
+    ControlLook look;
+    look.left = left_;
+    look.top = top_;
+    look.width = width_;
+    look.height = height_;
+    look.visible = visible_;
+    look.enabled = enabled_;
+    look.caption = caption_;
+    look.font = font_;
+    look.pointer = pointer_;
+    return look;
+}
+
+void Control::ShowChangesSince(const ControlLook& before) {
+    if (before.left != left_ || before.top != top_ || before.width != width_ || before.height != height_) {
+        Notify(Aspect::Geometry);
+    }
+    if (before.visible != visible_) Notify(Aspect::Visible);
+    if (before.enabled != enabled_) Notify(Aspect::Enabled);
+    if (before.caption != caption_) Notify(Aspect::Caption);
+    if (!(before.font == font_)) Notify(Aspect::Font);
+    if (before.pointer != pointer_) Notify(Aspect::Pointer);
+}
+
 void Control::SetVisible(bool visible) {
     if (visible_ == visible) return;
     visible_ = visible;

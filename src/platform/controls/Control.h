@@ -6,9 +6,12 @@
 // back whole pixels as it would from real widgets.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
+
+#include "platform/Picture.h"
 
 namespace tpb {
 
@@ -47,6 +50,23 @@ public:
     virtual void OnChanged(Aspect aspect) = 0;
 };
 
+// What a view shows of a control. Work done while a control's view is
+// detached is shown afterwards by telling the view each aspect that differs
+// from the look taken before.
+struct ControlLook {
+    float left = 0, top = 0, width = 0, height = 0;
+    bool visible = true;
+    bool enabled = true;
+    std::string caption;
+    FontSpec font;
+    MousePointer pointer = MousePointer::Default;
+    // Of command buttons only.
+    std::uint32_t backColor = 0;
+    Picture picture;  // held, so that a new picture never passes for the old one
+    int tabIndex = 0;
+    bool tabStop = true;
+};
+
 // What every control has: a place on its container, visibility, an enabled
 // state, a caption and a font.
 class Control {
@@ -65,6 +85,10 @@ public:
 
     void AttachView(IControlView* view) { view_ = view; }
     IControlView* View() const { return view_; }
+    // What the view shows now; and, with the view attached again, tells it
+    // every aspect that changed since `before` was taken.
+    virtual ControlLook Look() const;
+    virtual void ShowChangesSince(const ControlLook& before);
 
     float Left() const { return left_; }
     float Top() const { return top_; }

@@ -1,6 +1,7 @@
 #include "platform/controls/Form.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Numbers.h"
 
@@ -64,6 +65,39 @@ void Form::SetWindowState(WindowState state) {
     state_ = state;
     Notify(Aspect::WindowState);
     if (Resize) Resize();
+}
+
+void Form::ShowChangesSince(const ControlLook& before) {
+    const bool moved =
+        before.left != Left() || before.top != Top() || before.width != Width() || before.height != Height();
+    ControlLook unmoved = before;
+    unmoved.left = Left();
+    unmoved.top = Top();
+    unmoved.width = Width();
+    unmoved.height = Height();
+    Control::ShowChangesSince(unmoved);
+    if (moved && window_ != nullptr) Take(window_->RequestGeometry(Left(), Top(), Width(), Height()), true);
+}
+
+StandInWindow::StandInWindow(const Form& form, float limitWidth, float limitHeight)
+    : form_(form),
+      borderWidth_(form.Width() - form.ClientWidth()),
+      borderHeight_(form.NonClientHeight()),
+      limitWidth_(limitWidth),
+      limitHeight_(limitHeight) {}
+
+WindowGeometry StandInWindow::RequestGeometry(float left, float top, float width, float height) {
+    const float pixelX = SnapX(PixelsToTwipsX(1)), pixelY = SnapY(PixelsToTwipsY(1));
+    // The window system's limit is whole pixels.
+    const float limitW = SnapX(std::max(1.0, std::floor(static_cast<double>(limitWidth_) / pixelX)) * pixelX);
+    const float limitH = SnapY(std::max(1.0, std::floor(static_cast<double>(limitHeight_) / pixelY)) * pixelY);
+    const float clientW = std::max(std::min(width, limitW) - borderWidth_, pixelX);
+    const float clientH = std::max(std::min(height, limitH) - borderHeight_, pixelY);
+    return {left, top, clientW + borderWidth_, clientH + borderHeight_, clientW, clientH};
+}
+
+WindowGeometry StandInWindow::RequestClientSize(float clientWidth, float clientHeight) {
+    return RequestGeometry(form_.Left(), form_.Top(), clientWidth + borderWidth_, clientHeight + borderHeight_);
 }
 
 }  // namespace tpb

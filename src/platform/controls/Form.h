@@ -64,12 +64,35 @@ public:
         if (window_ != nullptr) window_->SetUpdatesEnabled(enabled);
     }
 
+    // With its real window attached again after work the window system did
+    // not see: asks the window for the rectangle the state holds, when that
+    // moved, and shows every other aspect that changed.
+    void ShowChangesSince(const ControlLook& before) override;
+
 private:
     void Take(const WindowGeometry& geometry, bool runResize);
 
     IWindowView* window_ = nullptr;
     float clientWidth_ = 0, clientHeight_ = 0;
     WindowState state_ = WindowState::Normal;
+};
+
+// Answers a window's requests as the window system does, with no window on
+// the screen: the borders and the menu keep their size, the window is never
+// larger than the limit, and its client area keeps at least one pixel.
+class StandInWindow : public IWindowView {
+public:
+    // `limitWidth` and `limitHeight`: the largest outer size, in twips.
+    StandInWindow(const Form& form, float limitWidth, float limitHeight);
+    WindowGeometry RequestGeometry(float left, float top, float width, float height) override;
+    WindowGeometry RequestClientSize(float clientWidth, float clientHeight) override;
+    void SetUpdatesEnabled(bool /*enabled*/) override {}
+    void OnChanged(Aspect /*aspect*/) override {}
+
+private:
+    const Form& form_;
+    float borderWidth_, borderHeight_;
+    float limitWidth_, limitHeight_;
 };
 
 }  // namespace tpb
