@@ -311,8 +311,13 @@ TEST(KeyboardPathsGui, MarksAndFocusShowInAHighContrastPalette) {
             bool only;
         } cases[] = {
             {Colors::Selected, topEdge, {0x000000, 0xffffff}, false},
+            // The template: a solid black edge three pixels wide, and a
+            // black corner at its top left, which tell it apart in grey as
+            // well; its yellow face inside.
             {Colors::Template, topEdge, {0x000000}, true},
-            {Colors::Template, QRect(1, 1, all.width() - 2, 1), {0xffff00}, false},
+            {Colors::Template, QRect(0, 2, all.width(), 1), {0x000000}, true},
+            {Colors::Template, QRect(3, 3, 3, 3), {0x000000}, true},
+            {Colors::Template, QRect(all.width() / 2, 3, all.width() / 2 - 3, 1), {0xffff00}, false},
         };
         f.gui.skin.KeyWidget(14)->setFocus();
         for (const Case& c : cases) {
