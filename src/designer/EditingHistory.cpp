@@ -22,6 +22,8 @@ std::string Named(std::string pattern, const std::string& name) {
 void frmDesigner::TakeSnapshot(EditChange change) { RecordChange(tpb::TakeSnapshot(doc_, selection_), change); }
 
 void frmDesigner::RecordChange(UndoSnapshot before, EditChange change) {
+    // Any change ends a run of nudges; an arrow step begins one afresh.
+    lastArrowStep_ = {};
     changedBeforeStep_ = doc_.Changed;
     history_.NoteLeaving(before, TakeFileOptions(doc_), doc_.Changed);
     history_.Record(std::move(before), change);
@@ -50,6 +52,8 @@ void frmDesigner::mnuRedo_Click() { StepHistory(false); }
 void frmDesigner::StepHistory(bool undo) {
     // Nothing to put back, or a key is being dragged: its drop comes later.
     if (!(undo ? history_.CanUndo() : history_.CanRedo()) || state_.DragInProgress()) return;
+    // A nudge after Undo or Redo is a step of its own.
+    lastArrowStep_ = {};
     // Every key may go back: the window paints once, when all are back,
     // rather than gathering every key's old and new place into the area to
     // paint one by one, which costs more with each key.

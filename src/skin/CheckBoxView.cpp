@@ -111,17 +111,21 @@ void CheckBoxView::Apply(Aspect aspect) {
 
 void CheckBoxView::ApplyFace() {
     auto* button = static_cast<QAbstractButton*>(widget_.data());
-    if (box_.BackColor() != 0) {
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::Button, ToQColor(box_.BackColor()));
-        button->setPalette(palette);
-    } else if (literalCaption_ && box_.Checked()) {
+    // The face the box shows unchecked: its own colour, or the palette's.
+    const QColor face =
+        box_.BackColor() != 0 ? ToQColor(box_.BackColor()) : QApplication::palette(button).color(QPalette::Button);
+    if (literalCaption_ && box_.Checked()) {
         // A checked key stands apart from an unchecked one by a contrast of
         // at least 3:1, whatever the desktop's colours.
         QPalette palette = QApplication::palette(button);
-        const QColor face = CheckedFace(palette.color(QPalette::Button));
-        palette.setColor(QPalette::Button, face);
-        palette.setColor(QPalette::ButtonText, ReadableOn(face));
+        const QColor checked = CheckedFace(face);
+        palette.setColor(QPalette::Button, checked);
+        palette.setColor(QPalette::ButtonText, ReadableOn(checked));
+        button->setPalette(palette);
+    } else if (box_.BackColor() != 0) {
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Button, ToQColor(box_.BackColor()));
+        palette.setColor(QPalette::ButtonText, QApplication::palette(button).color(QPalette::ButtonText));
         button->setPalette(palette);
     } else if (button->testAttribute(Qt::WA_SetPalette)) {
         // The usual colour is the window's own palette: buttons that share

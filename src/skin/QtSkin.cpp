@@ -217,9 +217,10 @@ QtSkin::QtSkin(Program& program, QtPlatform& platform)
     platform_.SetDialogParent(mainWindow_);
     // Unsaved changes show in both windows' captions, for the eye and for a
     // screen reader, which reads the caption: checked whenever the program
-    // has handled what was waiting and is about to wait for the user.
+    // is about to wait for the user and whenever it wakes.
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
         QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, mainWindow_, [this] { ShowModified(); });
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, mainWindow_, [this] { ShowModified(); });
     }
     ShowModified();
     KeepLayoutWindowBelowMainWindow(mainWindow_, designerWindow_);

@@ -352,6 +352,8 @@ TEST(KeyboardEditing, SpaceBarSelects) {
     GroupSelection& sel = e.p().selection;
     auto space = [&](KeyIndex k) { d.ctlcmdkeys_KeyUp(k, KeyCode::Space, 0); };
     const Color plain = e.doc().keys[KeyA].BackColor();
+    // The keys placed are where the test starts from.
+    d.ClearHistory();
 
     // With no mode on, Space starts Select Keys with the key as template.
     space(KeyA);

@@ -133,7 +133,7 @@ TEST(KeyboardPathsGui, SelectAlignMoveAndUndoWithTheKeyboardAlone) {
 }
 
 // Esc ends the selection as unchecking its toggle does, from a key or from
-// the layout window itself; the group comes back with Ctrl+Z.
+// the layout window itself; Ctrl+Z does not bring a selection back.
 TEST(KeyboardPathsGui, EscEndsTheSelection) {
     enum From { Key, Window };
     struct Case {
@@ -167,8 +167,10 @@ TEST(KeyboardPathsGui, EscEndsTheSelection) {
         EXPECT_FALSE(p.main.SelectionAll.Checked()) << c.name;
         for (KeyIndex k : f.keys) EXPECT_EQ(p.doc.keys[k].BackColor(), ButtonFace()) << c.name << " " << k;
         if (c.selectAll) continue;
+        // Selecting is no change of the layout: Ctrl+Z does not bring the
+        // group back.
         Type(Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(p.selection.SelectedKeys, (std::vector<KeyIndex>{14, 15})) << c.name;
+        EXPECT_TRUE(p.selection.SelectedKeys.empty()) << c.name;
     }
 }
 

@@ -4,9 +4,9 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QLabel>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>

@@ -85,9 +85,10 @@ def drive(log):
     failed = False
     for press, wanted in steps:
         if press is not None:
-            time.sleep(0.5)
+            # Orca has read what came before before the key goes down.
+            time.sleep(1.0)
             subprocess.run(["xdotool", "key", press], check=True)
-        line, at = wait_for(log, wanted, at, 10)
+        line, at = wait_for(log, wanted, at, 20)
         if line is None:
             print("FAIL: after %s Orca did not say \"%s\"" % (press or "the focus", wanted), file=sys.stderr)
             failed = True
