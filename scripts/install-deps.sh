@@ -35,8 +35,9 @@ if [ "${1:-}" = "--test" ]; then
     # desktop-file-validate, appstreamcli, lintian (which brings man)
     desktop-file-utils appstream lintian
     # the desktop's accessibility bus and a client of it, for the check that
-    # a screen reader finds the layout's keys by name
-    dbus-daemon at-spi2-core python3-pyatspi
+    # a screen reader finds the layout's keys by name, and the screen reader
+    # Orca, for the check of what it says (its speech goes nowhere)
+    dbus-daemon at-spi2-core python3-pyatspi orca
     # Onboard, the on-screen keyboard, and xev, for the check that an
     # exported layout types through the real Onboard
     onboard x11-utils

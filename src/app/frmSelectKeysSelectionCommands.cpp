@@ -7,9 +7,11 @@
 
 namespace tpb {
 
-// Keeps a group being built for undo before a selection control changes it.
+// Keeps a group being built for undo before a selection control changes it;
+// with a history of changes, a change of the selection is no step.
 void frmSelectKeys::SnapshotSelectedGroup(EditChange change) {
     const GroupSelection& sel = selection_;
+    if (!designer_.RecordsSelections()) return;
     if (sel.SelectKeysMode && !sel.SelectedKeys.empty()) designer_.TakeSnapshot(change);
 }
 

@@ -64,21 +64,19 @@ void frmSelectKeys::ApplyToolTipTexts() {
             "\r\n" +
             program_.LookupMessage("ToolTips.Tabs.Advanced",
                                    "Advanced options for controlling automatic spacing of keys.") +
-            "\r\n" +
-            program_.LookupMessage("ToolTips.Tabs.Layout", "Display and modify the keyboard layout sizing."));
+            "\r\n" + program_.LookupMessage("ToolTips.Tabs.Layout", "Display and modify the keyboard layout sizing."));
     // "Select and Modify Keys" and "Advanced Options".
     addAll({
         {"ToolTips.Select",
          "Enters and exits Select Keys mode.  Using a right click and drag selects a group of keys and also turns on "
          "Select Keys mode.",
          &Selection},
-        {"ToolTips.SelectAll",
-         "Selects and unselects all keys as templates and allows only limited modifying of keys.", &SelectionAll},
+        {"ToolTips.SelectAll", "Selects and unselects all keys as templates and allows only limited modifying of keys.",
+         &SelectionAll},
         {"ToolTips.Select.TemplateFirst", "Makes the first key selected the template key.", &optTemplate[0]},
         {"ToolTips.Select.TemplateLast", "Makes the last key selected the template key.", &optTemplate[1]},
         {"ToolTips.Select.Align.left", "Align the left edges of the selected keys with the template key.", &Align[0]},
-        {"ToolTips.Select.Align.Right", "Align the right edges of the selected keys with the template key.",
-         &Align[1]},
+        {"ToolTips.Select.Align.Right", "Align the right edges of the selected keys with the template key.", &Align[1]},
         {"ToolTips.Select.Align.Top", "Align the top edges of the selected keys with the template key.", &Align[2]},
         {"ToolTips.Select.Align.Bottom", "Align the bottom edges of the selected keys with the template key.",
          &Align[3]},
@@ -86,8 +84,7 @@ void frmSelectKeys::ApplyToolTipTexts() {
          &Adjust[0]},
         {"ToolTips.Select.Adjust.Width", "Make all of the selected keys the same width as the template key.",
          &Adjust[1]},
-        {"ToolTips.Select.Adjust.Both", "Make all of the selected keys the same size as the template key.",
-         &Adjust[2]},
+        {"ToolTips.Select.Adjust.Both", "Make all of the selected keys the same size as the template key.", &Adjust[2]},
         {"ToolTips.Select.Compress.Left",
          "Remove extra space between keys after aligning the left edges of the keys with the template key.",
          &SpaceAlign[0]},
@@ -131,8 +128,7 @@ void frmSelectKeys::ApplyToolTipTexts() {
          "When keys are moved they will automatically align with nearby keys and attempt to maintain rows and "
          "columns.",
          &AutoSpace[2]},
-        {"ToolTip.Advanced.Restore", "Restore all the values on this tab to their original default values.",
-         &cmdReset},
+        {"ToolTip.Advanced.Restore", "Restore all the values on this tab to their original default values.", &cmdReset},
     });
     // The group labels carry their own tooltips, outside the table.
     SetLabelToolTips(GroupLabels(), program_.messages, true);
@@ -148,7 +144,7 @@ void frmSelectKeys::ApplyToolTipTexts() {
     const std::string layoutKeys = program_.LookupMessage(
         "ToolTip.LayoutKeys",
         "Ctrl or Shift with arrow keys will move the key. Alt with arrow keys will increase the size and Ctrl with "
-        "Alt and arrow keys will decrease the size.");
+        "Alt or Ctrl with Shift and arrow keys will decrease the size.");
     for (KeyIndex k = 0; k < KeyCount; ++k) add(program_.doc.keys[static_cast<std::size_t>(k)], layoutKeys);
 }
 

@@ -22,20 +22,25 @@ std::string Named(std::string pattern, const std::string& name) {
 void frmDesigner::TakeSnapshot(EditChange change) { RecordChange(tpb::TakeSnapshot(doc_, selection_), change); }
 
 void frmDesigner::RecordChange(UndoSnapshot before, EditChange change) {
+    // Any change ends a run of nudges; an arrow step begins one afresh.
+    lastArrowStep_ = {};
+    changedBeforeStep_ = doc_.Changed;
     history_.NoteLeaving(before, TakeFileOptions(doc_), doc_.Changed);
     history_.Record(std::move(before), change);
+    stepState_ = history_.CurrentState();
     RefreshHistoryMenu();
 }
 
 void frmDesigner::SettleChange() {
     if (history_.SingleLevel() || !history_.CanUndo()) return;
     const UndoSnapshot now = tpb::TakeSnapshot(doc_, selection_);
-    history_.Settle(now);
-    const EditChange newest = history_.NextUndo();
-    if ((newest == EditChange::MoveKey || newest == EditChange::ResizeKey) &&
-        SameFileContent(*history_.NewestState(), now)) {
-        // The press moved nothing; it selected or unselected the key.
-        history_.RenameNewest(EditChange::SelectKey);
+    if (history_.CurrentState() == stepState_ && SameFileContent(*history_.NewestState(), now)) {
+        // The press or the command moved nothing; at most it selected or
+        // unselected keys, which is no change of the layout.
+        history_.ForgetNewest();
+        doc_.Changed = changedBeforeStep_;
+    } else {
+        history_.Settle(now);
     }
     RefreshHistoryMenu();
 }
@@ -47,6 +52,8 @@ void frmDesigner::mnuRedo_Click() { StepHistory(false); }
 void frmDesigner::StepHistory(bool undo) {
     // Nothing to put back, or a key is being dragged: its drop comes later.
     if (!(undo ? history_.CanUndo() : history_.CanRedo()) || state_.DragInProgress()) return;
+    // A nudge after Undo or Redo is a step of its own.
+    lastArrowStep_ = {};
     // Every key may go back: the window paints once, when all are back,
     // rather than gathering every key's old and new place into the area to
     // paint one by one, which costs more with each key.

@@ -12,11 +12,16 @@ bool IsArrow(int keyCode) {
     return keyCode == KeyCode::Left || keyCode == KeyCode::Up || keyCode == KeyCode::Right || keyCode == KeyCode::Down;
 }
 
-// Alt and Ctrl+Alt with an arrow move one edge of the key; every other key
-// moves it, if anything.
-bool IsResize(int keyCode, int shift) {
-    return IsArrow(keyCode) && (shift == ShiftState::Alt || shift == (ShiftState::Ctrl | ShiftState::Alt));
+// Ctrl+Alt with an arrow shrinks the key. Desktops take Ctrl+Alt with an
+// arrow to change workspaces, so Ctrl+Shift with an arrow, which no desktop
+// takes, shrinks it too.
+bool IsShrink(int shift) {
+    return shift == (ShiftState::Ctrl | ShiftState::Alt) || shift == (ShiftState::Ctrl | ShiftState::Shift);
 }
+
+// Alt and the shrinking keys with an arrow move one edge of the key; every
+// other key moves it, if anything.
+bool IsResize(int keyCode, int shift) { return IsArrow(keyCode) && (shift == ShiftState::Alt || IsShrink(shift)); }
 
 }  // namespace
 
@@ -111,7 +116,9 @@ void frmDesigner::ctlcmdkeys_KeyUp(KeyIndex index, int keyCode, int shift) {
         SpaceBarToggle(index);
         return;
     }
+    const bool changedBefore = doc_.Changed;
     if (IsArrow(keyCode)) {
+        RecordArrowStep(index, keyCode, shift);
         doc_.Changed = true;
         ArrowKeyEdit(index, keyCode, shift);
         KeepArrowMargin(index, keyCode);
@@ -120,11 +127,39 @@ void frmDesigner::ctlcmdkeys_KeyUp(KeyIndex index, int keyCode, int shift) {
     // too: letting go of Shift after Shift+Right aligns the jumped key again.
     MoveSpace(doc_, spacing_, {Frame.Width(), Frame.Height()}, index, state_.AddingKey());
     RecordKeyDesign(index);
+    FollowKeyboardTemplate(index, keyCode, shift, isTemplate, before);
+    if (history_.SingleLevel()) return;
+    // With a history, a key that did not move changed nothing.
+    if (KeyGeometry::Of(k) == before) doc_.Changed = changedBefore;
+    if (!IsArrow(keyCode)) return;
+    SettleChange();
+    // A step that moved nothing is gone, and the next arrow begins anew.
+    if (history_.CurrentState() == stepState_) {
+        lastArrowStep_.state = stepState_;
+    } else {
+        lastArrowStep_ = {};
+    }
+}
+
+void frmDesigner::RecordArrowStep(KeyIndex key, int keyCode, int shift) {
+    if (history_.SingleLevel()) return;
+    const ArrowStep& last = lastArrowStep_;
+    if (last.key == key && last.keyCode == keyCode && last.shift == shift && last.state == history_.CurrentState() &&
+        last.selected == selection_.SelectedKeys && history_.CanUndo()) {
+        return;
+    }
+    TakeSnapshot(IsResize(keyCode, shift) ? EditChange::ResizeKey : EditChange::MoveKey);
+    lastArrowStep_ = {key, keyCode, shift, history_.CurrentState(), selection_.SelectedKeys};
+}
+
+// The group follows as it follows the mouse: a resize resizes the others
+// on the same edge, by the same amount, and moves none of them, although the
+// template's left or top moved with its edge (or, at its smallest size,
+// alone); a move moves them.
+void frmDesigner::FollowKeyboardTemplate(KeyIndex index, int keyCode, int shift, bool isTemplate,
+                                         const KeyGeometry& before) {
+    const LayoutKey& k = ctlcmdkeys[index];
     if (!isTemplate) return;
-    // The group follows as it follows the mouse: a resize resizes the others
-    // on the same edge, by the same amount, and moves none of them, although
-    // the template's left or top moved with its edge (or, at its smallest
-    // size, alone); a move moves them.
     if (IsResize(keyCode, shift)) {
         if (k.Width() == before.width && k.Height() == before.height) return;
         const int verticalEdge = keyCode == KeyCode::Up ? EdgeTop : keyCode == KeyCode::Down ? EdgeBottom : EdgeNone;
@@ -137,25 +172,16 @@ void frmDesigner::ctlcmdkeys_KeyUp(KeyIndex index, int keyCode, int shift) {
     if (k.Left() != before.left || k.Top() != before.top) FollowTemplateMove(index, before.left, before.top);
 }
 
-// With a history of changes, a key selected or unselected with the Space
-// bar is a step that Ctrl+Z takes back, as a click on it is. Where the Space
-// bar ends a mode, it unchecks the mode's toggle, whose handler keeps the
-// group; one level of undo keeps what the mouse or a command left.
-void frmDesigner::SpaceBarToggle(KeyIndex index) {
-    const bool throughToggle =
-        selection_.SelectAllMode || (selection_.SelectKeysMode && ctlcmdkeys[index].BackColor() == Colors::Template);
-    const bool step = !history_.SingleLevel() && !throughToggle;
-    if (step) TakeSnapshot(EditChange::SelectKey);
-    ToggleKey(index, true);
-    if (step) SettleChange();
-}
+// A key selected or unselected with the Space bar is no change of the
+// layout: no step, and the layout is as changed as it was.
+void frmDesigner::SpaceBarToggle(KeyIndex index) { ToggleKey(index, true); }
 
 // Ctrl moves by one pixel. Shift jumps by the snapping range: toward the
 // origin by N spacings less one pixel, away from it by N spacings and one
-// pixel. Alt grows the key by one pixel on the arrow's side; Ctrl+Alt
-// shrinks it there, never below its smallest size, and a key shrunk from
-// the left or top still moves one pixel right or down. Any other
-// combination, none included, moves nothing.
+// pixel. Alt grows the key by one pixel on the arrow's side; Ctrl+Alt, or
+// Ctrl+Shift, shrinks it there, never below its smallest size, and a key
+// shrunk from the left or top still moves one pixel right or down. Any
+// other combination, none included, moves nothing.
 void frmDesigner::ArrowKeyEdit(KeyIndex key, int keyCode, int shift) {
     LayoutKey& k = ctlcmdkeys[key];
     const ScreenMetrics screen = platform_.Screen();
@@ -163,7 +189,7 @@ void frmDesigner::ArrowKeyEdit(KeyIndex key, int keyCode, int shift) {
     const double py = screen.twipsPerPixelY;
     const double jumpX = static_cast<double>(spacing_.NearFactor) * doc_.SpaceX;
     const double jumpY = static_cast<double>(spacing_.NearFactor) * doc_.SpaceY;
-    constexpr int CtrlAlt = ShiftState::Ctrl | ShiftState::Alt;
+    const bool shrink = IsShrink(shift);
 
     switch (keyCode) {
         case KeyCode::Left:
@@ -174,7 +200,7 @@ void frmDesigner::ArrowKeyEdit(KeyIndex key, int keyCode, int shift) {
             } else if (shift == ShiftState::Alt) {
                 k.SetLeft(k.Left() - px);
                 k.SetWidth(k.Width() + px);
-            } else if (shift == CtrlAlt) {
+            } else if (shrink) {
                 k.SetWidth(k.Width() - px);
                 if (k.Width() < GetKeyMinWidth(key)) k.SetWidth(GetKeyMinWidth(key));
                 k.SetLeft(k.Left() + px);
@@ -187,7 +213,7 @@ void frmDesigner::ArrowKeyEdit(KeyIndex key, int keyCode, int shift) {
                 k.SetLeft(k.Left() + jumpX + px);
             } else if (shift == ShiftState::Alt) {
                 k.SetWidth(k.Width() + px);
-            } else if (shift == CtrlAlt) {
+            } else if (shrink) {
                 k.SetWidth(k.Width() - px);
                 if (k.Width() < GetKeyMinWidth(key)) k.SetWidth(GetKeyMinWidth(key));
             }
@@ -200,7 +226,7 @@ void frmDesigner::ArrowKeyEdit(KeyIndex key, int keyCode, int shift) {
             } else if (shift == ShiftState::Alt) {
                 k.SetHeight(k.Height() + py);
                 k.SetTop(k.Top() - py);
-            } else if (shift == CtrlAlt) {
+            } else if (shrink) {
                 k.SetHeight(k.Height() - py);
                 if (k.Height() < GetKeyMinHeight(key)) k.SetHeight(GetKeyMinHeight(key));
                 k.SetTop(k.Top() + py);
@@ -213,7 +239,7 @@ void frmDesigner::ArrowKeyEdit(KeyIndex key, int keyCode, int shift) {
                 k.SetTop(k.Top() + jumpY + py);
             } else if (shift == ShiftState::Alt) {
                 k.SetHeight(k.Height() + py);
-            } else if (shift == CtrlAlt) {
+            } else if (shrink) {
                 k.SetHeight(k.Height() - py);
                 if (k.Height() < GetKeyMinHeight(key)) k.SetHeight(GetKeyMinHeight(key));
             }

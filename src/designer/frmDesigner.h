@@ -176,8 +176,13 @@ public:
     // The same with a state kept earlier.
     void RecordChange(UndoSnapshot before, EditChange change);
     // A change that began with a snapshot has ended: one that changed
-    // nothing is forgotten, and a press that only selected is named so.
+    // nothing is forgotten. With a history, so is a press or a command that
+    // changed only the selection, and the layout is as changed as it was
+    // before it; with one level such a press stays, named "Select Key".
     void SettleChange();
+    // With a history, a command that changes only the selection records
+    // nothing.
+    bool RecordsSelections() const { return history_.SingleLevel(); }
     // "Undo Last Change": puts the newest change's state back, in design
     // mode. With one level it then disables itself and Changed stays as it
     // is; with more, the layout is unchanged exactly when it is back in the
@@ -225,6 +230,13 @@ public:
     bool RunWindowKey(int keyCode, int shift);
     // The Space bar on a key: ToggleKey, kept as a step of the history.
     void SpaceBarToggle(KeyIndex index);
+    // With a history, an arrow key that moves or resizes the focused key is
+    // a step of its own, "Move Key" or "Resize Key"; the next presses of the
+    // same arrow with the same modifiers on the same key, nothing else done
+    // between them, add to that step.
+    void RecordArrowStep(KeyIndex key, int keyCode, int shift);
+    // The group of a template moved or resized with the keyboard follows it.
+    void FollowKeyboardTemplate(KeyIndex index, int keyCode, int shift, bool isTemplate, const KeyGeometry& before);
     // Ctrl+Z in design mode undoes, Ctrl+Y and Ctrl+Shift+Z redo; in a
     // preview they beep, as Z does with any modifiers.
     void HistoryShortcut(int keyCode, int shift);
@@ -332,6 +344,20 @@ private:
     const MessageTable& messages_;
     EditHistory history_;
     bool historyLocked_ = false;
+    // Whether the layout was changed before the step now being made began,
+    // and the state that step left when it was recorded.
+    bool changedBeforeStep_ = false;
+    std::uint64_t stepState_ = 0;
+    // The last arrow step: its key, its arrow and modifiers, the state it
+    // left and the selection then.
+    struct ArrowStep {
+        KeyIndex key = -1;
+        int keyCode = 0;
+        int shift = 0;
+        std::uint64_t state = 0;
+        std::vector<KeyIndex> selected;
+    };
+    ArrowStep lastArrowStep_;
     // The captions: the plain ones, and those that name the change ("%1").
     std::string undoCaption_ = "&Undo Last Change", redoCaption_ = "&Redo Last Change";
     std::string undoNamed_ = "&Undo %1", redoNamed_ = "&Redo %1";

@@ -66,6 +66,12 @@ void EditHistory::RenameNewest(EditChange change) {
     if (!undo_.empty()) undo_.back().change = change;
 }
 
+void EditHistory::ForgetNewest() {
+    if (undo_.empty()) return;
+    current_ = undo_.back().id;
+    undo_.pop_back();
+}
+
 template <typename From, typename To>
 std::optional<UndoSnapshot> EditHistory::Step(From& from, To& to, const UndoSnapshot& now) {
     // A state equal to the one shown would be put back without a trace.

@@ -97,6 +97,12 @@ public:
     void Settle(const UndoSnapshot& now);
     // Gives the newest change a better name once it is known.
     void RenameNewest(EditChange change);
+    // Forgets the newest change: the layout is back in the state before it
+    // (a press that only selected a key, which is no change of the layout).
+    void ForgetNewest();
+    // The number of the state the layout is in: a recorded change, Undo and
+    // Redo each give it another.
+    std::uint64_t CurrentState() const { return current_; }
 
     bool CanUndo() const { return !undo_.empty(); }
     bool CanRedo() const { return !redo_.empty(); }

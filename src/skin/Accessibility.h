@@ -9,7 +9,11 @@
 // and the messages file as they are then: the messages file is read after
 // the windows are built, and a key's caption, picture, colour and place
 // change all the time. A key's view tells the screen reader when they
-// change, so that it can say where a moved key went.
+// change. When the key that has the focus moves, changes size or is
+// selected, the screen reader is also told what to say: the toolkit's own
+// events for a changed name or description carry the object instead of the
+// text, and a screen reader that speaks what such an event carries speaks
+// nothing; a notification is read out as it shows.
 #pragma once
 
 #include <QAccessible>
@@ -39,6 +43,9 @@ public:
         std::function<QString()> name;
         std::function<QString()> description;
         std::function<bool()> selected;
+        // What to say when the widget, having the focus, changed: its place
+        // or size (Aspect::Geometry), its mark (Aspect::BackColor).
+        std::function<QString(Aspect)> announcement;
     };
 
     // Answers for the widgets given to it from now on, until it goes.
@@ -54,6 +61,9 @@ public:
     // The layout surface and the rubber band on it.
     void AddLayoutSurface(QWidget* surface);
     void AddSelectBox(QWidget* selectBox);
+    // A top-level window: a frame (the main and the layout window) or a
+    // dialog, named by its caption.
+    void AddWindow(QWidget* window, QAccessible::Role role);
     // A page of the main window, named as its tab.
     void AddPage(QWidget* page, const QTabBar* tabs, int tab);
     // A widget that shows no text of its own, named by the caption of the
@@ -70,7 +80,15 @@ public:
     // its caption or picture (its name), its colour (its mark) or its place.
     static void KeyChanged(QWidget* widget, Aspect aspect);
 
+    // Has a screen reader say text now, as a notification shown beside
+    // widget.
+    static void Announce(QWidget* widget, const QString& text);
+
 private:
+    // Says what changed on a focused widget once its changes of one step
+    // are all made: a move sets the left and then the top.
+    static void AnnounceSoon(QWidget* widget, Aspect aspect);
+
     static QAccessibleInterface* Factory(const QString& className, QObject* object);
 
     const MessageTable& messages_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "platform/controls/CheckBox.h"
 #include "skin/CheckableView.h"
 
@@ -12,12 +14,20 @@ class CheckBoxView : public CheckableView {
 public:
     enum class CaptionKind { Mnemonic, Literal };
     CheckBoxView(CheckBox& box, QAbstractButton* button, CaptionKind caption = CaptionKind::Mnemonic);
+    ~CheckBoxView() override;
 
 protected:
     void Apply(Aspect aspect) override;
 
 private:
+    // The button's colour: its own, or for a key's box the checked look.
+    void ApplyFace();
+    void ApplyPicture();
+    void ApplyPictureIfTintChanged();
+
     CheckBox& box_;
+    bool pictureTinted_ = false;
+    QPointer<QObject> watch_;
 };
 
 }  // namespace tpb::qt

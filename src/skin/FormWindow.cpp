@@ -35,7 +35,16 @@ FormWindow::FormWindow(Form& form, bool withMenuBar, QWidget* parent, Qt::Window
     }
     client_ = new QWidget(this);
     form_.AttachWindow(this);
-    setWindowTitle(ToQString(form_.Caption()));
+    setWindowTitle(Title());
+}
+
+QString FormWindow::Title() const {
+    const QString caption = ToQString(form_.Caption());
+    // The windows with a menu bar show the layout: "[*]" marks where the
+    // toolkit shows "*" while the layout has unsaved changes, and the
+    // caption's own "[*]" is written twice to stay as it is.
+    if (menuBar_ == nullptr) return caption;
+    return QString(caption).replace(QLatin1String("[*]"), QLatin1String("[*][*]")) + QLatin1String("[*]");
 }
 
 FormWindow::~FormWindow() {
@@ -182,7 +191,7 @@ void FormWindow::SetUpdatesEnabled(bool enabled) {
 
 void FormWindow::OnChanged(Aspect aspect) {
     switch (aspect) {
-        case Aspect::Caption: setWindowTitle(ToQString(form_.Caption())); break;
+        case Aspect::Caption: setWindowTitle(Title()); break;
         case Aspect::Visible:
             if (form_.Visible()) {
                 show();
@@ -248,6 +257,10 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
 
 void FormWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // The focus shows from the start, before any key has moved it: a
+    // keyboard user sees where the keys go (the style draws it only after a
+    // move by the keyboard otherwise).
+    setAttribute(Qt::WA_KeyboardFocusChange);
     if (pointerPending_) {
         pointerPending_ = false;
         setCursor(ToCursor(form_.Pointer()));
@@ -276,7 +289,7 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
     NoteKeyPress(event);
-    if (onKeyDown && !event->isAutoRepeat() && !KeyReleaseBlocked(this)) {
+    if (onKeyDown && !event->isAutoRepeat() && !KeyReleaseBlocked(this, nullptr)) {
         onKeyDown(KeyCodeOf(event->key()), ShiftOf(event->modifiers()));
     }
     QWidget::keyPressEvent(event);
@@ -285,7 +298,7 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
 void FormWindow::keyReleaseEvent(QKeyEvent* event) {
     if (onKeyUp && !event->isAutoRepeat()) {
         const int shift = ShiftOfRelease(event);
-        if (!KeyReleaseBlocked(this)) onKeyUp(KeyCodeOf(event->key()), shift);
+        if (!KeyReleaseBlocked(this, event)) onKeyUp(KeyCodeOf(event->key()), shift);
         return;
     }
     QWidget::keyReleaseEvent(event);

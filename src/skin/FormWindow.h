@@ -60,6 +60,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The form's caption as the window's title; in a window with a menu bar
+    // a "*" follows it while the window is modified (setWindowModified).
+    QString Title() const;
     int MenuHeight() const;
     QMargins Decoration() const;
     WindowGeometry CurrentGeometry() const;

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QPointer>
+#include <QPolygon>
 #include <QRubberBand>
 #include <QTimer>
 #include <algorithm>
@@ -68,7 +69,7 @@ void KeyButtonWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 void KeyButtonWidget::keyPressEvent(QKeyEvent* event) {
     NoteKeyPress(event);
-    if (sink_ != nullptr && sink_->keyDown && !event->isAutoRepeat() && !KeyReleaseBlocked(this)) {
+    if (sink_ != nullptr && sink_->keyDown && !event->isAutoRepeat() && !KeyReleaseBlocked(this, nullptr)) {
         sink_->keyDown(index_, KeyCodeOf(event->key()), ShiftOf(event->modifiers()));
     }
     QWidget::keyPressEvent(event);
@@ -82,7 +83,7 @@ void KeyButtonWidget::keyReleaseEvent(QKeyEvent* event) {
     // A key held down acts once, when it is let go.
     if (!event->isAutoRepeat()) {
         const int shift = ShiftOfRelease(event);
-        if (!KeyReleaseBlocked(this)) sink_->keyUp(index_, KeyCodeOf(event->key()), shift);
+        if (!KeyReleaseBlocked(this, event)) sink_->keyUp(index_, KeyCodeOf(event->key()), shift);
     }
     event->accept();
 }
@@ -262,8 +263,9 @@ const QFont& KeyButtonWidget::CaptionFont() {
 }
 
 // The selection marks do not rest on their colour alone: a selected key has
-// a thick dashed outline over its edge and the template a double black
-// outline; a critical key is hatched (under its face).
+// a thick dashed outline over its edge and the template a thick solid black
+// outline with a black corner at its top left, which tell it from the
+// others in grey as well; a critical key is hatched (under its face).
 void KeyButtonWidget::DrawMark(QPainter& p, const QRect& d, int scale) const {
     const Color mark = key_.BackColor();
     if (mark == Colors::Selected) {
@@ -271,18 +273,21 @@ void KeyButtonWidget::DrawMark(QPainter& p, const QRect& d, int scale) const {
         return;
     }
     if (mark != Colors::Template) return;
-    // Black, yellow, black: one line a scale wide each.
-    const auto frame = [&p, scale](const QRect& r, const QColor& colour) {
-        p.fillRect(QRect(r.left(), r.top(), r.width(), scale), colour);
-        p.fillRect(QRect(r.left(), r.bottom() - scale + 1, r.width(), scale), colour);
-        p.fillRect(QRect(r.left(), r.top(), scale, r.height()), colour);
-        p.fillRect(QRect(r.right() - scale + 1, r.top(), scale, r.height()), colour);
-    };
-    frame(d, QColor(0, 0, 0));
-    const QRect inner = d.adjusted(2 * scale, 2 * scale, -2 * scale, -2 * scale);
-    if (inner.width() <= 2 * scale || inner.height() <= 2 * scale) return;
-    frame(d.adjusted(scale, scale, -scale, -scale), ToQColor(mark));
-    frame(inner, QColor(0, 0, 0));
+    const QColor black(0, 0, 0);
+    const int edge = std::max(1, std::min({3 * scale, d.width() / 2, d.height() / 2}));
+    p.fillRect(QRect(d.left(), d.top(), d.width(), edge), black);
+    p.fillRect(QRect(d.left(), d.bottom() - edge + 1, d.width(), edge), black);
+    p.fillRect(QRect(d.left(), d.top(), edge, d.height()), black);
+    p.fillRect(QRect(d.right() - edge + 1, d.top(), edge, d.height()), black);
+    const int corner = std::min({12 * scale, d.width() / 3, d.height() / 3});
+    if (corner <= edge) return;
+    const QPoint at = d.topLeft();
+    const QPolygon wedge({at, at + QPoint(corner, 0), at + QPoint(0, corner)});
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(black);
+    p.drawPolygon(wedge);
+    p.restore();
 }
 
 // The focus ring lies inside the bevel and the marks, two device pixels a

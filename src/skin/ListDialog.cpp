@@ -22,7 +22,10 @@ std::optional<int> QtPlatform::ChooseFromList(const ListDialogOptions& options) 
     list->setObjectName("lstEntries");
     for (const std::string& entry : options.entries) list->addItem(ToQString(entry));
     list->setCurrentRow(0);
+    // The list is named by its prompt, as a screen reader names a list by
+    // the label that leads to it.
     prompt->setBuddy(list);
+    list->setAccessibleName(prompt->text());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     layout->addWidget(prompt);
     layout->addWidget(list);

@@ -11,12 +11,7 @@ namespace tpb::qt {
 
 namespace {
 
-// An item's caption, with the key the windows act on shown beside it.
-QString ItemText(const MenuItem& item) {
-    QString text = MnemonicText(item.Caption());
-    if (!item.shortcutHint.empty()) text += '\t' + QString::fromStdString(item.shortcutHint);
-    return text;
-}
+QString ItemText(const MenuItem& item) { return MnemonicText(item.Caption()); }
 
 // The item's tooltip, also shown in a status bar; none when empty.
 void SetActionTip(QAction* action, const MenuItem& item) {
@@ -46,6 +41,12 @@ MenuView::MenuView(MenuItem& menu, QMenuBar* bar) : menu_(menu) {
             action->setShortcut(QKeySequence(QString::fromStdString(item->shortcut), QKeySequence::PortableText));
             // The layout window has no menu of its own to carry it.
             action->setShortcutContext(Qt::ApplicationShortcut);
+        } else if (!item->shortcutHint.empty()) {
+            // A key the window acts on itself, when it is let go: the item
+            // shows it, and tells a screen reader, but takes it only while
+            // its own menu is open, where the window does not see it.
+            action->setShortcut(QKeySequence(QString::fromStdString(item->shortcutHint), QKeySequence::PortableText));
+            action->setShortcutContext(Qt::WidgetShortcut);
         }
         auto view = std::make_unique<ItemView>(*item, action);
         item->AttachView(view.get());

@@ -1,5 +1,6 @@
 #include "skin/QtSkin.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
@@ -42,6 +43,7 @@
 #include "skin/SelectBoxWidget.h"
 #include "skin/SurfaceWidget.h"
 #include "skin/TabStripView.h"
+#include "skin/WindowKeys.h"
 
 namespace tpb::qt {
 
@@ -58,7 +60,7 @@ public:
             if (!key->isAutoRepeat()) {
                 const int shift = ShiftOfRelease(key);
                 auto* widget = qobject_cast<QWidget*>(watched);
-                if (widget == nullptr || !KeyReleaseBlocked(widget))
+                if (widget == nullptr || !KeyReleaseBlocked(widget, key))
                     main_.TabStrip1_KeyUp(KeyCodeOf(key->key()), shift);
             }
             return true;
@@ -205,6 +207,7 @@ QtSkin::QtSkin(Program& program, QtPlatform& platform)
     tips.setColor(QPalette::Window, ToQColor(ToolTipColors::Back));
     tips.setColor(QPalette::WindowText, ToQColor(ToolTipColors::Text));
     QToolTip::setPalette(tips);
+    WatchMenuKeys();
     BuildMainWindow();
     BuildDesigner();
     BuildSplash();
@@ -212,6 +215,23 @@ QtSkin::QtSkin(Program& program, QtPlatform& platform)
     pending_.push_back(std::make_unique<PendingWindow>(program_.about.Me, *this, &QtSkin::BuildAbout));
     pending_.push_back(std::make_unique<PendingWindow>(program_.uninstall.Me, *this, &QtSkin::BuildUninstall));
     platform_.SetDialogParent(mainWindow_);
+    // Unsaved changes show in both windows' captions, for the eye and for a
+    // screen reader, which reads the caption: checked whenever the program
+    // is about to wait for the user and whenever it wakes.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, mainWindow_, [this] { ShowModified(); });
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, mainWindow_, [this] { ShowModified(); });
+    }
+    ShowModified();
+    KeepLayoutWindowBelowMainWindow(mainWindow_, designerWindow_);
+    KeepShortcutsInActiveWindow();
+}
+
+void QtSkin::ShowModified() {
+    const bool changed = program_.doc.Changed;
+    for (QWidget* window : {static_cast<QWidget*>(mainWindow_), static_cast<QWidget*>(designerWindow_)}) {
+        if (window != nullptr && window->isWindowModified() != changed) window->setWindowModified(changed);
+    }
 }
 
 FormWindow* QtSkin::Built(const Form& form, FormWindow* const& window) {
@@ -328,6 +348,7 @@ void QtSkin::BuildMainWindow() {
     // Its 118 key boxes are switched off and on again while a file is read.
     mainWindow_->HoldLooksWhenLocked();
     mainWindow_->setObjectName("frmSelectKeys");
+    accessibility_.AddWindow(mainWindow_, QAccessible::Window);
     mainWindow_->onClose = [&main](bool) { return main.Form_QueryUnload(); };
     mainWindow_->onKeyUp = [&main](int keyCode, int shift) { main.Form_KeyUp(keyCode, shift); };
     AcceptLayoutDrops(*mainWindow_);
@@ -444,6 +465,7 @@ void QtSkin::BuildDesigner() {
     designerWindow_ =
         new FormWindow(designer.Me, true, mainWindow_, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     designerWindow_->setObjectName("frmDesigner");
+    accessibility_.AddWindow(designerWindow_, QAccessible::Window);
     // The user cannot close the layout window. When the program is asked
     // to quit (the session ends), the main window decides for both, asking
     // about unsaved changes; the layout window never holds a quit up.

@@ -54,6 +54,9 @@ public:
     // The display went away under the program, which Qt ends right after:
     // unsaved changes go to a recovery copy at once, with no window touched.
     void EndAfterDisplayLost();
+    // Marks both windows' captions modified while the layout has unsaved
+    // changes.
+    void ShowModified();
 
 private:
     // The name of a recovery copy: the time and the process.

@@ -54,6 +54,7 @@ void QtSkin::BuildAbout() {
     aboutWindow_ = new FormWindow(about.Me, false, mainWindow_, DialogFlags);
     aboutWindow_->SetFixedBorder(true);
     aboutWindow_->setObjectName("frmAbout");
+    accessibility_.AddWindow(aboutWindow_, QAccessible::Dialog);
     aboutWindow_->onClose = [&about](bool) {
         about.Form_Unload();
         return false;
@@ -81,6 +82,7 @@ void QtSkin::BuildUninstall() {
     uninstallWindow_->SetFixedBorder(true);
     uninstallWindow_->setWindowModality(Qt::ApplicationModal);
     uninstallWindow_->setObjectName("frmUninstall");
+    accessibility_.AddWindow(uninstallWindow_, QAccessible::Dialog);
     uninstallWindow_->onClose = [&uninstall](bool) {
         uninstall.cmdCancel_Click();
         return false;
@@ -105,6 +107,7 @@ void QtSkin::BuildSelectLC() {
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     selectLCWindow_->SetFixedBorder(true);
     selectLCWindow_->setObjectName("frmSelectLC");
+    accessibility_.AddWindow(selectLCWindow_, QAccessible::Dialog);
     // Closing the window with its close button is Cancel.
     selectLCWindow_->onClose = [&chooser](bool) {
         chooser.cmdCancel_Click();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "platform/Keys.h"
 #include "platform/Numbers.h"
@@ -66,7 +67,69 @@ int KeyCodeOf(int qtKey) {
     return qtKey & 0xFFFF;
 }
 
-bool KeyReleaseBlocked(const QWidget* receiver) {
+namespace {
+
+// The key on the keyboard: Shift+Tab goes down as Backtab, and comes up as
+// Tab when Shift was let go first.
+int KeyOnKeyboard(const QKeyEvent* event) { return event->key() == Qt::Key_Backtab ? Qt::Key_Tab : event->key(); }
+
+// The keys that went down while a menu was open, until they come up; and
+// the one of them coming up now, outside the menu.
+std::set<int>& PressedInMenu() {
+    static std::set<int> keys;
+    return keys;
+}
+int releasingFromMenu = 0;
+
+class MenuKeyWatch : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        if (!key || !watched->isWidgetType()) return false;
+        const auto* k = static_cast<const QKeyEvent*>(event);
+        // An event passes here again for each parent it is offered to.
+        const int code = KeyOnKeyboard(k);
+        const Seen seen{event->type(), k->timestamp(), code};
+        if (k->isAutoRepeat() || seen == last_) return false;
+        last_ = seen;
+        if (event->type() == QEvent::KeyPress) {
+            if (QApplication::activePopupWidget() != nullptr) PressedInMenu().insert(code);
+            return false;
+        }
+        // A key that comes up while the menu is still open was the menu's
+        // from start to end; one that comes up after the menu closed is
+        // let go by the widget that gets it (KeyReleaseBlocked).
+        const bool fromMenu = PressedInMenu().erase(code) > 0;
+        releasingFromMenu = fromMenu && QApplication::activePopupWidget() == nullptr ? code : 0;
+        return false;
+    }
+
+private:
+    struct Seen {
+        QEvent::Type type = QEvent::None;
+        quint64 timestamp = 0;
+        int key = 0;
+        bool operator==(const Seen&) const = default;
+    };
+    Seen last_;
+};
+
+}  // namespace
+
+void WatchMenuKeys() {
+    static MenuKeyWatch* watch = nullptr;
+    if (watch != nullptr) return;
+    watch = new MenuKeyWatch(qApp);
+    qApp->installEventFilter(watch);
+}
+
+bool KeyReleaseBlocked(const QWidget* receiver, const QKeyEvent* release) {
+    if (release != nullptr && !release->isAutoRepeat() && releasingFromMenu != 0 &&
+        releasingFromMenu == KeyOnKeyboard(release)) {
+        releasingFromMenu = 0;
+        return true;
+    }
     if (QApplication::activePopupWidget() != nullptr) return true;
     const QWidget* modal = QApplication::activeModalWidget();
     return modal != nullptr && modal != receiver->window();
@@ -86,17 +149,18 @@ std::map<int, Qt::KeyboardModifiers>& HeldAtPress() {
     static std::map<int, Qt::KeyboardModifiers> held;
     return held;
 }
+
 }  // namespace
 
 void NoteKeyPress(const QKeyEvent* event) {
-    if (!event->isAutoRepeat()) HeldAtPress()[event->key()] = event->modifiers();
+    if (!event->isAutoRepeat()) HeldAtPress()[KeyOnKeyboard(event)] = event->modifiers();
 }
 
 int ShiftOfRelease(const QKeyEvent* event) {
     Qt::KeyboardModifiers modifiers = event->modifiers();
     if (event->isAutoRepeat()) return ShiftOf(modifiers);
     auto& held = HeldAtPress();
-    if (auto it = held.find(event->key()); it != held.end()) {
+    if (auto it = held.find(KeyOnKeyboard(event)); it != held.end()) {
         modifiers |= it->second;
         held.erase(it);
     }
@@ -168,6 +232,49 @@ QString PlainToolTip(const std::string& text) {
     html += all.mid(stretch);
     html += QLatin1String("</p>");
     return html;
+}
+
+QString AccessibleToolTip(const std::string& text) {
+    QString plain = ToQString(text);
+    plain.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    plain.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return plain.simplified();
+}
+
+double Luminance(const QColor& color) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor CheckedFace(const QColor& face) {
+    // A blue of the face's own family: lighter or darker in steps until it
+    // stands apart enough, with a little room over 3:1.
+    const bool dark = Luminance(face) < 0.3;
+    QColor c = QColor::fromHsl(215, 110, face.lightness());
+    for (int step = 0; step < 64 && Contrast(c, face) < 3.2; ++step) c = dark ? c.lighter(110) : c.darker(110);
+    return c;
+}
+
+QColor ReadableOn(const QColor& ground) {
+    return Contrast(Qt::black, ground) >= Contrast(Qt::white, ground) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+QImage DarkPartsIn(const QImage& picture, const QColor& color) {
+    QImage out = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb p = line[x];
+            if (qAlpha(p) == 0 || qGray(p) >= 128) continue;
+            line[x] = qRgba(color.red(), color.green(), color.blue(), qAlpha(p));
+        }
+    }
+    return out;
 }
 
 }  // namespace tpb::qt

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QtCore/qnamespace.h>
+#include <QColor>
+#include <QImage>
 #include <QRect>
 #include <QString>
 #include <string>
@@ -34,8 +36,11 @@ void NoteKeyPress(const QKeyEvent* event);
 int ShiftOfRelease(const QKeyEvent* event);
 // A key released while a modal dialog other than the receiver's window, or
 // a menu, is open belongs to that dialog or menu: it does nothing to the
-// windows under it.
-bool KeyReleaseBlocked(const QWidget* receiver);
+// windows under it. So does the release of a key pressed while a menu was
+// open (Esc closes the menu as it goes down), once WatchMenuKeys has run.
+// A press passes no event.
+bool KeyReleaseBlocked(const QWidget* receiver, const QKeyEvent* release);
+void WatchMenuKeys();
 // A caption of a menu, a button, a check box, a frame or a tab: "&" marks the
 // letter after it as the access key (underlined; Alt and the letter chooses
 // it) and "&&" shows one "&". Qt reads captions the same way.
@@ -49,9 +54,26 @@ QRect DeviceRect(const QTransform& toDevice, const QRect& logical);
 // The whole number of device pixels a logical pixel covers at least (1 at
 // 100 % and 150 %, 2 at 200 %): the width of a sharp line.
 int WholeScale(const QTransform& toDevice);
+// The relative luminance of a colour, 0 (black) to 1 (white), and the
+// contrast of two colours, 1:1 to 21:1, as the accessibility guidelines
+// measure them.
+double Luminance(const QColor& color);
+double Contrast(const QColor& a, const QColor& b);
+// The face of a checked toggle on a button face: darker on a light face,
+// lighter on a dark one, with a contrast of at least 3:1 to it.
+QColor CheckedFace(const QColor& face);
+// Black or white, whichever reads better on ground.
+QColor ReadableOn(const QColor& ground);
+// A picture whose dark parts take the colour `color`, its light parts and
+// its transparency kept.
+QImage DarkPartsIn(const QImage& picture, const QColor& color);
 // A tooltip that shows the text's characters as they are, markup included,
 // with exactly the text's line breaks; empty text, no tooltip.
 QString PlainToolTip(const std::string& text);
+// The same text as a screen reader reads it when it describes the control:
+// plain text on one line, no markup (the tooltip's line breaks, which only
+// keep its lines short, become spaces).
+QString AccessibleToolTip(const std::string& text);
 // The name of a control's widget: the control's name, and its index when it
 // is one of an array ("chkKey12"). Tests find the widgets by it.
 QString ObjectNameOf(const Control& control);

@@ -85,7 +85,12 @@ void WidgetView::Apply(Aspect aspect) {
         case Aspect::Enabled: widget_->setEnabled(control_.Enabled()); break;
         case Aspect::Font: widget_->setFont(ToQFont(control_.Font())); break;
         case Aspect::Pointer: widget_->setCursor(ToCursor(control_.Pointer())); break;
-        case Aspect::ToolTip: widget_->setToolTip(PlainToolTip(control_.ToolTipText())); break;
+        case Aspect::ToolTip:
+            widget_->setToolTip(PlainToolTip(control_.ToolTipText()));
+            // A screen reader describes a widget by its tooltip unless told
+            // otherwise, and would read the markup that keeps its lines.
+            widget_->setAccessibleDescription(AccessibleToolTip(control_.ToolTipText()));
+            break;
         case Aspect::ZOrder: widget_->raise(); break;
         case Aspect::Focus: widget_->setFocus(); break;
         default: break;

@@ -1,6 +1,6 @@
 // What assistive technology (a screen reader, switch access) is told about
-// the keys: their names and their state, in the language of the messages
-// file.
+// the keys: their names, their state and what just happened to them, in the
+// language of the messages file.
 #pragma once
 
 #include <string>
@@ -17,12 +17,10 @@ enum class KeyMark { None, Template, Selected, Critical };
 KeyMark MarkOfColor(Color backColor);
 
 // The key's name from the catalogue, or from the messages file when it has
-// one for the key.
+// one for the key: what a screen reader calls the key, on the layout window
+// and on its check box alike. Two keys that show the same caption ("Ctrl")
+// still have names of their own ("Ctrl", "Second Ctrl").
 std::string KeyName(const MessageTable& messages, KeyIndex key);
-
-// What a key is called: the caption it shows, or its name when it shows a
-// picture or nothing.
-std::string KeyAccessibleName(const MessageTable& messages, KeyIndex key, const std::string& caption);
 
 // A key's position and size in pixels on the layout surface.
 struct PixelPlace {
@@ -32,9 +30,26 @@ struct PixelPlace {
     int height = 0;
 };
 
-// A key's description: its mark, if it has one, then its position and size
-// ("Selected, 60, 40, 120 x 28").
-std::string KeyAccessibleDescription(const MessageTable& messages, KeyMark mark, const PixelPlace& place);
+// What a key shows, when that is not its name already: "shows PgUp" for
+// Page Up; empty for a picture, an empty face or the caption "A" of A.
+std::string KeyCaptionText(const MessageTable& messages, KeyIndex key, const std::string& caption);
+
+// The key's place and size: "left 251, top 7, 100 by 53".
+std::string KeyPlaceText(const MessageTable& messages, const PixelPlace& place);
+
+// The word for a mark: "template key", "selected", "critical key", or for
+// no mark "not selected".
+std::string KeyMarkText(const MessageTable& messages, KeyMark mark);
+
+// A key's description: what it shows when that is not its name, its mark if
+// it has one, its place, and then the hint (how the keyboard moves it):
+// "shows PgUp, selected, left 60, top 40, 120 by 28. Ctrl or Shift ...".
+std::string KeyAccessibleDescription(const MessageTable& messages, KeyIndex key, const std::string& caption,
+                                     KeyMark mark, const PixelPlace& place, const std::string& hint);
+
+// What a screen reader says when the focused key has moved or changed size:
+// its name and where it is now ("A, left 251, top 7, 100 by 53").
+std::string KeyMovedAnnouncement(const MessageTable& messages, KeyIndex key, const PixelPlace& place);
 
 // The names of the layout window's parts that show no text of their own.
 std::string LayoutSurfaceName(const MessageTable& messages);

@@ -98,7 +98,9 @@ void frmAbout::Show() {
         Form_Load();
         Me.SetVisible(true);
     }
-    Me.SetFocus();
+    // OK takes the focus, so that a screen reader reads the box's button
+    // and Enter or Space closes it at once.
+    cmdOk.SetFocus();
 }
 
 void frmAbout::Form_Load() {

@@ -102,7 +102,7 @@ TEST(ToolTipCommands, TextsComeFromTheMessagesFile) {
     // The built-in text of the layout keys is long: it shows on two lines.
     EXPECT_EQ(p.doc.keys[0].ToolTipText(),
               "Ctrl or Shift with arrow keys will move the key. Alt with arrow\r\nkeys will increase the size and "
-              "Ctrl with Alt and arrow keys\r\nwill decrease the size.");
+              "Ctrl with Alt or Ctrl with Shift\r\nand arrow keys will decrease the size.");
     // The key check boxes, the layout surface and the 118 layout keys.
     EXPECT_EQ(p.toolTips.Last() - p.toolTips.FirstKeyToolTip + 1, 117 + 1 + 118);
 

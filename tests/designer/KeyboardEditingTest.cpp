@@ -81,6 +81,18 @@ TEST(KeyboardEditing, ArrowsMoveAndResizeByThePixelSizeOfTheScreen) {
          {900, 600, 0, 420},
          AtMinWidth,
          {915, 600, 0, 420}},
+        // Ctrl+Shift, which no desktop takes, shrinks the key as Ctrl+Alt does.
+        {"Ctrl+Shift+Right", 15, KeyCode::Right, Ctrl | Shift, {900, 600, 900, 420}, Given, {900, 600, 885, 420}},
+        {"Ctrl+Shift+Left", 15, KeyCode::Left, Ctrl | Shift, {900, 600, 900, 420}, Given, {915, 600, 885, 420}},
+        {"Ctrl+Shift+Up", 15, KeyCode::Up, Ctrl | Shift, {900, 600, 900, 420}, Given, {900, 615, 900, 405}},
+        {"Ctrl+Shift+Down", 15, KeyCode::Down, Ctrl | Shift, {900, 600, 900, 420}, Given, {900, 600, 900, 405}},
+        {"Ctrl+Shift+Left at the smallest width",
+         15,
+         KeyCode::Left,
+         Ctrl | Shift,
+         {900, 600, 0, 420},
+         AtMinWidth,
+         {915, 600, 0, 420}},
         {"Ctrl+Alt+Up at the smallest height",
          15,
          KeyCode::Up,
@@ -90,7 +102,13 @@ TEST(KeyboardEditing, ArrowsMoveAndResizeByThePixelSizeOfTheScreen) {
          {900, 615, 900, 0}},
         // No modifier, or a combination outside the table, moves nothing.
         {"Right alone", 15, KeyCode::Right, 0, {900, 900, 900, 420}, Given, {900, 900, 900, 420}},
-        {"Ctrl+Shift+Right", 15, KeyCode::Right, Ctrl | Shift, {900, 900, 900, 420}, Given, {900, 900, 900, 420}},
+        {"Ctrl+Shift+Alt+Right",
+         15,
+         KeyCode::Right,
+         Ctrl | Shift | Alt,
+         {900, 900, 900, 420},
+         Given,
+         {900, 900, 900, 420}},
         {"Shift+Alt+Down", 15, KeyCode::Down, Shift | Alt, {900, 900, 900, 420}, Given, {900, 900, 900, 420}},
         // The margins on the arrow's side: one spacing from every edge.
         {"Ctrl+Left at the margin", 15, KeyCode::Left, Ctrl, {15, 900, 900, 420}, Given, {15, 900, 900, 420}},
@@ -129,12 +147,13 @@ TEST(KeyboardEditing, ArrowsMoveAndResizeByThePixelSizeOfTheScreen) {
         if (c.at == AtMinHeight) start.height = expected.height = SnapY(d.GetKeyMinHeight(K));
         e.Place(K, start.left, start.top, start.width, start.height);
         ASSERT_EQ(RectOf(d.ctlcmdkeys[K]), start) << c.name;
-        // Saving clears it; an arrow sets it whatever it does.
+        // Saving clears it; an arrow that moved the key sets it, one that
+        // moved nothing leaves it (the history knows the layout as it was).
         e.p().doc.Changed = false;
         e.Release(K, c.keyCode, c.shift);
         EXPECT_EQ(RectOf(d.ctlcmdkeys[K]), expected) << c.name;
         EXPECT_EQ(static_cast<const KeyGeometry&>(e.p().doc.KeyDesignRecords[K]), expected) << c.name;
-        EXPECT_TRUE(e.p().doc.Changed) << c.name;
+        EXPECT_EQ(e.p().doc.Changed, !(expected == start)) << c.name;
         EXPECT_EQ(e.platform.beeps, 0) << c.name;
     }
 }
@@ -291,6 +310,7 @@ TEST(KeyboardEditing, AResizedTemplateResizesItsFollowersAsTheMouseDoes) {
         {"Ctrl+Alt+Right", KeyCode::Right, CtrlAlt, {2700, 300, 885, 420}, {880, 210}, {885, 210}},
         {"Ctrl+Alt+Up", KeyCode::Up, CtrlAlt, {2700, 315, 900, 405}, {450, 20}, {450, 15}},
         {"Ctrl+Alt+Down", KeyCode::Down, CtrlAlt, {2700, 300, 900, 405}, {450, 400}, {450, 405}},
+        {"Ctrl+Shift+Left", KeyCode::Left, Ctrl | Shift, {2715, 300, 885, 420}, {20, 210}, {15, 210}},
         // The template cannot shrink: it moves a pixel, the follower stays.
         {"Ctrl+Alt+Left, smallest width", KeyCode::Left, CtrlAlt, {2700, 300, 900, 420}, {20, 210}, {15, 210}, true},
     };
@@ -332,6 +352,8 @@ TEST(KeyboardEditing, SpaceBarSelects) {
     GroupSelection& sel = e.p().selection;
     auto space = [&](KeyIndex k) { d.ctlcmdkeys_KeyUp(k, KeyCode::Space, 0); };
     const Color plain = e.doc().keys[KeyA].BackColor();
+    // The keys placed are where the test starts from.
+    d.ClearHistory();
 
     // With no mode on, Space starts Select Keys with the key as template.
     space(KeyA);
@@ -347,11 +369,10 @@ TEST(KeyboardEditing, SpaceBarSelects) {
     space(KeyB);
     EXPECT_EQ(sel.SelectedKeys, (std::vector<KeyIndex>{KeyA, KeyC}));
     EXPECT_EQ(e.doc().keys[KeyB].BackColor(), plain);
-    // Each of them is a step that Ctrl+Z takes back, as a click is.
+    // None of them changed the layout: Ctrl+Z takes none of them back.
     d.ctlcmdkeys_KeyUp(KeyA, KeyCode::Z, ShiftState::Ctrl);
-    EXPECT_EQ(sel.SelectedKeys, (std::vector<KeyIndex>{KeyA, KeyB, KeyC}));
-    EXPECT_EQ(e.doc().keys[KeyB].BackColor(), Colors::Selected);
-    space(KeyB);
+    EXPECT_EQ(sel.SelectedKeys, (std::vector<KeyIndex>{KeyA, KeyC}));
+    EXPECT_EQ(e.doc().keys[KeyB].BackColor(), plain);
     // The template ends the mode and clears every mark.
     space(KeyA);
     EXPECT_EQ(e.p().main.Selection.Value(), 0);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "editing/EditHistory.h"
 #include "support/LayoutState.h"
@@ -53,10 +54,11 @@ TEST(History, ThreeChangesUndoneAndRedoneByState) {
          }},
         {"uncheck a key", [](History&) {}, [](History& h) { h.p().main.chkKey[B].UserClick(); }},
         {"check a key", [](History&) {}, [](History& h) { h.p().main.chkKey[40].UserClick(); }},
-        {"Select All over a group", [](History& h) { h.Group(); },
-         [](History& h) { h.p().main.SelectionAll.UserClick(); }},
-        {"Template Last over a group", [](History& h) { h.Group(); },
-         [](History& h) { h.p().main.optTemplate[1].UserClick(); }},
+        {"Ctrl+Right three times", [](History&) {},
+         [](History& h) {
+             for (int i = 0; i < 3; ++i) h.d().ctlcmdkeys_KeyUp(B, KeyCode::Right, ShiftState::Ctrl);
+         }},
+        {"Alt+Down", [](History&) {}, [](History& h) { h.d().ctlcmdkeys_KeyUp(B, KeyCode::Down, ShiftState::Alt); }},
         {"Align Bottom", [](History& h) { h.Group(); }, [](History& h) { h.p().main.Align[Edge::Bottom].UserClick(); }},
         {"Adjust Width",
          [](History& h) {
@@ -133,25 +135,27 @@ TEST(History, TheCaptionsNameTheChange) {
     History h;
     EXPECT_EQ(h.d().mnuUndo.Caption(), "&Undo Last Change");
     EXPECT_EQ(h.d().mnuRedo.Caption(), "&Redo Last Change");
+    h.d().ctlcmdkeys_KeyUp(D, KeyCode::Right, ShiftState::Alt);
+    EXPECT_EQ(h.d().mnuUndo.Caption(), "&Undo Resize Key");
     h.Group();
     h.p().main.Align[Edge::Left].UserClick();
     EXPECT_EQ(h.d().mnuUndo.Caption(), "&Undo Align Left");
     h.Undo();
     EXPECT_EQ(h.d().mnuRedo.Caption(), "&Redo Align Left");
-    EXPECT_EQ(h.d().mnuUndo.Caption(), "&Undo Select Key");
+    EXPECT_EQ(h.d().mnuUndo.Caption(), "&Undo Resize Key");
 
     ASSERT_TRUE(
         h.p().messages.Parse(":mnuUndo.Named\nZurück: %1\n:mnuRedo\nWieder\n:Change.AlignLeft\nLinks & bündig\n"));
     h.d().ApplyHistoryTexts();
     EXPECT_EQ(h.d().mnuRedo.Caption(), "&Redo Links && bündig");  // the name's "&" is no access key
-    EXPECT_EQ(h.d().mnuUndo.Caption(), "Zurück: Select Key");
+    EXPECT_EQ(h.d().mnuUndo.Caption(), "Zurück: Resize Key");
     h.Redo();
     EXPECT_EQ(h.d().mnuUndo.Caption(), "Zurück: Links && bündig");
     EXPECT_EQ(h.d().mnuRedo.Caption(), "Wieder");
 }
 
-// A click that moves nothing leaves no change to undo; a press in Select
-// Keys mode that only selects is called so.
+// A click that moves nothing leaves no change to undo, and neither does a
+// press in Select Keys mode that only selects.
 TEST(History, AChangeThatChangedNothingIsNotKept) {
     History h;
     h.Click(A);
@@ -162,13 +166,115 @@ TEST(History, AChangeThatChangedNothingIsNotKept) {
     EXPECT_EQ(h.d().mnuUndo.Caption(), "&Undo Move Key");
     h.p().main.Selection.UserClick();
     h.Click(C);
-    EXPECT_EQ(h.d().mnuUndo.Caption(), "&Undo Select Key");
+    EXPECT_EQ(h.d().History().UndoCount(), 1u);
+    EXPECT_EQ(h.d().mnuUndo.Caption(), "&Undo Move Key");
     // A group tool that finds the keys where it would put them.
     h.Click(A);
     h.p().main.Align[Edge::Top].UserClick();
     const std::size_t entries = h.d().History().UndoCount();
     h.p().main.Align[Edge::Top].UserClick();
     EXPECT_EQ(h.d().History().UndoCount(), entries);
+}
+
+// Successive nudges of one key with one arrow and the same modifiers, with
+// nothing else done between them, are one step; letting go of a modifier
+// is nothing else. Another arrow, other modifiers, another key or a change
+// between them starts a step of its own.
+TEST(History, NudgesOfOneKeyInOneDirectionAreOneStep) {
+    struct Nudge {
+        KeyIndex key;
+        int keyCode, shift;
+    };
+    const int Ctrl = ShiftState::Ctrl;
+    struct Case {
+        const char* name;
+        std::vector<Nudge> nudges;
+        std::size_t steps;
+    } cases[] = {
+        {"Ctrl+Right five times",
+         {{A, KeyCode::Right, Ctrl},
+          {A, KeyCode::Right, Ctrl},
+          {A, KeyCode::Right, Ctrl},
+          {A, KeyCode::Right, Ctrl},
+          {A, KeyCode::Right, Ctrl}},
+         1},
+        {"Ctrl let go between", {{A, KeyCode::Right, Ctrl}, {A, KeyCode::Control, 0}, {A, KeyCode::Right, Ctrl}}, 1},
+        {"right, then down", {{A, KeyCode::Right, Ctrl}, {A, KeyCode::Right, Ctrl}, {A, KeyCode::Down, Ctrl}}, 2},
+        {"right twice, then left", {{A, KeyCode::Right, Ctrl}, {A, KeyCode::Right, Ctrl}, {A, KeyCode::Left, Ctrl}}, 2},
+        {"a move, then a resize", {{A, KeyCode::Right, Ctrl}, {A, KeyCode::Right, ShiftState::Alt}}, 2},
+        {"two keys", {{A, KeyCode::Down, Ctrl}, {B, KeyCode::Down, Ctrl}, {A, KeyCode::Down, Ctrl}}, 3},
+        {"Ctrl+Shift shrinks, three times",
+         {{A, KeyCode::Left, Ctrl | ShiftState::Shift},
+          {A, KeyCode::Left, Ctrl | ShiftState::Shift},
+          {A, KeyCode::Left, Ctrl | ShiftState::Shift}},
+         1},
+    };
+    for (const Case& c : cases) {
+        History h;
+        const test::LayoutState start = h.State();
+        for (const Nudge& n : c.nudges) h.d().ctlcmdkeys_KeyUp(n.key, n.keyCode, n.shift);
+        EXPECT_NE(h.State(), start) << c.name;
+        EXPECT_EQ(h.d().History().UndoCount(), c.steps) << c.name;
+        for (std::size_t i = 0; i < c.steps; ++i) h.Undo();
+        EXPECT_EQ(h.State(), start) << c.name;
+        EXPECT_FALSE(h.d().mnuUndo.Enabled()) << c.name;
+    }
+    // A change between two nudges, undone, still parts them.
+    History h;
+    h.d().ctlcmdkeys_KeyUp(A, KeyCode::Right, Ctrl);
+    h.Drag(C, 5000, 3000);
+    h.Undo();
+    h.d().ctlcmdkeys_KeyUp(A, KeyCode::Right, Ctrl);
+    EXPECT_EQ(h.d().History().UndoCount(), 2u);
+    EXPECT_EQ(h.d().mnuUndo.Caption(), "&Undo Move Key");
+    // A nudge against the margin moves nothing and is no step.
+    History edge;
+    edge.Place(A, 15, 300, 900, 420);
+    edge.d().ClearHistory();
+    edge.d().ctlcmdkeys_KeyUp(A, KeyCode::Left, Ctrl);
+    EXPECT_FALSE(edge.d().mnuUndo.Enabled());
+}
+
+// Selecting is no change of the layout: a click, the Space bar, the
+// selection toggles, the template options and Esc record no step and leave
+// the layout as changed as it was.
+TEST(History, SelectionChangesAreNoSteps) {
+    const std::function<void(History&)> selections[] = {
+        [](History& h) { h.Click(A); },
+        [](History& h) { h.d().ctlcmdkeys_KeyUp(A, KeyCode::Space, 0); },
+        [](History& h) { h.d().ctlcmdkeys_KeyUp(A, KeyCode::Tab, 0); },
+        [](History& h) { h.Group(); },
+        [](History& h) {
+            h.Group();
+            h.p().main.SelectionAll.UserClick();
+        },
+        [](History& h) {
+            h.Group();
+            h.p().main.optTemplate[1].UserClick();
+        },
+        [](History& h) {
+            h.Group();
+            h.d().ctlcmdkeys_KeyUp(B, KeyCode::Escape, 0);
+        },
+    };
+    for (bool saved : {true, false}) {
+        int i = 0;
+        for (const auto& select : selections) {
+            SCOPED_TRACE(i++);
+            History h;
+            if (saved) {
+                h.platform.dialogAnswers.push_back("/layouts/l.cfg");
+                h.p().main.mnuFileSaveAs.UserClick();
+                ASSERT_FALSE(h.doc().Changed);
+            } else {
+                h.Drag(D, 5000, 3000);
+            }
+            const std::size_t steps = h.d().History().UndoCount();
+            select(h);
+            EXPECT_EQ(h.d().History().UndoCount(), steps);
+            EXPECT_EQ(h.doc().Changed, !saved);
+        }
+    }
 }
 
 TEST(History, TheLimitForgetsTheOldestChange) {
@@ -237,14 +343,16 @@ TEST(History, ChangedFollowsTheStateOfTheFile) {
     h.Group();
     h.p().main.Align[Edge::Left].UserClick();
     ASSERT_TRUE(h.doc().Changed);
-    for (int i = 0; i < 5; ++i) h.Undo();  // the align, three selections, the drag
+    h.Undo();  // the align
+    ASSERT_TRUE(h.doc().Changed);
+    h.Undo();  // the drag; the selections were no steps
     EXPECT_FALSE(h.doc().Changed);
     h.Redo();
     EXPECT_TRUE(h.doc().Changed);
     h.Undo();
     EXPECT_FALSE(h.doc().Changed);
     // Saved further on: the state there is the file's now.
-    for (int i = 0; i < 5; ++i) h.Redo();
+    for (int i = 0; i < 2; ++i) h.Redo();
     h.p().main.mnuFileSave.UserClick();
     h.Undo();
     EXPECT_TRUE(h.doc().Changed);
@@ -252,12 +360,10 @@ TEST(History, ChangedFollowsTheStateOfTheFile) {
     EXPECT_FALSE(h.doc().Changed);
 }
 
-// A change the history does not record (an arrow key, an option of the
-// on-screen keyboard), made to the saved layout, leaves no state that is
-// the file's.
+// A change the history does not record (an option of the on-screen
+// keyboard), made to the saved layout, leaves no state that is the file's.
 TEST(History, AnUnrecordedChangeToTheSavedLayoutIsNeverUnchanged) {
     const std::function<void(History&)> unrecorded[] = {
-        [](History& h) { h.d().ctlcmdkeys_KeyUp(A, KeyCode::Right, ShiftState::Ctrl); },
         [](History& h) { h.p().main.mnuOptionsAllowResize.UserClick(); },
     };
     for (const auto& change : unrecorded) {

@@ -35,7 +35,7 @@ TEST(DisplayModesGui, OptionButtonsSwitchModesAndTheWindowFollows) {
     EXPECT_EQ(p.doc.DisplayMode, 3);
     qt::FormWindow* layout = gui.skin.DesignerWindow();
     EXPECT_EQ(layout->width(), TwipsToPixelsX(p.doc.MinimumKeyboardSize.width));
-    EXPECT_EQ(layout->windowTitle(), "Keyboard Layout- Minimum Size");
+    EXPECT_EQ(layout->windowTitle().remove("[*]"), "Keyboard Layout- Minimum Size");
     for (KeyIndex k : {50, 14, 45}) EXPECT_EQ(gui.skin.KeyWidget(k)->geometry(), PxRect(p.doc.keys[k])) << k;
     EXPECT_EQ(gui.skin.Surface()->size(), layout->Client()->size());
 

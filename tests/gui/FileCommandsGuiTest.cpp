@@ -37,7 +37,7 @@ TEST(FileCommandsGui, SaveAsNewAndOpenWithTheRealDialogs) {
     p.main.mnuFileSaveAs.UserClick();
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(p.doc.FileName, path.toStdString());
-    EXPECT_EQ(gui.skin.MainWindow()->windowTitle(), "TPBDesigner (" + path + ")");
+    EXPECT_EQ(gui.skin.MainWindow()->windowTitle().remove("[*]"), "TPBDesigner (" + path + ")");
 
     // New after a change asks first; "No" goes on.
     QTest::mouseClick(gui.skin.CheckBoxWidget(16), Qt::LeftButton);
@@ -46,7 +46,7 @@ TEST(FileCommandsGui, SaveAsNewAndOpenWithTheRealDialogs) {
     p.main.mnuFileNew.UserClick();
     EXPECT_EQ(question, "Save changes?");
     EXPECT_FALSE(gui.skin.KeyWidget(14)->isVisible());
-    EXPECT_EQ(gui.skin.MainWindow()->windowTitle(), "TPBDesigner");
+    EXPECT_EQ(gui.skin.MainWindow()->windowTitle().remove("[*]"), "TPBDesigner");
 
     AnswerFileDialog(path);
     p.main.mnuFileOpen.UserClick();
@@ -113,13 +113,14 @@ TEST(FileCommandsGui, SavingOntoAFullDiskReportsAndLosesNothing) {
     EXPECT_TRUE(error.contains("No space left on device")) << error.toStdString();
     EXPECT_TRUE(p.doc.Changed);
     EXPECT_EQ(p.doc.FileName, path);
-    EXPECT_EQ(gui.skin.MainWindow()->windowTitle(), "TPBDesigner (" + QString::fromStdString(path) + ")");
+    EXPECT_EQ(gui.skin.MainWindow()->windowTitle().remove("[*]"), "TPBDesigner (" + QString::fromStdString(path) + ")");
 
     std::string now;
     ASSERT_TRUE(ReadWholeFile(path, 1 << 20, now));
     EXPECT_EQ(now, old);
-    EXPECT_EQ(QDir(QString::fromStdString(disk.Path())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              (QStringList{"filler", "l.cfg"}));
+    EXPECT_EQ(
+        QDir(QString::fromStdString(disk.Path())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        (QStringList{"filler", "l.cfg"}));
 }
 
 // File names are bytes: a name in Latin-1, and one that is no text at all,
@@ -141,7 +142,7 @@ TEST(FileCommandsGui, NamesThatAreNotUtf8OpenAndSaveUnderTheirOwnName) {
         EXPECT_EQ(gui.program.doc.FileName, path);
         EXPECT_TRUE(gui.skin.KeyWidget(14)->isVisible());
         // The caption shows what it can of the name.
-        EXPECT_TRUE(gui.skin.MainWindow()->windowTitle().contains(QChar(0xFFFD)));
+        EXPECT_TRUE(gui.skin.MainWindow()->windowTitle().remove("[*]").contains(QChar(0xFFFD)));
 
         QTest::mouseClick(gui.skin.CheckBoxWidget(20), Qt::LeftButton);
         gui.program.main.mnuFileSave.UserClick();
@@ -161,7 +162,8 @@ TEST(FileCommandsGui, NamesThatAreNotUtf8OpenAndSaveUnderTheirOwnName) {
     }
     // Qt itself cannot list or remove such names; the standard library can.
     const std::filesystem::path folder(dir.path().toStdString());
-    const auto count = std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
+    const auto count =
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
     EXPECT_EQ(count, 2);
     std::filesystem::remove_all(folder);
 }

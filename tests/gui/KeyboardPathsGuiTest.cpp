@@ -113,7 +113,12 @@ TEST(KeyboardPathsGui, SelectAlignMoveAndUndoWithTheKeyboardAlone) {
     }
     EXPECT_EQ(Of(p, 17), aligned[3]);
 
-    // Ctrl+Z goes back to before Align Top, moves of the keyboard included.
+    // Ctrl+Z takes back the keyboard's moves, one step for each direction,
+    // and then Align Top.
+    Type(Qt::Key_Z, Qt::ControlModifier);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Of(p, f.keys[i]).left, aligned[i].left + px) << f.keys[i];
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Of(p, f.keys[i]).top, aligned[i].top) << f.keys[i];
+    Type(Qt::Key_Z, Qt::ControlModifier);
     Type(Qt::Key_Z, Qt::ControlModifier);
     const UndoSnapshot undone = TakeSnapshot(p.doc, p.selection);
     for (KeyIndex k : f.keys) {
@@ -128,7 +133,7 @@ TEST(KeyboardPathsGui, SelectAlignMoveAndUndoWithTheKeyboardAlone) {
 }
 
 // Esc ends the selection as unchecking its toggle does, from a key or from
-// the layout window itself; the group comes back with Ctrl+Z.
+// the layout window itself; Ctrl+Z does not bring a selection back.
 TEST(KeyboardPathsGui, EscEndsTheSelection) {
     enum From { Key, Window };
     struct Case {
@@ -162,8 +167,10 @@ TEST(KeyboardPathsGui, EscEndsTheSelection) {
         EXPECT_FALSE(p.main.SelectionAll.Checked()) << c.name;
         for (KeyIndex k : f.keys) EXPECT_EQ(p.doc.keys[k].BackColor(), ButtonFace()) << c.name << " " << k;
         if (c.selectAll) continue;
+        // Selecting is no change of the layout: Ctrl+Z does not bring the
+        // group back.
         Type(Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(p.selection.SelectedKeys, (std::vector<KeyIndex>{14, 15})) << c.name;
+        EXPECT_TRUE(p.selection.SelectedKeys.empty()) << c.name;
     }
 }
 
@@ -243,6 +250,20 @@ TEST(KeyboardPathsGui, TheKeyboardChangesThePages) {
         EXPECT_TRUE(gui.skin.PageWidget(c.to - 1)->isVisible()) << c.name;
         EXPECT_EQ(gui.skin.TabBar()->currentIndex(), c.to - 1) << c.name;
     }
+    // Ctrl and Shift let go before Tab: the press is Backtab, the release
+    // plain Tab, and it still goes back a page.
+    for (QWidget* start : {static_cast<QWidget*>(gui.skin.MainWindow()), static_cast<QWidget*>(gui.skin.TabBar())}) {
+        p.main.TabStrip1.UserSelect(Pages::Select);
+        gui.skin.MainWindow()->activateWindow();
+        start->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyPress(target, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyRelease(target, Qt::Key_Tab, Qt::NoModifier);
+        QTest::qWait(150);
+        EXPECT_EQ(p.main.CurrentPage, Pages::Keys) << start->objectName().toStdString();
+    }
 }
 
 // The colours of a picture, without alpha.
@@ -292,8 +313,13 @@ TEST(KeyboardPathsGui, MarksAndFocusShowInAHighContrastPalette) {
             bool only;
         } cases[] = {
             {Colors::Selected, topEdge, {0x000000, 0xffffff}, false},
+            // The template: a solid black edge three pixels wide, and a
+            // black corner at its top left, which tell it apart in grey as
+            // well; its yellow face inside.
             {Colors::Template, topEdge, {0x000000}, true},
-            {Colors::Template, QRect(1, 1, all.width() - 2, 1), {0xffff00}, false},
+            {Colors::Template, QRect(0, 2, all.width(), 1), {0x000000}, true},
+            {Colors::Template, QRect(3, 3, 3, 3), {0x000000}, true},
+            {Colors::Template, QRect(all.width() / 2, 3, all.width() / 2 - 3, 1), {0xffff00}, false},
         };
         f.gui.skin.KeyWidget(14)->setFocus();
         for (const Case& c : cases) {

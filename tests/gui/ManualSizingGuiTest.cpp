@@ -37,7 +37,8 @@ TEST(ManualSizingGui, SetDefaultKeyboardSizeWithARealResizeAndKey) {
     QObject::connect(user, &QTimer::timeout, [&] {
         if (!p.designer.State().SizingInProgress()) return;
         if (!resized) {
-            lockedWhileWaiting = !gui.skin.TabBar()->isEnabled() && !gui.skin.PageWidget(Pages::Sizing - 1)->isEnabled();
+            lockedWhileWaiting =
+                !gui.skin.TabBar()->isEnabled() && !gui.skin.PageWidget(Pages::Sizing - 1)->isEnabled();
             widthBefore = p.designer.Me.Width();
             layout->resize(layout->width() + 120, layout->height() + 45);
             resized = true;
@@ -71,7 +72,7 @@ TEST(ManualSizingGui, SetDefaultKeyboardSizeWithARealResizeAndKey) {
     EXPECT_EQ(p.designer.Me.Width(), SnapX(p.doc.DesignSize.width));
     EXPECT_TRUE(gui.skin.TabBar()->isEnabled());
     EXPECT_TRUE(p.selection.SelectedKeys.empty());
-    EXPECT_EQ(layout->windowTitle(), "Keyboard Layout");
+    EXPECT_EQ(layout->windowTitle().remove("[*]"), "Keyboard Layout");
 }
 
 }  // namespace

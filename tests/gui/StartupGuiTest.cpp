@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -35,8 +36,8 @@ TEST(StartupGui, BothWindowsShowTheEmptyLayout) {
     ASSERT_TRUE(main->isVisible());
     ASSERT_TRUE(designer->isVisible());
     EXPECT_FALSE(gui.skin.SplashWindow()->isVisible());
-    EXPECT_EQ(main->windowTitle(), "TPBDesigner");
-    EXPECT_EQ(designer->windowTitle(), "Keyboard Layout");
+    EXPECT_EQ(main->windowTitle().remove("[*]"), "TPBDesigner");
+    EXPECT_EQ(designer->windowTitle().remove("[*]"), "Keyboard Layout");
     EXPECT_TRUE(designer->windowFlags().testFlag(Qt::Tool));
     EXPECT_FALSE(designer->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(main->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -80,12 +81,19 @@ TEST(StartupGui, BothWindowsShowTheEmptyLayout) {
     ASSERT_NE(bar[0]->menu(), nullptr);
     const QList<QAction*> actions = bar[0]->menu()->actions();
     ASSERT_EQ(actions.size(), 2);
-    EXPECT_EQ(actions[0]->text(), "&Undo Last Change\tCtrl+Z");
-    EXPECT_EQ(actions[1]->text(), "&Redo Last Change\tCtrl+Y");
-    for (QAction* a : actions) {
-        EXPECT_FALSE(a->isEnabled());
-        EXPECT_TRUE(a->isVisible());
-        EXPECT_TRUE(a->shortcut().isEmpty());  // the windows take the keys at their release
+    // The name is the caption alone; the key is the action's own, where a
+    // screen reader finds it, and acts only inside the open menu: the
+    // windows take the keys at their release.
+    EXPECT_EQ(actions[0]->text(), "&Undo Last Change");
+    EXPECT_EQ(actions[1]->text(), "&Redo Last Change");
+    EXPECT_EQ(actions[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(actions[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(bar[0]->menu());
+    for (int i = 0; i < actions.size(); ++i) {
+        EXPECT_FALSE(actions[i]->isEnabled());
+        EXPECT_TRUE(actions[i]->isVisible());
+        EXPECT_EQ(actions[i]->shortcutContext(), Qt::WidgetShortcut);
+        EXPECT_EQ(menu->child(i)->text(QAccessible::Name), actions[i]->text().remove('&'));
     }
 
     // The menus as designed.

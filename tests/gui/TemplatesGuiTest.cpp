@@ -2,9 +2,11 @@
 // build keeps beside the program.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -32,11 +34,15 @@ TEST(TemplatesGui, ANumericPadFromTheChooserOpensUntitled) {
     QAction* action = FileMenuAction(gui, "New From Te&mplate ...");
     ASSERT_NE(action, nullptr);
     QStringList listed;
-    test::WhenModal([&listed](QWidget* w) {
+    QString listName, prompt;
+    test::WhenModal([&listed, &listName, &prompt](QWidget* w) {
         if (w->objectName() != "ListDialog") return false;
         auto* list = w->findChild<QListWidget*>("lstEntries");
         EXPECT_NE(list, nullptr);
         if (list == nullptr) return false;
+        // A screen reader names the list by its prompt.
+        listName = QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name);
+        if (auto* label = w->findChild<QLabel*>()) prompt = label->text();
         for (int i = 0; i < list->count(); ++i) listed << list->item(i)->text();
         const QList<QListWidgetItem*> pad = list->findItems("Numeric pad", Qt::MatchExactly);
         EXPECT_EQ(pad.size(), 1);
@@ -47,6 +53,8 @@ TEST(TemplatesGui, ANumericPadFromTheChooserOpensUntitled) {
     });
     action->trigger();
     QApplication::processEvents();
+    EXPECT_FALSE(prompt.isEmpty());
+    EXPECT_EQ(listName, prompt);
     EXPECT_EQ(listed.mid(0, 4),
               (QStringList{"Full keyboard", "Compact keyboard", "Numeric pad", "Arrows and editing keys"}));
     // The seventeen keys of the pad, Num Lock to the keypad's decimal point.
@@ -59,7 +67,7 @@ TEST(TemplatesGui, ANumericPadFromTheChooserOpensUntitled) {
     EXPECT_EQ(shown, 17);
     EXPECT_EQ(gui.program.doc.FileName, "");
     EXPECT_FALSE(gui.program.doc.Changed);
-    EXPECT_FALSE(gui.skin.MainWindow()->windowTitle().contains(".cfg"));
+    EXPECT_FALSE(gui.skin.MainWindow()->windowTitle().remove("[*]").contains(".cfg"));
 }
 
 }  // namespace

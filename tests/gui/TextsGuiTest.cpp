@@ -109,12 +109,13 @@ TEST(TextsGui, MenusTabsAndCaptionsAreTranslated) {
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), QString::fromUtf8("Standardgr\xC3\xB6\xC3\x9F"
                                                 "e setzen"));
-    EXPECT_EQ(gui.skin.DesignerWindow()->windowTitle(), "Tastenfeld");
+    EXPECT_EQ(gui.skin.DesignerWindow()->windowTitle().remove("[*]"), "Tastenfeld");
     QTest::mouseClick(gui.skin.CheckBoxWidget(14), Qt::LeftButton);
     gui.program.main.chkShow[1].UserClick();
-    EXPECT_EQ(gui.skin.DesignerWindow()->windowTitle(), QString::fromUtf8("Tastenfeld \xE2\x80\x93 Standard"));
+    EXPECT_EQ(gui.skin.DesignerWindow()->windowTitle().remove("[*]"),
+              QString::fromUtf8("Tastenfeld \xE2\x80\x93 Standard"));
     gui.program.main.chkShow[0].UserClick();
-    EXPECT_EQ(gui.skin.DesignerWindow()->windowTitle(), "Tastenfeld");
+    EXPECT_EQ(gui.skin.DesignerWindow()->windowTitle().remove("[*]"), "Tastenfeld");
 }
 
 // The texts of every menu entry of both windows, menu by menu, without the
@@ -167,7 +168,7 @@ TEST(TextsGui, MarkupInTextsShowsAsPlainCharacters) {
     auto* label = gui.skin.MainWindow()->findChild<QLabel*>("lblAlignEdges");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(Shown(label->toolTip()), "Save & exit");
-    EXPECT_EQ(gui.skin.DesignerWindow()->windowTitle(), "<i>Layout</i> & keys");
+    EXPECT_EQ(gui.skin.DesignerWindow()->windowTitle().remove("[*]"), "<i>Layout</i> & keys");
 
     QTest::mouseClick(gui.skin.CheckBoxWidget(3), Qt::LeftButton);
     QString text;

@@ -83,13 +83,14 @@ TEST(UndoGui, AGroupDraggedByItsTemplateMovesTogetherAndCtrlZPutsItBack) {
         EXPECT_EQ(gui.skin.KeyWidget(keys[i])->pos(),
                   QPoint(TwipsToPixelsX(before[i].left), TwipsToPixelsY(before[i].top)));
     }
-    // Three selections are left to undo; the drag can be redone.
+    // The selections were no steps: the keys added are next to undo; the
+    // drag can be redone.
     QMenu* menu = gui.skin.DesignerWindow()->MenuBar()->actions()[0]->menu();
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(p.designer.mnuUndo.Enabled());
-    EXPECT_EQ(menu->actions()[0]->text(), "&Undo Select Key\tCtrl+Z");
+    EXPECT_EQ(menu->actions()[0]->text(), "&Undo Add Key");
     EXPECT_TRUE(menu->actions()[1]->isEnabled());
-    EXPECT_EQ(menu->actions()[1]->text(), "&Redo Move Key\tCtrl+Y");
+    EXPECT_EQ(menu->actions()[1]->text(), "&Redo Move Key");
     EXPECT_EQ(p.selection.SelectedKeys, (std::vector<KeyIndex>{14, 15, 16}));
 }
 
@@ -140,7 +141,7 @@ TEST(UndoGui, CtrlYAndCtrlShiftZRedoOnEitherWindow) {
         chord(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(Of(p, 20), start) << where;
         EXPECT_TRUE(redo->isEnabled()) << where;
-        EXPECT_EQ(redo->text(), "&Redo Move Key\tCtrl+Y") << where;
+        EXPECT_EQ(redo->text(), "&Redo Move Key") << where;
         chord(Qt::Key_Y, Qt::ControlModifier);
         EXPECT_EQ(Of(p, 20), moved) << where;
         EXPECT_FALSE(redo->isEnabled()) << where;

@@ -7,22 +7,33 @@
       waits for the running designer on the bus, prints the accessible tree
       of its layout window (its visible part) and checks that every key of
       that layout is there as a visible push button with the name it should
-      have; then gives the key A the focus, moves it with Ctrl+Right (a real
-      X key event) and checks that the bus tells where the key went.
+      have; walks the whole program (both windows, and the about box opened
+      from its menu) and checks that no description holds markup, that the
+      windows are frames or dialogs, option buttons radio buttons, keys and
+      their check boxes named by the catalogue, and that the about box opens
+      with OK focused; then gives the key A the focus, moves it with
+      Ctrl+Right (a real X key event) and checks that the bus tells where the
+      key went.
 """
+import re
 import subprocess
 import sys
 import time
 
 # The keys of the layout and the names a screen reader should find: the
-# caption a key shows, else the key's name.
+# key's name in the catalogue, whatever caption it shows.
 KEYS = {
     0: "Grave Accent", 13: "Backspace", 14: "A", 15: "B", 45: "Space",
-    49: "Enter", 50: "Esc", 53: "Shift", 56: "F1", 68: "Left Arrow",
+    49: "Enter", 50: "Escape", 53: "Shift", 56: "F1", 68: "Left Arrow",
     69: "Right Arrow", 70: "Up Arrow", 71: "Down Arrow", 78: "Buffer",
-    117: "Buffer display", 85: "Windows", 88: "ScLk", 90: "Num Lock",
+    117: "Buffer display", 85: "Windows", 88: "Scroll Lock", 90: "Num Lock",
     107: "Extended Key 1", 108: "Caps Lock",
 }
+
+# Key check boxes of the main window whose captions say less than their
+# names, or say the same as another key's.
+CHECK_BOXES = {"Second Ctrl": "Ctrl", "Ctrl": "Ctrl", "Page Up": "PgUp", "Clipboard": "ClipBrd",
+               "Scroll Lock": "ScLk"}
 
 
 def file_position(key):
@@ -115,7 +126,101 @@ def check():
         print("FAIL: %d visible keys, not %d" % (len(buttons), len(KEYS)), file=sys.stderr)
         return 1
     print("all %d keys found by name" % len(KEYS))
+    if whole_program(pyatspi) != 0:
+        return 1
     return announce(pyatspi, window)
+
+
+def main_window(pyatspi):
+    """The main window: the designer's window with the File menu."""
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None or app.name != "TPBDesigner":
+            continue
+        for window in app:
+            if window is not None and any(n.getRoleName() in ("menu", "menu item") and n.name == "File"
+                                          for n in every_node(window)):
+                return window
+    return None
+
+
+def every_node(node):
+    """node and everything under it, shown or not."""
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from every_node(child)
+
+
+MARKUP = re.compile(r"</?[a-zA-Z][^>]*>|&(lt|gt|amp|quot);")
+
+
+def whole_program(pyatspi):
+    """The checks that hold everywhere in the program: plain descriptions,
+    the windows' and option buttons' roles, the key names, and the about
+    box opened with its OK focused."""
+    main = main_window(pyatspi)
+    layout = find_window(pyatspi, "Keyboard Layout", 10)
+    about = open_about(pyatspi, main)
+    failures = []
+    for window, role in ((main, "frame"), (layout, "frame"), (about, "dialog")):
+        if window is None:
+            failures.append("a window is missing on the bus")
+            continue
+        if window.getRoleName() != role:
+            failures.append("%s is a %s, not a %s" % (window.name, window.getRoleName(), role))
+    radios = 0
+    boxes = {}
+    for window in (w for w in (main, layout, about) if w is not None):
+        for node in every_node(window):
+            if MARKUP.search(node.description or ""):
+                failures.append("%s \"%s\" has markup: %s" % (node.getRoleName(), node.name, node.description))
+            if node.getRoleName() == "radio button":
+                radios += 1
+            if node.getRoleName() == "check box" and node.name in CHECK_BOXES:
+                boxes[node.name] = node.description
+    # Template First/Last, the automatic spacing, the display sizes and the
+    # Expand Keys methods.
+    if radios < 10:
+        failures.append("only %d radio buttons" % radios)
+    for name, caption in CHECK_BOXES.items():
+        if name not in boxes:
+            failures.append("no key check box named \"%s\"" % name)
+        elif name != caption and caption not in boxes[name]:
+            failures.append("the check box \"%s\" does not say it shows %s: %s" % (name, caption, boxes[name]))
+    if about is not None:
+        focused = [n for n in every_node(about) if n.getState().contains(pyatspi.STATE_FOCUSED)]
+        if [n.getRoleName() for n in focused] != ["push button"]:
+            failures.append("the about box opens with %s focused" % [str(n) for n in focused])
+        about.queryComponent().grabFocus()
+        subprocess.run(["xdotool", "key", "Escape"], check=False)
+    for failure in failures:
+        print("FAIL: " + failure, file=sys.stderr)
+    if not failures:
+        print("no markup in %d descriptions' windows; frames, dialog, %d radio buttons and key names as they "
+              "should be; the about box opens on OK" % (3, radios))
+    return 1 if failures else 0
+
+
+def open_about(pyatspi, main):
+    """Opens the about box through its menu item, as a screen reader user
+    does, and returns its window."""
+    if main is None:
+        return None
+    item = next((n for n in every_node(main)
+                 if n.getRoleName() == "menu item" and n.name.startswith("About")), None)
+    if item is None:
+        return None
+    item.queryAction().doAction(0)
+    end = time.monotonic() + 10
+    while time.monotonic() < end:
+        about = find_window(pyatspi, "About", 1)
+        if about is not None and about.getState().contains(pyatspi.STATE_SHOWING):
+            # No window manager hands the new window the keyboard.
+            subprocess.run(["xdotool", "search", "--name", "^About$", "windowfocus", "--sync"], check=False)
+            time.sleep(0.5)
+            return about
+    return None
 
 
 def find_key(pyatspi, node, name):
