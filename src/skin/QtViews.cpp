@@ -252,11 +252,17 @@ double Contrast(const QColor& a, const QColor& b) {
 }
 
 QColor CheckedFace(const QColor& face) {
-    // A blue of the face's own family: lighter or darker in steps until it
-    // stands apart enough, with a little room over 3:1.
+    // A blue of the face's own family, made lighter or darker in steps of
+    // lightness until it stands apart enough: 3.6 leaves room over 3:1 for
+    // the style's shading of an unchecked face. (Stepping the lightness, not
+    // scaling it, gets off black too.)
     const bool dark = Luminance(face) < 0.3;
-    QColor c = QColor::fromHsl(215, 110, face.lightness());
-    for (int step = 0; step < 64 && Contrast(c, face) < 3.2; ++step) c = dark ? c.lighter(110) : c.darker(110);
+    int lightness = face.lightness();
+    QColor c = QColor::fromHsl(215, 110, lightness);
+    while (Contrast(c, face) < 3.6 && (dark ? lightness < 255 : lightness > 0)) {
+        lightness = std::clamp(lightness + (dark ? 6 : -6), 0, 255);
+        c = QColor::fromHsl(215, 110, lightness);
+    }
     return c;
 }
 

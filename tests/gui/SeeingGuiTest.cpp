@@ -1,6 +1,7 @@
-// What a user sees who sees less: pictures that stay visible in a dark
-// palette or under a dark style sheet, the focus shown from the start, and
-// unsaved changes marked in the windows' captions.
+// What a user sees who sees less: a checked key box that stands apart from
+// an unchecked one, pictures that stay visible in a dark palette or under a
+// dark style sheet, the focus shown from the start, and unsaved changes
+// marked in the windows' captions.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -37,6 +38,10 @@ QColor Face(const QImage& image) {
     return QColor(most);
 }
 
+// The colour of a button's face beside its caption: inside the edge, half
+// way down (the style's shading runs from top to bottom).
+QColor Ground(const QImage& image) { return QColor(image.pixel(4, image.height() / 2)); }
+
 // How many pixels inside the button's edge are close to `colour`.
 int PixelsLike(const QImage& image, const QColor& colour) {
     int n = 0;
@@ -55,6 +60,28 @@ QPalette Dark() {
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         dark.setColor(role, QColor(255, 255, 255));
     return dark;
+}
+
+// A key's box checked differs from one unchecked by a contrast of at least
+// 3:1, in the usual palette and in a dark one: the faces as drawn on screen.
+TEST(SeeingGui, ACheckedKeyBoxStandsApart) {
+    const QPalette saved = QApplication::palette();
+    for (bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "usual");
+        if (dark) QApplication::setPalette(Dark());
+        {
+            test::Gui gui;
+            ASSERT_TRUE(gui.started);
+            QWidget* box = gui.skin.CheckBoxWidget(14);
+            const QColor unchecked = Ground(Look(box));
+            QTest::mouseClick(box, Qt::LeftButton);
+            ASSERT_TRUE(gui.program.main.chkKey[14].Checked());
+            const QColor checked = Ground(Look(box));
+            EXPECT_GE(qt::Contrast(checked, unchecked), 3.0)
+                << unchecked.name().toStdString() << " " << checked.name().toStdString();
+        }
+        QApplication::setPalette(saved);
+    }
 }
 
 // The pictures of the keys' boxes are drawn dark on a clear ground: in a
