@@ -41,6 +41,9 @@ if [ "${1:-}" = "--test" ]; then
     # Onboard, the on-screen keyboard, and xev, for the check that an
     # exported layout types through the real Onboard
     onboard x11-utils
+    # a window manager that frames windows, for the check of where the
+    # windows' frames go
+    openbox
   )
 fi
 packages+=("$@")
