@@ -125,6 +125,29 @@ TEST(About, EmptyNamesOfTheBuildGiveTheDefaults) {
     EXPECT_EQ(box.lblCompany.Caption(), "Unknown Company");
 }
 
+// A build that names no home page shows no link: nothing to click opens an
+// address, and nothing offers one.
+TEST(About, WithoutAHomePageNothingLinks) {
+    FakePlatform platform;
+    Texts texts;
+    texts.entries["About.WebLink"] = "Zur Startseite";
+    frmAbout box(platform, texts.Lookup(), {"TPBDesigner", "Example Works", 2, 2, 1, ""});
+    platform.WindowFor(box.Me, 0, 0);
+    box.Show();
+    EXPECT_FALSE(box.lblWebLink.link);
+    EXPECT_EQ(box.lblWebLink.Caption(), "");
+    for (const Control* control : std::initializer_list<const Control*>{&box.lblWebLink, &box.imgProductIcon,
+                                                                        &box.imgCompanyIcon}) {
+        EXPECT_EQ(control->ToolTipText(), "") << control->Name();
+        EXPECT_EQ(control->Pointer(), MousePointer::Default) << control->Name();
+    }
+    box.lblWebLink.UserClick();
+    box.imgProductIcon.UserClick();
+    box.imgCompanyIcon.UserClick();
+    EXPECT_TRUE(platform.openedAddresses.empty());
+    EXPECT_TRUE(platform.messages.empty());
+}
+
 // The link and both icons open the address the link shows at the click;
 // when no browser can show it, the user is told so and given the address,
 // and the box stays.
