@@ -77,10 +77,11 @@ int main(int argc, char** argv) {
     if (argc > 1 && argv[1][0] != '\0') {
         const std::string entryPrefix = EntryPrefix(argv[1]);
         if (entryPrefix != RealPath(folder + "../..")) {
-            std::fprintf(stderr,
-                         "The menu entry %s belongs to another copy of TPBDesigner, not to the one in %s, "
-                         "which it leaves installed. That copy is removed by %s/lib/tpbdesigner/UnInstallTPBDesigner.\n",
-                         argv[1], folder.c_str(), entryPrefix.empty() ? "PREFIX" : entryPrefix.c_str());
+            std::fprintf(
+                stderr,
+                "The menu entry %s belongs to another copy of TPBDesigner, not to the one in %s, "
+                "which it leaves installed. That copy is removed by %s/lib/tpbdesigner/UnInstallTPBDesigner.\n",
+                argv[1], folder.c_str(), entryPrefix.empty() ? "PREFIX" : entryPrefix.c_str());
             return 1;
         }
     }
