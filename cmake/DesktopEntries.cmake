@@ -55,4 +55,7 @@ function(tpb_desktop_entries prefix program_dir id source_dir stage)
                  @ONLY)
   file(INSTALL DESTINATION "${prefix}/share/applications" TYPE FILE
        FILES "${stage}/${id}.desktop" "${stage}/${id}.Uninstall.desktop")
+  # file(INSTALL) lists what it installs in the caller's scope, where the
+  # install manifest is made from the list.
+  set(CMAKE_INSTALL_MANIFEST_FILES "${CMAKE_INSTALL_MANIFEST_FILES}" PARENT_SCOPE)
 endfunction()

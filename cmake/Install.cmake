@@ -159,7 +159,12 @@ set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};Program;/"
 # The programs without their debug symbols (a RelWithDebInfo build carries
 # them), which no package holds.
 set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "TPBDesigner Project <tpbdesigner@example.org>")
+# The control file must name a maintainer with an address, which the
+# project has none of: whoever builds the package for users names
+# themselves, as the changelog's entries do.
+set(TPB_PACKAGE_MAINTAINER "TPBDesigner Project <tpbdesigner@example.org>" CACHE STRING
+    "The package's maintainer, \"Name <address>\"")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TPB_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

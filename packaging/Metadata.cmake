@@ -84,6 +84,12 @@ if(TPB_HOME_PAGE)
   </screenshots>
 ")
 endif()
+# Only the metadata of this id lies in the build folder.
+file(GLOB TPB_OLD_METAINFO ${TPB_METADATA_DIR}/*.metainfo.xml)
+list(REMOVE_ITEM TPB_OLD_METAINFO ${TPB_METADATA_DIR}/${TPB_APP_ID}.metainfo.xml)
+if(TPB_OLD_METAINFO)
+  file(REMOVE ${TPB_OLD_METAINFO})
+endif()
 configure_file(${CMAKE_SOURCE_DIR}/resources/install/tpbdesigner.metainfo.xml.in
                ${TPB_METADATA_DIR}/${TPB_APP_ID}.metainfo.xml @ONLY)
 

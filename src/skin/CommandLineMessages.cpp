@@ -1,5 +1,6 @@
 #include "skin/CommandLineMessages.h"
 
+#include <QString>
 #include <QtGlobal>
 #include <cstdio>
 #include <string_view>

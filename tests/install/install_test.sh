@@ -64,10 +64,15 @@ if ! command -v desktop-file-validate >/dev/null; then
 fi
 desktop-file-validate "$desktop" "$uninstall" || fail "desktop-file-validate"
 # The desktop's own launcher takes the entry and starts the program, which
-# opens its windows offscreen and ends once they are painted.
+# opens its windows offscreen, writes its settings and ends once the windows
+# are painted.
 if ! command -v gio >/dev/null; then
   echo "SKIP: gio is missing (Debian package libglib2.0-bin); the entry was not started"
   exit 77
 fi
-QT_QPA_PLATFORM=offscreen TPB_QUIT_AFTER_PAINT=1 gio launch "$desktop" || fail "gio does not start $desktop"
+settings="$prefix/config/TPBDesigner/TPBDesigner.ini"
+QT_QPA_PLATFORM=offscreen TPB_QUIT_AFTER_PAINT=1 XDG_CONFIG_HOME="$prefix/config" \
+  gio launch "$desktop" >"$prefix/launched.log" 2>&1 || { cat "$prefix/launched.log" >&2; fail "gio does not start $desktop"; }
+for _ in $(seq 300); do [ -f "$settings" ] && break; sleep 0.1; done
+[ -f "$settings" ] || { cat "$prefix/launched.log" >&2; fail "the program that gio started wrote no settings"; }
 echo "installed layout is complete"
