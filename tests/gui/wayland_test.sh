@@ -57,10 +57,13 @@ layout="$work/wide.cfg"
   printf '%s\r\n' "60090,4500" "1,1,1,1" "True,True,True" ""
 } >"$layout"
 cp "$layout" "$work/wide.before"
+# The program writes its settings once its windows are up: those of the
+# first run go first.
+settings="$XDG_CONFIG_HOME/TPBDesigner/TPBDesigner.ini"
+rm -f "$settings"
 "$designer" "$layout" >"$work/second.log" 2>&1 &
 program=$!
-# The program writes its settings once its windows are up.
-settings="$XDG_CONFIG_HOME/TPBDesigner/TPBDesigner.ini"
+
 for _ in $(seq 300); do [ -f "$settings" ] && break; kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
 [ -f "$settings" ] || fail "the designer did not start: $(cat "$work/second.log")"
 kill -TERM "$program"
