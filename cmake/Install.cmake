@@ -6,8 +6,8 @@
 #                             UnInstallTPBDesigner, the user guide, an
 #                             example messages file and install-manifest.txt
 #   PREFIX/bin/tpbdesigner    a link to the program
-#   PREFIX/share/applications/tpbdesigner.desktop and
-#                             tpbdesigner-uninstall.desktop
+#   PREFIX/share/applications/ID.desktop and ID.Uninstall.desktop,
+#                             ID being TPB_APP_ID below
 #   PREFIX/share/icons/hicolor/<n>x<n>/apps/tpbdesigner.png
 #   PREFIX/share/tpbdesigner/templates/*.cfg   the layout templates
 #
@@ -20,6 +20,9 @@
 # component "Manifest".
 
 set(TPB_PROGRAM_DIR lib/tpbdesigner)
+# The program's id among desktop programs, in reverse-DNS form: the AppStream
+# component id, and the name of the desktop entry and of the metadata file.
+set(TPB_APP_ID io.github.tpbdesigner.TPBDesigner)
 
 # The folders that files are installed in, below the prefix: the folders
 # above each are added here. The manifest lists those of them that an
@@ -55,6 +58,20 @@ install(CODE "
 " COMPONENT Manifest)
 
 install(TARGETS TPBDesigner UnInstallTPBDesigner RUNTIME DESTINATION ${TPB_PROGRAM_DIR} COMPONENT Program)
+# A stripped installation ("cmake --install --strip", and the package) leaves
+# out the compiler's notes too, as Debian's strip does.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(program TPBDesigner UnInstallTPBDesigner)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TPB_PROGRAM_DIR}/\${program}\"
+                      RESULT_VARIABLE failed)
+      if(failed)
+        message(FATAL_ERROR \"strip could not remove the notes of \${program}\")
+      endif()
+    endforeach()
+  endif()
+" COMPONENT Program)
 
 # The user guide and its pictures lie beside the program, where Help Topics
 # opens them.
@@ -81,21 +98,13 @@ install(FILES ${CMAKE_BINARY_DIR}/install-tree/tpbdesigner DESTINATION bin COMPO
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/icons/hicolor DESTINATION share/icons COMPONENT Program)
 
 # The desktop entries name the programs by the prefix they are installed
-# under, which "cmake --install --prefix" may change: they are written then.
+# under, which "cmake --install --prefix" may change: they are written then,
+# by cmake/DesktopEntries.cmake.
+configure_file(${CMAKE_SOURCE_DIR}/cmake/DesktopEntries.cmake ${CMAKE_BINARY_DIR}/DesktopEntries.cmake COPYONLY)
 install(CODE "
-  if(\"\${CMAKE_INSTALL_PREFIX}\" STREQUAL \"/usr\" OR \"\${CMAKE_INSTALL_PREFIX}\" STREQUAL \"/usr/local\")
-    set(TPB_DESKTOP_EXEC tpbdesigner)
-  else()
-    set(TPB_DESKTOP_EXEC \"\${CMAKE_INSTALL_PREFIX}/bin/tpbdesigner\")
-  endif()
-  set(TPB_DESKTOP_UNINSTALL_EXEC \"\${CMAKE_INSTALL_PREFIX}/${TPB_PROGRAM_DIR}/UnInstallTPBDesigner\")
-  configure_file(\"${CMAKE_SOURCE_DIR}/resources/install/tpbdesigner.desktop.in\"
-                 \"${CMAKE_BINARY_DIR}/install-tree/tpbdesigner.desktop\" @ONLY)
-  configure_file(\"${CMAKE_SOURCE_DIR}/resources/install/tpbdesigner-uninstall.desktop.in\"
-                 \"${CMAKE_BINARY_DIR}/install-tree/tpbdesigner-uninstall.desktop\" @ONLY)
-  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\" TYPE FILE FILES
-       \"${CMAKE_BINARY_DIR}/install-tree/tpbdesigner.desktop\"
-       \"${CMAKE_BINARY_DIR}/install-tree/tpbdesigner-uninstall.desktop\")
+  include(\"${CMAKE_BINARY_DIR}/DesktopEntries.cmake\")
+  tpb_desktop_entries(\"\${CMAKE_INSTALL_PREFIX}\" \"${TPB_PROGRAM_DIR}\" \"${TPB_APP_ID}\"
+                      \"${CMAKE_SOURCE_DIR}\" \"${CMAKE_BINARY_DIR}/install-tree\")
 " COMPONENT Program)
 
 # The manual page, the AppStream metadata, the licence and the changelog.
@@ -114,9 +123,14 @@ cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL tpb_install_manifest_las
 # Installing, and so packaging, builds nothing by itself: left to CMake, it
 # would first build every target, the whole test suite included. The "deb"
 # target builds what the package holds, then runs CPack.
+#
+# The package is dated by the changelog's newest entry (SOURCE_DATE_EPOCH):
+# the same sources and programs give the same bytes. The target first checks
+# the tools that CPack needs and names those that are missing.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/MakePackage.cmake.in ${CMAKE_BINARY_DIR}/packaging/MakePackage.cmake @ONLY)
 add_custom_target(deb
-  COMMAND ${CMAKE_CPACK_COMMAND} -G DEB --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake
+  COMMAND ${CMAKE_COMMAND} -P ${CMAKE_BINARY_DIR}/packaging/MakePackage.cmake
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   COMMENT "Making the Debian package"
   USES_TERMINAL VERBATIM)
@@ -137,13 +151,20 @@ set(CPACK_PACKAGE_DESCRIPTION
     "display. Layouts are exchanged with the keyboard-layout editors' JSON and\n"
     "with the layouts of Onboard, the on-screen keyboard of the Linux desktops.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
-set(CPACK_PACKAGE_HOMEPAGE_URL ${TPB_HOME_PAGE})
+if(TPB_HOME_PAGE)
+  set(CPACK_PACKAGE_HOMEPAGE_URL ${TPB_HOME_PAGE})
+endif()
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};Program;/")
 # The programs without their debug symbols (a RelWithDebInfo build carries
 # them), which no package holds.
 set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "TPBDesigner Project <tpbdesigner@example.org>")
+# The control file must name a maintainer with an address, which the
+# project has none of: whoever builds the package for users names
+# themselves, as the changelog's entries do.
+set(TPB_PACKAGE_MAINTAINER "TPBDesigner Project <tpbdesigner@example.org>" CACHE STRING
+    "The package's maintainer, \"Name <address>\"")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TPB_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -11,6 +11,7 @@
 #include "app/Program.h"
 #include "skin/ApplicationStyle.h"
 #include "skin/CommandLine.h"
+#include "skin/CommandLineMessages.h"
 #include "skin/Desktop.h"
 #include "skin/QtPlatform.h"
 #include "skin/QtSkin.h"
@@ -36,16 +37,21 @@ bool MissingDisplay(int argc, char** argv) {
 int main(int argc, char** argv) {
     // Checking, upgrading and rendering layouts need no display.
     const bool command = tpb::qt::WantsCommand(argc, argv);
-    if (command) tpb::qt::UseOffscreenPlatform();
+    if (command) {
+        tpb::qt::UseOffscreenPlatform();
+        tpb::qt::QuietQtMessages();
+    }
     if (!command && MissingDisplay(argc, argv)) {
         // Qt cannot start to take its options out of the command line: an
         // unknown option is told apart from them here, and pointed out
         // before the missing display.
         if (const std::optional<int> status = tpb::qt::CheckWindowArguments(argc, argv, true)) return *status;
+        const std::string self = tpb::qt::CommandAsStarted(argv[0]);
         std::fprintf(stderr,
-                     "TPBDesigner needs a graphical display, and none was found (DISPLAY is not set); "
-                     "to run it anyway, start it under a virtual display with \"xvfb-run TPBDesigner\", "
-                     "or serve it over VNC with \"TPBDesigner -platform vnc\".\n");
+                     "TPBDesigner needs a graphical display, and none was found (neither DISPLAY nor WAYLAND_DISPLAY "
+                     "is set); to run it anyway, start it under a virtual display with \"xvfb-run %s\", or serve it "
+                     "over VNC with \"%s -platform vnc\".\n",
+                     self.c_str(), self.c_str());
         return 1;
     }
     // Every argument after "--" names a file: Qt sees only those before it,

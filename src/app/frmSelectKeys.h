@@ -58,6 +58,7 @@ bool IsUninstallSwitch(std::string_view argument);
 struct StartArguments {
     bool uninstall = false;
     std::optional<std::string> file;          // the first file named
+    std::vector<std::string> ignoredFiles;    // the files named after it, which do not open
     std::vector<std::string> unknownOptions;  // options the windows do not know
 };
 StartArguments ParseStartArguments(const std::vector<std::string>& arguments);

@@ -106,8 +106,12 @@ StartArguments ParseStartArguments(const std::vector<std::string>& arguments) {
             options = false;
         } else if (options && !argument.empty() && argument[0] == '-') {
             parsed.unknownOptions.push_back(argument);
-        } else if (!argument.empty() && !parsed.file) {
-            parsed.file = argument;
+        } else if (!argument.empty()) {
+            if (parsed.file) {
+                parsed.ignoredFiles.push_back(argument);
+            } else {
+                parsed.file = argument;
+            }
         }
     }
     return parsed;

@@ -22,6 +22,7 @@
 #include "model/KleLayout.h"
 #include "model/LayoutFileText.h"
 #include "model/OnboardLayout.h"
+#include "skin/CommandLineMessages.h"
 #include "skin/QtPlatform.h"
 #include "skin/QtSkin.h"
 #include "skin/QtViews.h"
@@ -546,9 +547,18 @@ std::optional<int> CheckWindowArguments(int argc, char** argv, bool qtOptionsLef
     // A file that begins with "-" goes after "--"; the uninstall switch
     // wins over everything.
     const StartArguments start = ParseStartArguments(arguments);
-    if (start.uninstall || start.unknownOptions.empty()) return std::nullopt;
+    const std::string self = CommandAsStarted(argc > 0 ? argv[0] : nullptr);
+    if (start.uninstall) return std::nullopt;
+    if (start.unknownOptions.empty()) {
+        // Said once the display is known to be there, as the windows open.
+        if (qtOptionsLeft) return std::nullopt;
+        for (const std::string& file : start.ignoredFiles) {
+            Print(stderr, "Only one layout opens at a time: '" + file + "' is not opened.");
+        }
+        return std::nullopt;
+    }
     for (const std::string& option : start.unknownOptions) Print(stderr, "Unknown option '" + option + "'.");
-    Print(stderr, "Run \"TPBDesigner --help\" for the options; put a file whose name begins with \"-\" after \"--\".");
+    Print(stderr, "Run \"" + self + " --help\" for the options; put a file whose name begins with \"-\" after \"--\".");
     return 2;
 }
 

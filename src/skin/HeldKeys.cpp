@@ -1,6 +1,7 @@
 #include "skin/HeldKeys.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace tpb::qt {
 
@@ -20,7 +21,10 @@ constexpr int RepeatPressWaitMs = 30;
 }  // namespace
 
 HeldKeys::HeldKeys(QObject* parent) : QObject(parent) {
-    pressesAlone_ = AskForRepeatByPressesAlone();
+    // On Wayland the compositor sends no repeats: Qt's Wayland platform
+    // repeats a held key itself and flags each release and press it makes,
+    // so a release that comes unflagged is the key let go.
+    pressesAlone_ = QGuiApplication::platformName().startsWith("wayland") || AskForRepeatByPressesAlone();
     releaseWait_.setSingleShot(true);
     releaseWait_.setInterval(RepeatPressWaitMs);
     connect(&releaseWait_, &QTimer::timeout, this, [this] { PassWaitingRelease(); });

@@ -34,13 +34,14 @@ namespace tpb::qt {
 class HeldKeys : public QObject {
 public:
     // Installs itself on the application; on an X display it asks the
-    // server to repeat with presses alone.
+    // server to repeat with presses alone. On Wayland repeats come flagged.
     explicit HeldKeys(QObject* parent = nullptr);
     ~HeldKeys() override;
     HeldKeys(const HeldKeys&) = delete;
     HeldKeys& operator=(const HeldKeys&) = delete;
 
-    // True when the server repeats held keys with presses alone.
+    // True when held keys repeat with presses alone, or with flagged pairs
+    // (Wayland): an unflagged release is then always the key let go.
     bool PressesAloneRepeat() const { return pressesAlone_; }
 
 protected:

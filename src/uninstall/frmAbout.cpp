@@ -46,11 +46,15 @@ frmAbout::frmAbout(Platform& platform, MessageLookup lookup, AboutInfo info)
     imgProductIcon.Click = [this] { imgProductIcon_Click(); };
     imgCompanyIcon.SetName("imgCompanyIcon");
     imgCompanyIcon.artwork = "company-logo";
-    imgCompanyIcon.SetPointer(MousePointer::Link);
     imgCompanyIcon.Click = [this] { imgCompanyIcon_Click(); };
     lblWebLink.SetName("lblWebLink");
-    lblWebLink.link = true;
-    lblWebLink.SetPointer(MousePointer::Link);
+    // A build that names no home page shows no link: the address is empty,
+    // and the label and the icons look and act as plain pictures and text.
+    if (!info_.homePage.empty()) {
+        imgCompanyIcon.SetPointer(MousePointer::Link);
+        lblWebLink.link = true;
+        lblWebLink.SetPointer(MousePointer::Link);
+    }
     lblWebLink.Click = [this] { lblWebLink_Click(); };
     lblTranslation.SetName("lblTranslation");
     cmdOk.SetName("cmdOk");
@@ -79,12 +83,13 @@ void frmAbout::Design() {
     lblVersion.SetCaption("");
     lblVersion.SetFont({"MS Sans Serif", 9.75f, false, false});
     lblVersion.Move(840, 1080, 1695, 375);
-    imgProductIcon.SetToolTipText("Link To Home Page");
+    const bool page = !info_.homePage.empty();
+    imgProductIcon.SetToolTipText(page ? "Link To Home Page" : "");
     imgProductIcon.Move(360, 720, 480, 480);
-    imgCompanyIcon.SetToolTipText("Link to Home Page");
+    imgCompanyIcon.SetToolTipText(page ? "Link to Home Page" : "");
     imgCompanyIcon.Move(2640, 720, 750, 810);
     lblWebLink.SetCaption(info_.homePage);
-    lblWebLink.SetToolTipText("Link to Home Page");
+    lblWebLink.SetToolTipText(page ? "Link to Home Page" : "");
     lblWebLink.SetFont({"MS Sans Serif", 8.25f, true, false});
     lblWebLink.Move(240, 1800, 3135, 255);
     lblTranslation.SetCaption("");
@@ -111,9 +116,11 @@ void frmAbout::Form_Load() {
 
     // Each text defaults to what its control shows as designed.
     auto lookup = [this](const char* key, const std::string& current) { return lookup_(key, current); };
-    lblWebLink.SetToolTipText(lookup("About.WebLink", lblWebLink.ToolTipText()));
-    imgProductIcon.SetToolTipText(lookup("About.WebLink", imgProductIcon.ToolTipText()));
-    imgCompanyIcon.SetToolTipText(lookup("About.WebLink", imgCompanyIcon.ToolTipText()));
+    if (!info_.homePage.empty()) {
+        lblWebLink.SetToolTipText(lookup("About.WebLink", lblWebLink.ToolTipText()));
+        imgProductIcon.SetToolTipText(lookup("About.WebLink", imgProductIcon.ToolTipText()));
+        imgCompanyIcon.SetToolTipText(lookup("About.WebLink", imgCompanyIcon.ToolTipText()));
+    }
     fraAbout.SetCaption(lookup("About.Product", fraAbout.Caption()));
     Me.SetCaption(lookup("About.About", Me.Caption()));
     lblWordVersion.SetCaption(lookup("About.Version", lblWordVersion.Caption()));
@@ -141,6 +148,7 @@ void frmAbout::lblWebLink_Click() {
     // When no browser can show the page, the user is told so and given the
     // address; the box stays.
     const std::string address = lblWebLink.Caption();
+    if (address.empty()) return;
     platform_.OpenAddress(address, [this, address] {
         const std::string text =
             lookup_("Message.About.NoBrowser", "No web browser could be started to open the home page:");

@@ -241,15 +241,17 @@ TEST(FileCommands, OptionsFilesAndTheEndOfTheOptions) {
         std::optional<std::string> file;
         std::vector<std::string> unknown;
         bool uninstall;
+        std::vector<std::string> ignored = {};
     } cases[] = {
         {{"a.cfg"}, "a.cfg", {}, false},
         {{"-x", "a.cfg"}, "a.cfg", {"-x"}, false},
         {{"--frobnicate"}, std::nullopt, {"--frobnicate"}, false},
         {{"-"}, std::nullopt, {"-"}, false},
         {{"--", "-x.cfg"}, "-x.cfg", {}, false},
-        {{"--", "--", "b.cfg"}, "--", {}, false},
-        {{"-y", "--", "-x.cfg", "-z"}, "-x.cfg", {"-y"}, false},
-        {{"a.cfg", "b.cfg"}, "a.cfg", {}, false},
+        {{"--", "--", "b.cfg"}, "--", {}, false, {"b.cfg"}},
+        {{"-y", "--", "-x.cfg", "-z"}, "-x.cfg", {"-y"}, false, {"-z"}},
+        {{"a.cfg", "b.cfg"}, "a.cfg", {}, false, {"b.cfg"}},
+        {{"--", "a.cfg", "b.cfg", "c.cfg"}, "a.cfg", {}, false, {"b.cfg", "c.cfg"}},
         {{"", "a.cfg"}, "a.cfg", {}, false},
         {{"-x", "/UnInstall"}, std::nullopt, {"-x"}, true},
         {{"--", "/uninstall"}, std::nullopt, {}, true},
@@ -259,6 +261,7 @@ TEST(FileCommands, OptionsFilesAndTheEndOfTheOptions) {
         const std::string shown = t.args.front() + " ... " + t.args.back();
         EXPECT_EQ(parsed.file, t.file) << shown;
         EXPECT_EQ(parsed.unknownOptions, t.unknown) << shown;
+        EXPECT_EQ(parsed.ignoredFiles, t.ignored) << shown;
         EXPECT_EQ(parsed.uninstall, t.uninstall) << shown;
     }
 }

@@ -33,7 +33,8 @@ struct Outcome {
 // The program with these arguments, with no display and no platform chosen:
 // it must pick the offscreen one itself. With `windows`, it has Qt's
 // offscreen screen for the windows a command line without a command opens.
-// `variables` ("NAME=VALUE") are set for it besides.
+// `variables` ("NAME=VALUE") are set for it besides; a bare "NAME" is
+// taken out of its environment.
 Outcome RunDesigner(const QStringList& arguments, const QString& folder = {}, bool windows = false,
                     const QStringList& variables = {}) {
     QProcess process;
@@ -43,7 +44,11 @@ Outcome RunDesigner(const QStringList& arguments, const QString& folder = {}, bo
     environment.remove("WAYLAND_DISPLAY");
     if (windows) environment.insert("QT_QPA_PLATFORM", "offscreen");
     for (const QString& variable : variables) {
-        environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
+        if (variable.contains('=')) {
+            environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
+        } else {
+            environment.remove(variable);
+        }
     }
     process.setProcessEnvironment(environment);
     if (!folder.isEmpty()) process.setWorkingDirectory(folder);
@@ -152,9 +157,45 @@ TEST(CommandLineGui, WithoutADisplayOptionsAreToldApartAndThePlatformIsHonoured)
             EXPECT_FALSE(run.err.contains(noDisplay)) << shown;
         }
     }
-    // The advice names a platform that the program now honours.
-    const Outcome advice = RunDesigner({});
-    EXPECT_TRUE(advice.err.contains("\"TPBDesigner -platform vnc\"")) << advice.err.toStdString();
+    // The advice names a platform that the program now honours, and the
+    // command as it was started, here the installed command's link.
+    QTemporaryDir dir;
+    const QString command = dir.filePath("tpbdesigner");
+    ASSERT_TRUE(QFile::link(TPB_DESIGNER_EXE, command));
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(name);
+    process.setProcessEnvironment(environment);
+    process.start(command, {});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QString advice = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_TRUE(advice.contains("\"xvfb-run " + command + "\"")) << advice.toStdString();
+    EXPECT_TRUE(advice.contains("\"" + command + " -platform vnc\"")) << advice.toStdString();
+    process.start(command, {"--frobnicate"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QString usage = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_TRUE(usage.contains("Run \"" + command + " --help\"")) << usage.toStdString();
+}
+
+// Each command prints its own messages alone: nothing of Qt's (a window
+// raised on the offscreen platform, a session without XDG_RUNTIME_DIR, as
+// over ssh or from cron).
+TEST(CommandLineGui, CommandsPrintOnlyTheirOwnMessages) {
+    QTemporaryDir dir;
+    MadeLayout(dir.filePath("a.cfg"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("upgraded"));
+    const QStringList commands[] = {
+        {"--check", "a.cfg"},
+        {"--upgrade", "a.cfg", "--output-dir", "upgraded"},
+        {"--render", "a.cfg", "-o", "a.png"},
+        {"--export", "a.cfg", "-o", "a.json"},
+        {"--import", "a.json", "-o", "b.cfg"},
+    };
+    for (const QStringList& arguments : commands) {
+        const Outcome run = RunDesigner(arguments, dir.path(), false, {"XDG_RUNTIME_DIR"});
+        EXPECT_EQ(run.status, 0) << arguments.join(' ').toStdString();
+        EXPECT_EQ(run.err, "") << arguments.join(' ').toStdString();
+    }
 }
 
 // "--option=value" is the option with its value; "--check=FILE" and the
@@ -193,13 +234,17 @@ TEST(CommandLineGui, OptionsTakeTheirValueAfterAnEqualsSign) {
 // The windows open the file named after "--", even one whose name Qt would
 // take for one of its own options ("-reverse"): here a file that is no
 // layout, whose error waits for an answer until SIGTERM ends the program.
+// Only the first file named opens.
 TEST(CommandLineGui, TheWindowsOpenTheFileNamedAfterTheEndOfTheOptions) {
     test::DesignerProcess child;
     WriteBytes(child.home.filePath("-reverse"), "not a layout\r\n");
     child.process.setWorkingDirectory(child.home.path());
     child.environment.insert("TPB_QUIT_AFTER_PAINT", "1");
-    ASSERT_TRUE(child.Start({"--", "-reverse"}));
+    ASSERT_TRUE(child.Start({"--", "-reverse", "b.cfg"}));
     EXPECT_TRUE(child.Errors().contains("cannot read -reverse")) << child.Errors().toStdString();
+    // A second file does not open, and the user is told so.
+    EXPECT_TRUE(child.Errors().contains("Only one layout opens at a time: 'b.cfg' is not opened."))
+        << child.Errors().toStdString();
     EXPECT_TRUE(child.Running());
     ASSERT_TRUE(child.Signal(SIGTERM));
     ASSERT_TRUE(child.process.waitForFinished(20000));

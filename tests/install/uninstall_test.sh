@@ -181,13 +181,13 @@ root="$work/failing/usr"
 prepare "$root"
 before=$(listing "$root")
 cmake --install "$build" --prefix "$root" >/dev/null
-rm "$root/share/applications/tpbdesigner.desktop"
-mkdir "$root/share/applications/tpbdesigner.desktop"
+rm "$root/share/applications/io.github.tpbdesigner.TPBDesigner.desktop"
+mkdir "$root/share/applications/io.github.tpbdesigner.TPBDesigner.desktop"
 uninstall "$root"
 [ "$told" = yes ] || fail "a removal that left a folder in place of a file showed no message"
 grep -q "could not be removed" <<<"$errors" || fail "nothing on standard error said the removal was incomplete: $errors"
-grep -q "share/applications/tpbdesigner.desktop: not a file" <<<"$errors" || fail "standard error did not name what stayed: $errors"
-after=$(listing "$root" | grep -v './share/applications/tpbdesigner.desktop$')
+grep -q "share/applications/io.github.tpbdesigner.TPBDesigner.desktop: not a file" <<<"$errors" || fail "standard error did not name what stayed: $errors"
+after=$(listing "$root" | grep -v './share/applications/io.github.tpbdesigner.TPBDesigner.desktop$')
 [ "$after" = "$before" ] || { diff <(echo "$before") <(echo "$after") >&2; fail "the failed removal removed too little or too much"; }
 
 # An ordinary user cannot remove root's installation, and is told so.

@@ -32,8 +32,8 @@ struct About {
     ~About() { SetScreenPixel({15, 15}); }
     FakePlatform platform;
     Texts texts;
-    frmAbout box{platform, texts.Lookup(),
-                 {"TPBDesigner", "Example Works", 2, 2, 1, "https://tpbdesigner.example.org/"}};
+    frmAbout box{
+        platform, texts.Lookup(), {"TPBDesigner", "Example Works", 2, 2, 1, "https://tpbdesigner.example.org/"}};
 };
 
 TEST(About, VersionJoinsThreeNumbersWithoutPadding) {
@@ -51,7 +51,7 @@ TEST(About, LayoutFollowsTheTranslationLine) {
         std::string translation;
         int lines;
     } cases[] = {
-        {15, "", 0}, {15, "Translated by A. Translator", 1}, {15, "Translated by\r\nA. Translator", 2},
+        {15, "", 0}, {15, "Translated by A. Translator", 1},    {15, "Translated by\r\nA. Translator", 2},
         {12, "", 0}, {12, "Translated by\r\nA. Translator", 2},
     };
     for (const Case& c : cases) {
@@ -101,16 +101,18 @@ TEST(About, ShowsTheBuildAndTheTextsOfTheMessagesFile) {
     EXPECT_NEAR(plain.box.Me.Top(), (768 * 15 - plain.box.Me.Height()) / 2, 15);
 
     About translated;
-    translated.texts.entries = {{"About.About", "Info"},         {"About.Version", "Fassung:"},
-                                {"About.Product", "Ein Entwurf"}, {"About.WebLink", "Zur Heimseite"},
+    translated.texts.entries = {{"About.About", "Info"},
+                                {"About.Version", "Fassung:"},
+                                {"About.Product", "Ein Entwurf"},
+                                {"About.WebLink", "Zur Heimseite"},
                                 {"Translation", "Deutsch: B."}};
     translated.box.Show();
     EXPECT_EQ(translated.box.Me.Caption(), "Info");
     EXPECT_EQ(translated.box.lblWordVersion.Caption(), "Fassung:");
     EXPECT_EQ(translated.box.fraAbout.Caption(), "Ein Entwurf");
     EXPECT_EQ(translated.box.lblTranslation.Caption(), "Deutsch: B.");
-    for (const Control* c : std::initializer_list<const Control*>{&translated.box.lblWebLink, &translated.box.imgProductIcon,
-                                                                  &translated.box.imgCompanyIcon}) {
+    for (const Control* c : std::initializer_list<const Control*>{
+             &translated.box.lblWebLink, &translated.box.imgProductIcon, &translated.box.imgCompanyIcon}) {
         EXPECT_EQ(c->ToolTipText(), "Zur Heimseite") << c->Name();
     }
 }
@@ -123,6 +125,29 @@ TEST(About, EmptyNamesOfTheBuildGiveTheDefaults) {
     box.Show();
     EXPECT_EQ(box.lblProduct.Caption(), "TPBDesigner");
     EXPECT_EQ(box.lblCompany.Caption(), "Unknown Company");
+}
+
+// A build that names no home page shows no link: nothing to click opens an
+// address, and nothing offers one.
+TEST(About, WithoutAHomePageNothingLinks) {
+    FakePlatform platform;
+    Texts texts;
+    texts.entries["About.WebLink"] = "Zur Startseite";
+    frmAbout box(platform, texts.Lookup(), {"TPBDesigner", "Example Works", 2, 2, 1, ""});
+    platform.WindowFor(box.Me, 0, 0);
+    box.Show();
+    EXPECT_FALSE(box.lblWebLink.link);
+    EXPECT_EQ(box.lblWebLink.Caption(), "");
+    for (const Control* control :
+         std::initializer_list<const Control*>{&box.lblWebLink, &box.imgProductIcon, &box.imgCompanyIcon}) {
+        EXPECT_EQ(control->ToolTipText(), "") << control->Name();
+        EXPECT_EQ(control->Pointer(), MousePointer::Default) << control->Name();
+    }
+    box.lblWebLink.UserClick();
+    box.imgProductIcon.UserClick();
+    box.imgCompanyIcon.UserClick();
+    EXPECT_TRUE(platform.openedAddresses.empty());
+    EXPECT_TRUE(platform.messages.empty());
 }
 
 // The link and both icons open the address the link shows at the click;
