@@ -73,7 +73,8 @@ tpb_gzip(${TPB_METADATA_DIR}/tpbdesigner.1 ${TPB_METADATA_DIR}/tpbdesigner.1.gz)
 # The home page, when the build names one, and the screenshot it holds.
 set(TPB_METAINFO_HOME_PAGE "")
 if(TPB_HOME_PAGE)
-  string(REGEX REPLACE "/*$" "/" page "${TPB_HOME_PAGE}")
+  string(REGEX REPLACE "/+$" "" page "${TPB_HOME_PAGE}")
+  string(APPEND page "/")
   set(TPB_METAINFO_HOME_PAGE
       "  <url type=\"homepage\">${TPB_HOME_PAGE}</url>
   <screenshots>
