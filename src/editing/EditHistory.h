@@ -125,8 +125,6 @@ public:
     // The layout as it is now matches its file: `now` is that state, with
     // the file's options.
     void MarkSaved(const UndoSnapshot& now, const FileOptions& options);
-    // No state of the history matches the file any more.
-    void ForgetSaved() { saved_.reset(); }
     // The state the layout is in is the one that matches its file.
     bool AtSaved() const { return saved_ && saved_->id == current_; }
     // The layout is about to leave its state (a change is recorded, or a
@@ -140,7 +138,6 @@ public:
     void RenameFile(const std::string& fileName);
 
     std::size_t UndoCount() const { return undo_.size(); }
-    std::size_t RedoCount() const { return redo_.size(); }
     // The memory the history holds, its entries' own and what they point to.
     std::size_t MemoryBytes() const;
 

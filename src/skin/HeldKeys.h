@@ -40,9 +40,6 @@ public:
     HeldKeys(const HeldKeys&) = delete;
     HeldKeys& operator=(const HeldKeys&) = delete;
 
-    // True when the server repeats held keys with presses alone.
-    bool PressesAloneRepeat() const { return pressesAlone_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
