@@ -6,9 +6,13 @@
 #include <functional>
 #include <vector>
 
+#include "designer/ChangeNames.h"
 #include "editing/EditHistory.h"
+#include "editing/GroupTools.h"
+#include "sizing/ManualSizing.h"
 #include "support/LayoutState.h"
 #include "support/ThreeKeys.h"
+#include "texts/Messages.h"
 
 namespace tpb {
 namespace {
@@ -152,6 +156,31 @@ TEST(History, TheCaptionsNameTheChange) {
     h.Redo();
     EXPECT_EQ(h.d().mnuUndo.Caption(), "Zurück: Links && bündig");
     EXPECT_EQ(h.d().mnuRedo.Caption(), "Wieder");
+}
+
+// Each button names its own change in the Undo caption: the first and the
+// last of every row, so that a change added to the list moves no name.
+TEST(History, EachButtonNamesItsOwnChange) {
+    const MessageTable english;
+    const struct {
+        EditChange change;
+        const char* name;
+    } cases[] = {
+        {ButtonChange(AlignChanges, Edge::Left), "Align Left"},
+        {ButtonChange(AlignChanges, Edge::Bottom), "Align Bottom"},
+        {ButtonChange(AdjustChanges, 0), "Adjust Height"},
+        {ButtonChange(AdjustChanges, 2), "Adjust Size"},
+        {ButtonChange(CompressChanges, Edge::Left), "Compress Column Align Left"},
+        {ButtonChange(CompressChanges, Edge::Bottom), "Compress Row Align Bottom"},
+        {ButtonChange(ExpandChanges, Edge::Left), "Fill Column Align Left"},
+        {ButtonChange(ExpandChanges, Edge::Bottom), "Fill Row Align Bottom"},
+        {ButtonChange(SizingChanges, ManualCommand::DesignSize), "Change Design Mode Key Size"},
+        {ButtonChange(SizingChanges, ManualCommand::MinimumSize), "Set Minimum Keyboard Size"},
+        // No such button: a change without a name.
+        {ButtonChange(AdjustChanges, 3), ""},
+        {ButtonChange(AlignChanges, -1), ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ChangeName(english, c.change), c.name) << c.name;
 }
 
 // A click that moves nothing leaves no change to undo, and neither does a
