@@ -325,14 +325,16 @@ TEST(EditHistory, WhatIsLeftToUndo) {
         std::function<int(EditHistory&)> run;
         std::vector<int> undoesTo;
     } cases[] = {
-        {"each change goes back to the state before it", 100,
+        {"each change goes back to the state before it",
+         100,
          [&](EditHistory& h) {
              h.Record(state(0), EditChange::MoveKey);
              h.Record(state(1), EditChange::ResizeKey);
              return 2;
          },
          {1, 0}},
-        {"a change that ended with nothing changed is forgotten", 100,
+        {"a change that ended with nothing changed is forgotten",
+         100,
          [&](EditHistory& h) {
              h.Record(state(0), EditChange::MoveKey);
              h.Record(state(1), EditChange::AlignTop);
@@ -342,7 +344,8 @@ TEST(EditHistory, WhatIsLeftToUndo) {
          {0}},
         // Not settled: the next change finds it empty and drops it, so that
         // it takes no level from a change that did something.
-        {"an empty change is dropped at the next change", 2,
+        {"an empty change is dropped at the next change",
+         2,
          [&](EditHistory& h) {
              h.Record(state(0), EditChange::MoveKey);
              h.Record(state(1), EditChange::AlignTop);
@@ -350,13 +353,15 @@ TEST(EditHistory, WhatIsLeftToUndo) {
              return 2;
          },
          {1, 0}},
-        {"the limit forgets the oldest change", 2,
+        {"the limit forgets the oldest change",
+         2,
          [&](EditHistory& h) {
              for (int i = 0; i < 3; ++i) h.Record(state(i), EditChange::MoveKey);
              return 3;
          },
          {2, 1}},
-        {"one level keeps the newest snapshot alone", 1,
+        {"one level keeps the newest snapshot alone",
+         1,
          [&](EditHistory& h) {
              h.Record(state(0), EditChange::MoveKey);
              h.Record(state(1), EditChange::MoveKey);
