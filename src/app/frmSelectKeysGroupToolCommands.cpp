@@ -45,19 +45,19 @@ void frmSelectKeys::EndGroupTool() {
 }
 
 void frmSelectKeys::Align_Click(int index) {
-    if (!GroupToolPrelude(NthChange(EditChange::AlignLeft, index))) return;
+    if (!GroupToolPrelude(ButtonChange(AlignChanges, index))) return;
     AlignEdges(doc_, selection_, index, true);
     EndGroupTool();
 }
 
 void frmSelectKeys::Adjust_Click(int index) {
-    if (!GroupToolPrelude(NthChange(EditChange::AdjustHeight, index))) return;
+    if (!GroupToolPrelude(ButtonChange(AdjustChanges, index))) return;
     AdjustSize(doc_, selection_, index);
     EndGroupTool();
 }
 
 void frmSelectKeys::SpaceAlign_Click(int index) {
-    if (!GroupToolPrelude(NthChange(EditChange::CompressColumnLeft, index))) return;
+    if (!GroupToolPrelude(ButtonChange(CompressChanges, index))) return;
     AlignEdges(doc_, selection_, index, false);
     GroupToolContext context = ToolContext();
     SpaceRow(context, index == Edge::Top || index == Edge::Bottom);
@@ -65,7 +65,7 @@ void frmSelectKeys::SpaceAlign_Click(int index) {
 }
 
 void frmSelectKeys::SpaceFill_Click(int index) {
-    if (!GroupToolPrelude(NthChange(EditChange::ExpandColumnLeft, index))) return;
+    if (!GroupToolPrelude(ButtonChange(ExpandChanges, index))) return;
     AlignEdges(doc_, selection_, index, false);
     GroupToolContext context = ToolContext();
     FillRow(context, index == Edge::Top || index == Edge::Bottom, spacing_.ExpandMethod);

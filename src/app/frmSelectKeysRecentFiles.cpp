@@ -35,7 +35,13 @@ void frmSelectKeys::RefreshRecentMenu() {
         MenuItem& item = mnuFileRecent[i];
         const bool used = i < files.size();
         if (used) {
-            item.SetCaption("&" + std::to_string(i + 1) + " " + MenuLiteral(names[i]));
+            // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) about
+            // the temporaries of "&" + std::string.
+            std::string caption = "&";
+            caption += std::to_string(i + 1);
+            caption += ' ';
+            caption += MenuLiteral(names[i]);
+            item.SetCaption(caption);
             item.SetToolTipText(files[i]);
         }
         item.SetVisible(used);

@@ -51,10 +51,6 @@ public:
     bool ResizeGuard() const { return resizeGuard_; }
     // A PaintLock holds the window's painting.
     bool UpdateLockHeld() const { return updateLockHeld_; }
-    // A key was pressed on the layout window since a sizing command began to
-    // wait: only its release ends the wait, not the release of a key pressed
-    // elsewhere (the Enter that confirmed the command's message).
-    bool SizingKeyDown() const { return sizingKeyDown_; }
     // A key is being dragged (between the press that starts it and the drop).
     bool DragInProgress() const { return dragInProgress_; }
     // The resize copy is being put back: key and selection clicks do nothing.
@@ -101,8 +97,6 @@ public:
     void EndSizingWaitOnKeyUp() {
         if (sizingKeyDown_) sizingInProgress_ = false;
     }
-    // The wait of a sizing command is over (the program is ending meanwhile).
-    void EndSizingWait() { sizingInProgress_ = false; }
     void LockWindowSize() { windowSizeLocked_ = true; }
     void UnlockWindowSize() { windowSizeLocked_ = false; }
     void NoteGeometryChanged() { geometryChanged_ = true; }

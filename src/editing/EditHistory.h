@@ -11,6 +11,7 @@
 // redoing back to that state makes the layout unchanged again.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -33,8 +34,7 @@ enum class EditChange {
     RemoveKey,
     ChangeSelection,
     ChangeTemplate,
-    // The group tools, each in the order of its buttons' indexes: the
-    // edges left, right, top, bottom; height, width, both.
+    // The group tools.
     AlignLeft,
     AlignRight,
     AlignTop,
@@ -52,7 +52,7 @@ enum class EditChange {
     ExpandRowBottom,
     ExpandMethod,
     CancelAllChanges,
-    // The sizing commands, in the order of theirs.
+    // The sizing commands.
     DesignSize,
     DefaultSize,
     SwitchSize,
@@ -60,9 +60,31 @@ enum class EditChange {
     ChangeFont,
 };
 
-// The change of the index'th button of a row that starts with `first`.
-constexpr EditChange NthChange(EditChange first, int index) {
-    return static_cast<EditChange>(static_cast<int>(first) + index);
+// The change each button of a row makes, by the button's index. A row is
+// its own table, so that a change added to the list above moves no button's
+// name.
+using ChangeRow4 = std::array<EditChange, 4>;
+// Align Edges and Compress Spacing and Expand Keys: by edge, left, right,
+// top, bottom.
+inline constexpr ChangeRow4 AlignChanges{EditChange::AlignLeft, EditChange::AlignRight, EditChange::AlignTop,
+                                         EditChange::AlignBottom};
+inline constexpr ChangeRow4 CompressChanges{EditChange::CompressColumnLeft, EditChange::CompressColumnRight,
+                                            EditChange::CompressRowTop, EditChange::CompressRowBottom};
+inline constexpr ChangeRow4 ExpandChanges{EditChange::ExpandColumnLeft, EditChange::ExpandColumnRight,
+                                          EditChange::ExpandRowTop, EditChange::ExpandRowBottom};
+// Adjust Size: height, width, both.
+inline constexpr std::array<EditChange, 3> AdjustChanges{EditChange::AdjustHeight, EditChange::AdjustWidth,
+                                                         EditChange::AdjustBoth};
+// The manual sizing commands: design, default, switch, minimum size.
+inline constexpr ChangeRow4 SizingChanges{EditChange::DesignSize, EditChange::DefaultSize, EditChange::SwitchSize,
+                                          EditChange::MinimumSize};
+
+// The change of a row's index'th button; Unnamed for an index the row does
+// not have.
+template <std::size_t N>
+constexpr EditChange ButtonChange(const std::array<EditChange, N>& row, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < N ? row[static_cast<std::size_t>(index)]
+                                                              : EditChange::Unnamed;
 }
 
 // The parts of a state that a layout file keeps: the keys' geometry,
@@ -125,8 +147,6 @@ public:
     // The layout as it is now matches its file: `now` is that state, with
     // the file's options.
     void MarkSaved(const UndoSnapshot& now, const FileOptions& options);
-    // No state of the history matches the file any more.
-    void ForgetSaved() { saved_.reset(); }
     // The state the layout is in is the one that matches its file.
     bool AtSaved() const { return saved_ && saved_->id == current_; }
     // The layout is about to leave its state (a change is recorded, or a
@@ -140,7 +160,6 @@ public:
     void RenameFile(const std::string& fileName);
 
     std::size_t UndoCount() const { return undo_.size(); }
-    std::size_t RedoCount() const { return redo_.size(); }
     // The memory the history holds, its entries' own and what they point to.
     std::size_t MemoryBytes() const;
 

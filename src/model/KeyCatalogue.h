@@ -102,18 +102,8 @@ public:
 
 // The groups of keys that the program treats alike.
 namespace KeyGroups {
-inline bool IsDigitOrPunctuation(KeyIndex k) { return (k >= 0 && k <= 13) || (k >= 40 && k <= 52); }
-inline bool IsModifier(KeyIndex k) { return k >= 53 && k <= 55; }
-inline bool IsLetter(KeyIndex k) { return KeyCatalogue::IsLetter(k); }
 inline bool IsFunction(KeyIndex k) { return k >= FirstFunctionKey && k <= LastFunctionKey; }
-inline bool IsNavigation(KeyIndex k) { return k >= 68 && k <= 76; }
-inline bool IsAdditional(KeyIndex k) { return k >= FirstAdditionalKey && k <= LastAdditionalKey; }
 inline bool IsKeypad(KeyIndex k) { return k >= 91 && k <= 106; }
-inline bool IsExtended(KeyIndex k) { return k == 107 || (k >= 109 && k <= 116); }
-// Keys that exist in layout files of version "2" on (80..108) and of
-// version "3" only (109..116).
-inline bool IsSinceVersion2(KeyIndex k) { return k >= 80 && k <= 108; }
-inline bool IsSinceVersion3(KeyIndex k) { return k >= 109 && k <= 116; }
 }  // namespace KeyGroups
 
 }  // namespace tpb

@@ -15,10 +15,6 @@ namespace {
 // folder, so a folder the user may pass through but not list still counts.
 constexpr int PathFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
 
-FileIdentity IdentityOf(const struct stat& st) {
-    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
-}
-
 void AddOnce(std::vector<FileIdentity>& identities, const FileIdentity& identity) {
     if (std::find(identities.begin(), identities.end(), identity) == identities.end()) identities.push_back(identity);
 }
@@ -44,6 +40,10 @@ void AddWithThoseAbove(const std::string& folder, std::vector<FileIdentity>& ide
 }
 
 }  // namespace
+
+FileIdentity IdentityOf(const struct stat& st) {
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
 
 std::optional<FileIdentity> FolderIdentityOf(const std::string& folder) {
     struct stat st {};

@@ -9,7 +9,12 @@
 
 #include "platform/Platform.h"
 
+struct stat;
+
 namespace tpb {
+
+// The identity a stat call gave: the device and the inode.
+FileIdentity IdentityOf(const struct stat& st);
 
 // The identity of a folder, links followed; nothing when the path is not a
 // folder or cannot be examined.

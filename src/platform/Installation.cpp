@@ -185,7 +185,7 @@ std::vector<FileIdentity> FoldersOwnedByPackage(PackageDatabase& packages, const
     for (const std::string& path : packages.PathsOf(package)) {
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
-        own.push_back({path, {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)}});
+        own.push_back({path, IdentityOf(st)});
         const std::string name = LastComponent(path);
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     }
@@ -309,7 +309,7 @@ std::vector<FileIdentity> FoldersMadeByManifest(const std::string& manifestPath)
             !S_ISDIR(st.st_mode)) {
             continue;
         }
-        identities.push_back({static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)});
+        identities.push_back(IdentityOf(st));
     }
     return identities;
 }

@@ -50,7 +50,7 @@ bool ManualSizing::Prepare(int command, bool selectKeysMode) {
     }
     // Undo puts back the presets and the design as they are before any
     // size changes.
-    context_.designer.TakeSnapshot(NthChange(EditChange::DesignSize, command));
+    context_.designer.TakeSnapshot(ButtonChange(SizingChanges, command));
     SelectDisplayMode(command);
     return true;
 }

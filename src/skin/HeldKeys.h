@@ -40,10 +40,6 @@ public:
     HeldKeys(const HeldKeys&) = delete;
     HeldKeys& operator=(const HeldKeys&) = delete;
 
-    // True when held keys repeat with presses alone, or with flagged pairs
-    // (Wayland): an unflagged release is then always the key let go.
-    bool PressesAloneRepeat() const { return pressesAlone_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -403,7 +403,9 @@ Picture QtPlatform::ScalePicture(const Picture& picture, int widthPixels, int he
     return std::make_shared<QtPicture>(std::move(scaled), source->Source());
 }
 
-void QtPlatform::BeginDrag(Control& source) { dragSource_ = &source; }
+// The key's widget runs the drag itself once the pointer moves with the
+// button held; the window system needs nothing more at its start.
+void QtPlatform::BeginDrag(Control&) {}
 
 // Leaves the event loop without asking the windows again: the program has
 // already decided, and closed them.

@@ -71,9 +71,6 @@ public:
     TextExtent MeasureText(const FontSpec& font, std::string_view text) override;
     void Quit() override;
     void BeginDrag(Control& source) override;
-    // The control whose drag the window system is showing, if any.
-    Control* DragSource() const { return dragSource_; }
-    void EndDrag() { dragSource_ = nullptr; }
 
     std::string ProgramFolder() override;
     std::vector<std::string> Arguments() override;
@@ -140,7 +137,6 @@ private:
     QWidget* dialogParent_ = nullptr;
     std::string programFolder_;
     bool quitRequested_ = false;
-    Control* dragSource_ = nullptr;
     std::vector<std::string> arguments_;
     bool argumentsGiven_ = false;
     bool unattended_ = false;

@@ -507,10 +507,7 @@ void QtSkin::BuildDesigner() {
     keySink_.dragging = [&designer](int key) {
         return designer.State().DragInProgress() && designer.CapturedKey == key;
     };
-    keySink_.dragEnded = [this, &designer] {
-        designer.State().EndDrag();
-        platform_.EndDrag();
-    };
+    keySink_.dragEnded = [&designer] { designer.State().EndDrag(); };
     keyWidgets_.resize(KeyCount);
     for (KeyIndex k = 0; k < KeyCount; ++k) {
         CommandButton& key = designer.ctlcmdkeys[static_cast<std::size_t>(k)];

@@ -158,7 +158,7 @@ TEST_P(SaveFixedPointOnScreen, GeneratedLayouts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SaveFixedPointOnScreen, ::testing::ValuesIn(Screens),
-                         [](const ::testing::TestParamInfo<ScreenCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<ScreenCase>& screen) { return screen.param.name; });
 
 // A layout that changes is computed afresh: the file follows the change, and
 // is a fixed point again from there.

@@ -4,11 +4,16 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "designer/ChangeNames.h"
 #include "editing/EditHistory.h"
+#include "editing/GroupTools.h"
+#include "sizing/ManualSizing.h"
 #include "support/LayoutState.h"
 #include "support/ThreeKeys.h"
+#include "texts/Messages.h"
 
 namespace tpb {
 namespace {
@@ -44,6 +49,10 @@ TEST(History, ThreeChangesUndoneAndRedoneByState) {
         const char* name;
         std::function<void(History&)> setUp;  // not undone
         std::function<void(History&)> command;
+        // The command makes B the reference key before its snapshot.
+        bool makesBReference = false;
+        // The command keeps only itself: the states before `oldest` are gone.
+        int oldest = 0;
     } cases[] = {
         {"drag a key", [](History&) {}, [](History& h) { h.Drag(B, 4000, 2500); }},
         {"resize a key", [](History&) {},
@@ -52,7 +61,7 @@ TEST(History, ThreeChangesUndoneAndRedoneByState) {
              h.d().ctlcmdkeys_MouseMove(B, MouseButton::Left, 0, 1500, 210);
              h.d().ctlcmdkeys_MouseUp(B, MouseButton::Left, 0, 1500, 210);
          }},
-        {"uncheck a key", [](History&) {}, [](History& h) { h.p().main.chkKey[B].UserClick(); }},
+        {"uncheck a key", [](History&) {}, [](History& h) { h.p().main.chkKey[B].UserClick(); }, true},
         {"check a key", [](History&) {}, [](History& h) { h.p().main.chkKey[40].UserClick(); }},
         {"Ctrl+Right three times", [](History&) {},
          [](History& h) {
@@ -84,7 +93,8 @@ TEST(History, ThreeChangesUndoneAndRedoneByState) {
          [](History& h) {
              h.platform.answers.push_back(MsgResult::OK);
              h.p().main.mnuFileCancel.UserClick();
-         }},
+         },
+         false, 1},
     };
     for (const Case& t : cases) {
         History h;
@@ -98,11 +108,9 @@ TEST(History, ThreeChangesUndoneAndRedoneByState) {
         ASSERT_NE(second, first) << t.name;
         h.Drag(D, 2000, 3000);
         const test::LayoutState third = h.State();
-        // Unchecking makes the key the reference key before its snapshot.
-        if (std::string(t.name) == "uncheck a key") first.reference = B;
+        if (t.makesBReference) first.reference = B;
         const test::LayoutState states[] = {start, first, second, third};
-        // Cancel All Changes keeps only itself: the change before it is gone.
-        const int oldest = std::string(t.name) == "Cancel All Changes" ? 1 : 0;
+        const int oldest = t.oldest;
 
         for (int i = 2; i >= 0; --i) {
             h.Undo();
@@ -152,6 +160,31 @@ TEST(History, TheCaptionsNameTheChange) {
     h.Redo();
     EXPECT_EQ(h.d().mnuUndo.Caption(), "Zurück: Links && bündig");
     EXPECT_EQ(h.d().mnuRedo.Caption(), "Wieder");
+}
+
+// Each button names its own change in the Undo caption: the first and the
+// last of every row, so that a change added to the list moves no name.
+TEST(History, EachButtonNamesItsOwnChange) {
+    const MessageTable english;
+    const struct {
+        EditChange change;
+        const char* name;
+    } cases[] = {
+        {ButtonChange(AlignChanges, Edge::Left), "Align Left"},
+        {ButtonChange(AlignChanges, Edge::Bottom), "Align Bottom"},
+        {ButtonChange(AdjustChanges, 0), "Adjust Height"},
+        {ButtonChange(AdjustChanges, 2), "Adjust Size"},
+        {ButtonChange(CompressChanges, Edge::Left), "Compress Column Align Left"},
+        {ButtonChange(CompressChanges, Edge::Bottom), "Compress Row Align Bottom"},
+        {ButtonChange(ExpandChanges, Edge::Left), "Fill Column Align Left"},
+        {ButtonChange(ExpandChanges, Edge::Bottom), "Fill Row Align Bottom"},
+        {ButtonChange(SizingChanges, ManualCommand::DesignSize), "Change Design Mode Key Size"},
+        {ButtonChange(SizingChanges, ManualCommand::MinimumSize), "Set Minimum Keyboard Size"},
+        // No such button: a change without a name.
+        {ButtonChange(AdjustChanges, 3), ""},
+        {ButtonChange(AlignChanges, -1), ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ChangeName(english, c.change), c.name) << c.name;
 }
 
 // A click that moves nothing leaves no change to undo, and neither does a
@@ -274,6 +307,79 @@ TEST(History, SelectionChangesAreNoSteps) {
             EXPECT_EQ(h.d().History().UndoCount(), steps);
             EXPECT_EQ(h.doc().Changed, !saved);
         }
+    }
+}
+
+// The history alone, on states told apart by their window width: what each
+// sequence of changes leaves to undo, newest first.
+TEST(EditHistory, WhatIsLeftToUndo) {
+    const auto state = [](int n) {
+        UndoSnapshot s;
+        s.windowWidth = static_cast<float>(n);
+        return s;
+    };
+    struct Case {
+        const char* name;
+        int levels;
+        // Records changes; gives the state the layout is in at the end.
+        std::function<int(EditHistory&)> run;
+        std::vector<int> undoesTo;
+    } cases[] = {
+        {"each change goes back to the state before it",
+         100,
+         [&](EditHistory& h) {
+             h.Record(state(0), EditChange::MoveKey);
+             h.Record(state(1), EditChange::ResizeKey);
+             return 2;
+         },
+         {1, 0}},
+        {"a change that ended with nothing changed is forgotten",
+         100,
+         [&](EditHistory& h) {
+             h.Record(state(0), EditChange::MoveKey);
+             h.Record(state(1), EditChange::AlignTop);
+             h.Settle(state(1));
+             return 1;
+         },
+         {0}},
+        // Not settled: the next change finds it empty and drops it, so that
+        // it takes no level from a change that did something.
+        {"an empty change is dropped at the next change",
+         2,
+         [&](EditHistory& h) {
+             h.Record(state(0), EditChange::MoveKey);
+             h.Record(state(1), EditChange::AlignTop);
+             h.Record(state(1), EditChange::ResizeKey);
+             return 2;
+         },
+         {1, 0}},
+        {"the limit forgets the oldest change",
+         2,
+         [&](EditHistory& h) {
+             for (int i = 0; i < 3; ++i) h.Record(state(i), EditChange::MoveKey);
+             return 3;
+         },
+         {2, 1}},
+        {"one level keeps the newest snapshot alone",
+         1,
+         [&](EditHistory& h) {
+             h.Record(state(0), EditChange::MoveKey);
+             h.Record(state(1), EditChange::MoveKey);
+             return 2;
+         },
+         {1}},
+    };
+    for (const Case& c : cases) {
+        EditHistory h(c.levels);
+        int now = c.run(h);
+        EXPECT_EQ(h.UndoCount(), c.undoesTo.size()) << c.name;
+        for (const int expected : c.undoesTo) {
+            const std::optional<UndoSnapshot> back = h.Undo(state(now));
+            ASSERT_TRUE(back) << c.name << ", undo to " << expected;
+            EXPECT_EQ(back->windowWidth, static_cast<float>(expected)) << c.name;
+            now = expected;
+        }
+        EXPECT_FALSE(h.Undo(state(now))) << c.name;
     }
 }
 

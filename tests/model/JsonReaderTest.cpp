@@ -55,7 +55,9 @@ TEST(JsonReader, RawDataAndByteOrderMark) {
         JsonError e;
         EXPECT_EQ(ParseJson(c.text, v, e), c.strict) << e.reason.English();
         EXPECT_EQ(ParseJson(c.text, v, e, {}, raw), c.loose) << e.reason.English();
-        if (c.loose) EXPECT_EQ(WriteJson(v), c.tree);
+        if (c.loose) {
+            EXPECT_EQ(WriteJson(v), c.tree);
+        }
     }
     JsonValue v;
     JsonError e;

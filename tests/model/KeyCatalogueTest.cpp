@@ -98,9 +98,10 @@ TEST(KeyCatalogue, FacesAndFontsOfTheGroups) {
     EXPECT_TRUE(KeyCatalogue::Entry(BufferKey).font.bold);
     for (KeyIndex k : {107, 109, 110, 116}) EXPECT_EQ(KeyCatalogue::Face(k), FaceKind::None) << k;
     for (KeyIndex k : {0, 13, 53, 90, 108}) EXPECT_EQ(KeyCatalogue::Face(k), FaceKind::BuiltinPicture) << k;
-    // The extended keys sit in the "Extended Keys" frame.
+    // The extended keys (107 and 109 to 116) sit in the "Extended Keys" frame.
     for (KeyIndex k = 0; k < CheckBoxCount; ++k) {
-        EXPECT_EQ(KeyCatalogue::Entry(k).checkBox.page == CheckBoxPage::Extended, KeyGroups::IsExtended(k)) << k;
+        const bool extended = k == 107 || (k >= 109 && k <= 116);
+        EXPECT_EQ(KeyCatalogue::Entry(k).checkBox.page == CheckBoxPage::Extended, extended) << k;
     }
 }
 

@@ -157,6 +157,31 @@ TEST(Installation, FoldersAboveAreTheOnesThatHoldTheFolder) {
     EXPECT_TRUE(FoldersAndThoseAbove({(s.root / "missing").string(), ""}).empty());
 }
 
+// Folders are the same when their identities are, however they are named:
+// the device counts as much as the inode.
+TEST(Installation, FolderIdentitiesTellFoldersApart) {
+    Scratch s;
+    fs::create_directories(s.root / "a");
+    fs::create_directories(s.root / "b");
+    fs::create_directory_symlink(s.root / "a", s.root / "link");
+    const struct {
+        const char* name;
+        std::string one, other;
+        bool same;
+    } cases[] = {
+        {"one folder, two spellings", (s.root / "a").string(), (s.root / "a" / ".." / "a/").string(), true},
+        {"a link and its folder", (s.root / "link").string(), (s.root / "a").string(), true},
+        {"two folders on one device", (s.root / "a").string(), (s.root / "b").string(), false},
+        // Both have inode 1, on devices of their own.
+        {"two devices, one inode", "/proc", "/sys", false},
+    };
+    for (const auto& c : cases) {
+        const std::optional<FileIdentity> one = FolderIdentityOf(c.one), other = FolderIdentityOf(c.other);
+        ASSERT_TRUE(one && other) << c.name;
+        EXPECT_EQ(*one == *other, c.same) << c.name;
+    }
+}
+
 // The package database as lists of paths by package, the way dpkg keeps
 // them; the same lists make a scratch database that the real dpkg-query
 // reads.

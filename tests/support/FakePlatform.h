@@ -377,7 +377,11 @@ public:
 
 private:
     FileIdentity IdentityOf(const std::string& folder) {
-        auto it = identities_.try_emplace(folder, FileIdentity{1, identities_.size() + 1}).first;
+        // Folders on three devices whose inode numbers repeat from one device
+        // to the next, as /proc and /sys both have inode 1: a comparison that
+        // looks at one half of an identity alone mixes folders up.
+        const std::uint64_t n = identities_.size();
+        auto it = identities_.try_emplace(folder, FileIdentity{1 + n % 3, 1 + n / 3}).first;
         return it->second;
     }
     std::vector<FileIdentity> IdentitiesOf(const std::vector<std::string>& names) {

@@ -132,21 +132,21 @@ TEST(Messages, ALargeFileIsReadWholeAndEveryKeyIsFound) {
     EXPECT_EQ(table.LookupMessage("Key.250000", "-"), "-");
 }
 
-// The room for entries starts at 121 and doubles when it is full: a file of
-// many entries is copied a few times, not once for every few entries.
-TEST(Messages, TheTableGrowsByDoubling) {
-    const struct {
-        int entries;
-        std::size_t room;
-    } cases[] = {{1, 121}, {121, 121}, {122, 242}, {243, 484}, {50000, 61952}};
-    for (const auto& c : cases) {
+// Files of as many entries as fill the table's first room, one more, and
+// many: every entry is kept, the first of two with the same key decides,
+// and a key line at the very end starts no entry.
+TEST(Messages, EveryEntryIsKeptAndTheFirstOfAKeyDecides) {
+    for (const int entries : {1, 121, 122, 243, 50000}) {
         std::string file;
-        for (int i = 0; i < c.entries; ++i) file += ":\n";
-        file += ":\n";  // a last key line starts no entry
+        for (int i = 0; i < entries; ++i) file += ":K" + std::to_string(i) + "\nfirst " + std::to_string(i) + "\n";
+        file += ":k" + std::to_string(entries - 1) + "\nlater\n";
+        file += ":Last\n";
         const MessageTable table = Loaded(file);
-        ASSERT_EQ(table.Entries().size(), static_cast<std::size_t>(c.entries));
-        EXPECT_EQ(table.Entries().capacity(), c.room) << c.entries;
-        EXPECT_EQ(table.LookupMessage("", "DEFAULT"), "DEFAULT") << c.entries;
+        ASSERT_EQ(table.Entries().size(), static_cast<std::size_t>(entries + 1)) << entries;
+        for (const int i : {0, entries / 2, entries - 1}) {
+            EXPECT_EQ(table.LookupMessage("k" + std::to_string(i), "-"), "first " + std::to_string(i)) << entries;
+        }
+        EXPECT_EQ(table.LookupMessage("Last", "DEFAULT"), "DEFAULT") << entries;
     }
 }
 

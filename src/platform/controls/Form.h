@@ -43,8 +43,6 @@ public:
 
     // Program-driven placement; runs Resize when the outer size changed.
     void MoveWindow(double left, double top, double width, double height);
-    void SetWindowLeft(double left) { MoveWindow(left, Top(), Width(), Height()); }
-    void SetWindowTop(double top) { MoveWindow(Left(), top, Width(), Height()); }
     void SetWindowWidth(double width) { MoveWindow(Left(), Top(), width, Height()); }
     void SetWindowHeight(double height) { MoveWindow(Left(), Top(), Width(), height); }
     // Sets the client size (keeping left and top); runs Resize when the
