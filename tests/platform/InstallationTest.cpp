@@ -74,6 +74,20 @@ void WriteManifestMaking(const fs::path& prefix) {
           "prefix " + prefix.string() + "/\nfolder " + (prefix / "lib" / "tpbdesigner").string() + "\n");
 }
 
+// Remove in the uninstall of the installation whose manifest lies in the
+// program folder.
+void RemoveUserFilesOf(DiskPlatform& platform, const fs::path& program, bool willBeBack = false) {
+    platform.installedProduct = InstalledProduct{ProductKind::Manifest, (program / ManifestName).string(), ""};
+    Folders folders;
+    folders.ProgramFolder = program.string() + "/";
+    frmUninstall dialog(
+        platform, [](const std::string&, const std::string& t) { return t; }, folders, "TPBDesigner");
+    platform.WindowFor(dialog.Me, 0, 0);
+    dialog.Form_Load();
+    if (willBeBack) dialog.chkWillBeBack.UserClick();
+    dialog.cmdRemove.UserClick();
+}
+
 // A program folder with stock layouts in several letter cases, user
 // layouts, key caps, the user-keys list, the messages file, a layout that
 // is a link to a file outside and a folder named like a layout. Remove
@@ -99,15 +113,7 @@ TEST(Installation, RemoveDeletesExactlyTheUserFilesOfTheProgramFolder) {
 
         DiskPlatform platform;
         platform.sharedFolders = {};
-        platform.installedProduct = InstalledProduct{ProductKind::Manifest, (program / ManifestName).string(), ""};
-        Folders folders;
-        folders.ProgramFolder = program.string() + "/";
-        frmUninstall dialog(
-            platform, [](const std::string&, const std::string& t) { return t; }, folders, "TPBDesigner");
-        platform.WindowFor(dialog.Me, 0, 0);
-        dialog.Form_Load();
-        if (willBeBack) dialog.chkWillBeBack.UserClick();
-        dialog.cmdRemove.UserClick();
+        RemoveUserFilesOf(platform, program, willBeBack);
 
         EXPECT_EQ(Names(program), willBeBack ? all : kept) << willBeBack;
         EXPECT_EQ(Names(program / "Saved.cfg"), std::vector<std::string>{"inner.cfg"});
@@ -116,18 +122,6 @@ TEST(Installation, RemoveDeletesExactlyTheUserFilesOfTheProgramFolder) {
         std::getline(outside, text);
         EXPECT_EQ(text, "outside");
     }
-}
-
-// An uninstall whose program folder is judged as made by the installation.
-void RemoveUserFilesOf(DiskPlatform& platform, const fs::path& program) {
-    platform.installedProduct = InstalledProduct{ProductKind::Manifest, (program / ManifestName).string(), ""};
-    Folders folders;
-    folders.ProgramFolder = program.string() + "/";
-    frmUninstall dialog(
-        platform, [](const std::string&, const std::string& t) { return t; }, folders, "TPBDesigner");
-    platform.WindowFor(dialog.Me, 0, 0);
-    dialog.Form_Load();
-    dialog.cmdRemove.UserClick();
 }
 
 // Between judging the program folder and deleting in it, a folder on its
