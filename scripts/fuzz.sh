@@ -19,7 +19,7 @@ build="$root/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTPB_FUZZ=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
-targets=(layout_file open_layout messages configurations json_reader kle_import onboard_layout)
+targets=(layout_file open_layout messages configurations json_reader kle_import onboard_layout bmp_check bmp_qt)
 runs="$build/fuzz-runs"
 rm -rf "$runs"
 failed=()

@@ -15,6 +15,32 @@ ReaderReason Reason(const char* name, const char* text) { return {std::string("R
 bool IsNameStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$'; }
 bool IsNamePart(char c) { return IsNameStart(c) || (c >= '0' && c <= '9'); }
 
+// Whether a JSON number (well formed) is less than 1 in size, told from
+// its digits and exponent alone, so that one too small for a double can be
+// told from one too large.
+bool BelowOne(std::string_view number) {
+    std::size_t i = number[0] == '-' ? 1 : 0;
+    // The power of ten of the first digit that is not 0.
+    long long power = -1;
+    bool found = false;
+    const std::size_t point = number.find('.');
+    for (; i < number.size() && number[i] != 'e' && number[i] != 'E'; ++i) {
+        if (number[i] == '.') continue;
+        if (!found && number[i] != '0') found = true;
+        if (found && point > i) ++power;
+        if (!found && point < i) --power;
+    }
+    if (!found) return true;
+    long long exponent = 0;
+    bool negative = false;
+    if (i < number.size()) {
+        ++i;
+        if (number[i] == '+' || number[i] == '-') negative = number[i++] == '-';
+        for (; i < number.size() && exponent < 1000000000; ++i) exponent = exponent * 10 + (number[i] - '0');
+    }
+    return power + (negative ? -exponent : exponent) < 0;
+}
+
 class Parser {
 public:
     Parser(std::string_view text, JsonHandler& handler, const JsonLimits& limits, const JsonSyntax& syntax)
@@ -142,9 +168,12 @@ private:
             if (!Digits()) return Fail(Reason("NumberExponent", "a number needs digits in its exponent"));
         }
         double value = 0;
-        const auto* first = text_.data() + start;
-        const auto [end, ec] = std::from_chars(first, text_.data() + pos_, value);
-        if (ec != std::errc() || end != text_.data() + pos_) {
+        const std::string_view number = text_.substr(start, pos_ - start);
+        const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (ec == std::errc::result_out_of_range && BelowOne(number)) {
+            // Too small for a double: it is read as the zero it rounds to.
+            value = number[0] == '-' ? -0.0 : 0.0;
+        } else if (ec != std::errc() || end != number.data() + number.size()) {
             pos_ = start;
             return Fail(Reason("NumberRange", "a number out of range"));
         }

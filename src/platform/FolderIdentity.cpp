@@ -98,6 +98,37 @@ std::vector<std::string> SearchPathFolders(const std::string& searchPath) {
     return folders;
 }
 
+std::vector<std::string> UserDirsFolders(const std::string& text, const std::string& home) {
+    std::vector<std::string> folders;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
+        const std::size_t equals = line.find('=');
+        if (line.rfind("XDG_", 0) != 0 || equals == std::string::npos || equals + 1 >= line.size() ||
+            line[equals + 1] != '"') {
+            continue;
+        }
+        // The value in quotes, a backslash taking the byte after it as it is.
+        std::string value;
+        std::size_t i = equals + 2;
+        for (; i < line.size() && line[i] != '"'; ++i) {
+            if (line[i] == '\\' && i + 1 < line.size()) ++i;
+            value += line[i];
+        }
+        if (i >= line.size()) continue;
+        if (value == "$HOME" || value.rfind("$HOME/", 0) == 0) {
+            std::string base = home;
+            while (!base.empty() && base.back() == '/') base.pop_back();
+            folders.push_back(base + value.substr(5));
+        } else if (!value.empty() && value[0] == '/') {
+            folders.push_back(value);
+        }
+    }
+    return folders;
+}
+
 std::string HomeFolderOfUser() {
     long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);

@@ -34,6 +34,11 @@ std::vector<std::string> SystemFolders();
 // The absolute folders of a search path such as PATH ("a:b:c").
 std::vector<std::string> SearchPathFolders(const std::string& searchPath);
 
+// The folders that the desktop's user-dirs.dirs (`text`) names, as the
+// bytes it holds, whatever their encoding: "$HOME" stands for `home`, and
+// lines that name no absolute folder are left out.
+std::vector<std::string> UserDirsFolders(const std::string& text, const std::string& home);
+
 // The home folder the user database gives the user who runs the program
 // (HOME may say otherwise); empty when it cannot say.
 std::string HomeFolderOfUser();

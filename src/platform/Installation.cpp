@@ -124,18 +124,30 @@ std::vector<std::string> NamesIn(int folder) {
     return names;
 }
 
-}  // namespace
-
-std::vector<FolderEntry> ListFolderEntries(const std::string& folder) {
+std::vector<FolderEntry> EntriesIn(int folder) {
     std::vector<FolderEntry> entries;
-    Fd fd(::open(folder.c_str(), DirectoryFlags));
-    if (!fd.Valid()) return entries;
-    for (const std::string& name : NamesIn(fd.Get())) {
+    for (const std::string& name : NamesIn(folder)) {
         struct stat st {};
-        if (::fstatat(fd.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
         entries.push_back({name, KindOf(st.st_mode)});
     }
     return entries;
+}
+
+// Removes a file or link `name` directly in the open folder.
+bool RemoveIn(int folder, const std::string& name) {
+    if (!PlainName(name)) return false;
+    struct stat st {};
+    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return false;
+    return ::unlinkat(folder, name.c_str(), 0) == 0;
+}
+
+}  // namespace
+
+std::vector<FolderEntry> ListFolderEntries(const std::string& folder) {
+    Fd fd(::open(folder.c_str(), DirectoryFlags));
+    return fd.Valid() ? EntriesIn(fd.Get()) : std::vector<FolderEntry>{};
 }
 
 bool RemoveEntryInFolder(const std::string& folder, const std::string& name) {
@@ -146,11 +158,46 @@ bool RemoveEntryInFolder(const std::string& folder, const std::string& name) {
     std::string path = folder;
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     Fd fd(::open(path.c_str(), DirectoryFlags | O_NOFOLLOW));
-    if (!fd.Valid()) return false;
+    return fd.Valid() && RemoveIn(fd.Get(), name);
+}
+
+namespace {
+
+// Opens a folder from the root down, no component followed as a link.
+Fd OpenFromRoot(const std::string& path) {
+    std::string trimmed = path;
+    while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
+    const std::optional<std::vector<std::string>> parts = Components(trimmed);
+    if (!parts) return Fd();
+    Fd folder(::open("/", DirectoryFlags));
+    for (std::size_t i = 0; folder.Valid() && i < parts->size(); ++i) {
+        folder = Fd(::openat(folder.Get(), (*parts)[i].c_str(), DirectoryFlags | O_NOFOLLOW));
+    }
+    return folder;
+}
+
+}  // namespace
+
+std::vector<std::string> RemoveChosenInFolder(const std::string& folder, const Platform::FileChooser& choose,
+                                              const std::function<void()>& beforeRemoving) {
+    const Fd fd = OpenFromRoot(folder);
+    std::optional<FileIdentity> identity;
     struct stat st {};
-    if (::fstatat(fd.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
-    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return false;
-    return ::unlinkat(fd.Get(), name.c_str(), 0) == 0;
+    if (fd.Valid() && ::fstat(fd.Get(), &st) == 0) {
+        identity = FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    }
+    // A folder with a link on its way is listed all the same, so that the
+    // user hears of the files that stay in it; without an identity it is
+    // never judged to be the installation's, and nothing goes from it.
+    const std::vector<std::string> chosen =
+        choose(fd.Valid() ? EntriesIn(fd.Get()) : ListFolderEntries(folder), identity);
+    if (beforeRemoving) beforeRemoving();
+    std::vector<std::string> removed;
+    if (!fd.Valid()) return removed;
+    for (const std::string& name : chosen) {
+        if (RemoveIn(fd.Get(), name)) removed.push_back(name);
+    }
+    return removed;
 }
 
 namespace {

@@ -28,6 +28,16 @@ std::vector<FolderEntry> ListFolderEntries(const std::string& folder);
 // with or without trailing slashes.
 bool RemoveEntryInFolder(const std::string& folder, const std::string& name);
 
+// Platform::RemoveChosenFiles on the real file system: the folder is
+// opened from the root, one component at a time with O_NOFOLLOW, judged by
+// fstat of that descriptor, listed and emptied relative to it. A link
+// anywhere on the way leaves the folder unopened: `choose` sees its entries
+// as a listing through the link gives them, no identity, and nothing is
+// removed. `beforeRemoving` runs between choosing and removing; the
+// tests swap folders there.
+std::vector<std::string> RemoveChosenInFolder(const std::string& folder, const Platform::FileChooser& choose,
+                                              const std::function<void()>& beforeRemoving = {});
+
 // The installed Debian package that lists a file: the package's name, and
 // the first line of its description as the display name.
 std::optional<InstalledProduct> FindDebianPackage(PackageDatabase& packages, const std::string& file);

@@ -221,6 +221,15 @@ public:
     // Removes one regular file or symbolic link (never its target) directly
     // in a folder; a name with a "/", ".", ".." or a folder is refused.
     virtual bool RemoveFolderEntry(const std::string& folder, const std::string& name) = 0;
+    // Opens a folder once, walking down from the root without following a
+    // link, and holds it open: `choose` sees its entries and its identity
+    // (none when it cannot be opened so, and then nothing is removed) and
+    // gives the names of the files
+    // to remove, which are removed from that same folder, whatever is
+    // renamed or linked meanwhile. Gives the names removed.
+    using FileChooser = std::function<std::vector<std::string>(const std::vector<FolderEntry>& entries,
+                                                               const std::optional<FileIdentity>& identity)>;
+    virtual std::vector<std::string> RemoveChosenFiles(const std::string& folder, const FileChooser& choose) = 0;
     // The user's home folder, ending in "/".
     virtual std::string HomeFolder() = 0;
     // The identity of a folder, links followed; nothing when it is not a

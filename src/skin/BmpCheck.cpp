@@ -19,42 +19,81 @@ std::uint32_t U16(std::string_view b, std::size_t at) {
 }
 std::uint32_t U32(std::string_view b, std::size_t at) { return U16(b, at) | U16(b, at + 2) << 16; }
 
-// Whether run-length data gives every pixel of a picture of width x rows:
-// each row filled by runs up to its end, nothing skipped by a jump or by an
-// early end of line or of the picture, and no run cut short by the end of
-// the data. A run past the end of its row is cut there, as decoders do.
-bool RunLengthComplete(std::string_view data, std::int64_t width, std::int64_t rows, bool fourBits) {
-    std::int64_t x = 0, y = 0;
-    std::size_t i = 0;
-    while (y < rows && i + 2 <= data.size()) {
-        const unsigned count = static_cast<unsigned char>(data[i]);
-        const unsigned code = static_cast<unsigned char>(data[i + 1]);
-        i += 2;
-        if (count > 0) {
-            x = std::min(width, x + count);
-            continue;
-        }
-        if (code == 0) {
-            // End of line: the row must be full.
-            if (x < width) return false;
-            x = 0;
-            ++y;
-        } else if (code == 1) {
-            // End of the picture: it must be complete.
-            return y == rows - 1 && x >= width;
-        } else if (code == 2) {
-            // A jump leaves pixels out.
-            return false;
-        } else {
-            // Pixels as they are, padded to an even number of bytes.
-            const std::size_t bytes = fourBits ? (code + 1) / 2 : code;
-            if (i + bytes > data.size()) return false;
-            i += bytes + bytes % 2;
-            x = std::min(width, x + code);
-        }
+// The pixel indices of one row of a picture of 8 bits or fewer, stored as
+// it is: all below `colours`.
+bool RowIndicesKnown(std::string_view row, std::int64_t width, std::uint32_t bits, std::uint64_t colours) {
+    const std::uint32_t mask = (1U << bits) - 1;
+    for (std::int64_t x = 0; x < width; ++x) {
+        const std::uint64_t bit = static_cast<std::uint64_t>(x) * bits;
+        const unsigned byte = static_cast<unsigned char>(row[bit / 8]);
+        if (((byte >> (8 - bits - bit % 8)) & mask) >= colours) return false;
     }
-    return y >= rows || (y == rows - 1 && x >= width);
+    return true;
 }
+
+// Run-length data walked code by code. Qt reads it to the end of the
+// picture whatever the header says its size is, cuts a run at the end of
+// the first row only (later rows run on into the row drawn before), reads
+// what stays of a cut run of pixels as codes, and leaves out what a jump or
+// an early end skips: so a picture is taken only when every row is filled
+// by runs that end within it, nothing is skipped, the data says where it
+// ends, and every pixel's index lies within the colour table (Qt shows any
+// other as 0).
+class RunLengthWalk {
+public:
+    RunLengthWalk(std::int64_t width, std::int64_t rows, bool fourBits, std::uint64_t colours)
+        : width_(width), rows_(rows), fourBits_(fourBits), colours_(colours) {}
+
+    bool Complete(std::string_view data) {
+        std::size_t i = 0;
+        while (y_ < rows_ && i + 2 <= data.size()) {
+            const unsigned count = static_cast<unsigned char>(data[i]);
+            const unsigned code = static_cast<unsigned char>(data[i + 1]);
+            i += 2;
+            if (count > 0) {
+                // A run of one index, or in four bits of two taking turns.
+                const unsigned indices[2] = {fourBits_ ? code >> 4 : code, fourBits_ ? code & 15 : code};
+                if (!Pixels(count) || indices[0] >= colours_ || (count > 1 && indices[1] >= colours_)) return false;
+            } else if (code == 0) {
+                // End of line: the row must be full.
+                if (x_ < width_) return false;
+                x_ = 0;
+                ++y_;
+            } else if (code == 1) {
+                // End of the picture: it must be complete.
+                return y_ == rows_ - 1 && x_ == width_;
+            } else if (code == 2) {
+                // A jump leaves pixels out.
+                return false;
+            } else {
+                // Pixels as they are, padded to an even number of bytes.
+                const std::size_t bytes = fourBits_ ? (code + 1) / 2 : code;
+                if (i + bytes > data.size() || !Pixels(code) ||
+                    !RowIndicesKnown(data.substr(i, bytes), code, fourBits_ ? 4 : 8, colours_)) {
+                    return false;
+                }
+                i += bytes + bytes % 2;
+            }
+        }
+        // Data that runs out before its end leaves what follows it (in
+        // memory or in a file with more after the picture) to be read as
+        // codes.
+        return y_ >= rows_;
+    }
+
+private:
+    // Takes `count` pixels of the row; none may lie past its end.
+    bool Pixels(unsigned count) {
+        if (count > width_ - x_) return false;
+        x_ += count;
+        return true;
+    }
+
+    std::int64_t width_, rows_;
+    bool fourBits_;
+    std::uint64_t colours_;
+    std::int64_t x_ = 0, y_ = 0;
+};
 
 }  // namespace
 
@@ -70,7 +109,7 @@ std::optional<BmpSize> CheckBmp(std::string_view file, int maxSide) {
 
     // The oldest header has 16-bit sizes and no compression.
     std::int64_t width = 0, height = 0;
-    std::uint32_t planes = 0, bits = 0, compression = Plain, imageSize = 0, coloursUsed = 0;
+    std::uint32_t planes = 0, bits = 0, compression = Plain, coloursUsed = 0;
     if (headerSize == CoreHeader) {
         width = static_cast<std::int16_t>(U16(file, 18));
         height = static_cast<std::int16_t>(U16(file, 20));
@@ -82,7 +121,6 @@ std::optional<BmpSize> CheckBmp(std::string_view file, int maxSide) {
         planes = U16(file, 26);
         bits = U16(file, 28);
         compression = U32(file, 30);
-        imageSize = U32(file, 34);
         coloursUsed = U32(file, 46);
     }
     // Every size is checked before any arithmetic, so that a hostile header
@@ -98,8 +136,8 @@ std::optional<BmpSize> CheckBmp(std::string_view file, int maxSide) {
     // The colour masks that follow a 40-byte header (the larger headers hold
     // them), and the colour table of a picture of 8 bits or fewer.
     std::uint64_t tables = headerSize == InfoHeader && compression == BitFields ? 12 : 0;
+    const std::uint64_t colours = bits > 8 ? 0 : coloursUsed != 0 ? coloursUsed : std::uint64_t{1} << bits;
     if (bits <= 8) {
-        const std::uint64_t colours = coloursUsed != 0 ? coloursUsed : 1U << bits;
         if (colours > 256) return std::nullopt;
         tables += colours * (headerSize == CoreHeader ? 3 : 4);
     }
@@ -112,12 +150,19 @@ std::optional<BmpSize> CheckBmp(std::string_view file, int maxSide) {
     if (compression == Plain || compression == BitFields) {
         const std::uint64_t rowBytes = (static_cast<std::uint64_t>(width) * bits + 31) / 32 * 4;
         if (rowBytes * static_cast<std::uint64_t>(rows) > available) return std::nullopt;
+        if (bits <= 8 && colours < (1U << bits)) {
+            for (std::uint64_t row = 0; row < static_cast<std::uint64_t>(rows); ++row) {
+                if (!RowIndicesKnown(file.substr(dataStart + row * rowBytes, rowBytes), width, bits, colours)) {
+                    return std::nullopt;
+                }
+            }
+        }
     } else {
-        // Run-length pictures are stored bottom-up, and their data lies
-        // within the file.
-        if (height < 0 || imageSize > available) return std::nullopt;
-        const std::string_view data = file.substr(dataStart, imageSize != 0 ? imageSize : available);
-        if (!RunLengthComplete(data, width, rows, compression == RunLength4)) return std::nullopt;
+        // Run-length pictures are stored bottom-up; the size of their data
+        // that the header gives is not what Qt reads.
+        if (height < 0) return std::nullopt;
+        RunLengthWalk walk(width, rows, compression == RunLength4, colours);
+        if (!walk.Complete(file.substr(dataStart))) return std::nullopt;
     }
     return BmpSize{static_cast<int>(width), static_cast<int>(rows)};
 }

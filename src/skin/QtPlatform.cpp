@@ -28,6 +28,7 @@
 #include "skin/BmpCheck.h"
 #include "skin/DesktopOpener.h"
 #include "skin/EmbeddedPictures.h"
+#include "skin/SettingsFile.h"
 
 namespace tpb::qt {
 
@@ -578,6 +579,7 @@ std::string QtPlatform::GetSetting(const std::string& application, const std::st
     // Settings still open with a change are read there: a settings object
     // of their own would write them as it closes.
     const QString name = ToQString(application);
+    if (!SettingsFileUsable(name)) return defaultValue;
     const QString path = ToQString(section + "/" + key);
     QVariant value;
     if (QSettings* open = PendingSettings::Open(name)) {
@@ -590,6 +592,7 @@ std::string QtPlatform::GetSetting(const std::string& application, const std::st
 
 void QtPlatform::SaveSetting(const std::string& application, const std::string& section, const std::string& key,
                              const std::string& value) {
+    if (!SettingsFileUsable(ToQString(application))) return;
     QSettings& settings = PendingSettings::Of(ToQString(application));
     const QString name = ToQString(section + "/" + key);
     const QString text = ToQString(value);

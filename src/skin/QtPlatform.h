@@ -114,6 +114,7 @@ public:
     void DeleteSettingsSection(const std::string& application, const std::string& section) override;
     std::vector<FolderEntry> ListFolder(const std::string& folder) override;
     bool RemoveFolderEntry(const std::string& folder, const std::string& name) override;
+    std::vector<std::string> RemoveChosenFiles(const std::string& folder, const FileChooser& choose) override;
     std::string HomeFolder() override;
     std::optional<FileIdentity> IdentifyFolder(const std::string& folder) override;
     std::vector<FileIdentity> SharedFolders() override;

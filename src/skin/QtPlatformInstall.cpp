@@ -12,6 +12,7 @@
 #include "platform/Installation.h"
 #include "skin/DesktopOpener.h"
 #include "skin/QtPlatform.h"
+#include "skin/SettingsFile.h"
 
 namespace tpb::qt {
 
@@ -35,6 +36,15 @@ std::vector<std::string> UserFileFolders(const std::string& home) {
           QStandardPaths::TemplatesLocation, QStandardPaths::MoviesLocation}) {
         const QString folder = QStandardPaths::writableLocation(location);
         if (!folder.isEmpty()) folders.push_back(QFile::encodeName(folder).toStdString());
+    }
+    // The folders as user-dirs.dirs names them, compared as its bytes: Qt
+    // reads the file as UTF-8, and a name in another encoding comes back
+    // from it as other bytes.
+    const std::string config = Environment("XDG_CONFIG_HOME");
+    std::string text;
+    if (ReadWholeFile((!config.empty() && config[0] == '/' ? config : home + ".config") + "/user-dirs.dirs", 1U << 20,
+                      text)) {
+        for (std::string& folder : UserDirsFolders(text, home)) folders.push_back(std::move(folder));
     }
     // The same folders as a session may hand them down in its environment.
     for (const char* name : {"XDG_DESKTOP_DIR", "XDG_DOCUMENTS_DIR", "XDG_DOWNLOAD_DIR", "XDG_MUSIC_DIR",
@@ -88,6 +98,7 @@ std::vector<std::string> QtPlatform::RemoveManifestFiles(const std::string& mani
 }
 
 void QtPlatform::DeleteSettingsSection(const std::string& application, const std::string& section) {
+    if (!SettingsFileUsable(ToQString(application))) return;
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, ToQString(application), ToQString(application));
     settings.remove(ToQString(section));
 }
@@ -96,6 +107,10 @@ std::vector<FolderEntry> QtPlatform::ListFolder(const std::string& folder) { ret
 
 bool QtPlatform::RemoveFolderEntry(const std::string& folder, const std::string& name) {
     return RemoveEntryInFolder(folder, name);
+}
+
+std::vector<std::string> QtPlatform::RemoveChosenFiles(const std::string& folder, const FileChooser& choose) {
+    return RemoveChosenInFolder(folder, choose);
 }
 
 std::string QtPlatform::HomeFolder() {

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 #include <csignal>
 #include <cstdio>
 
@@ -16,8 +17,19 @@ namespace {
 constexpr int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 int wakeFds[2] = {-1, -1};
+// Whether an event loop has run since the handlers were installed. Until
+// then nothing would read the wake-up (start-up may wait on a file that
+// never comes), so a signal ends the program at once, as it would without
+// a handler.
+volatile std::sig_atomic_t loopRan = 0;
 
-extern "C" void WakeOnSignal(int) {
+extern "C" void WakeOnSignal(int signal) {
+    if (loopRan == 0) {
+        // Delivered again as this handler returns, with the system's action.
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        return;
+    }
     const char byte = 1;
     // Nothing else is safe here; a full pipe already holds a wake-up.
     [[maybe_unused]] const ssize_t n = ::write(wakeFds[0], &byte, 1);
@@ -43,6 +55,8 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal, QObject* 
         }
         if (onSignal_) onSignal_();
     });
+    loopRan = 0;
+    QTimer::singleShot(0, this, [] { loopRan = 1; });
     for (int signal : EndingSignals) SetHandler(signal, WakeOnSignal);
 }
 

@@ -1,7 +1,9 @@
 // Endings that come from outside the program. SIGTERM, SIGINT and SIGHUP (a
 // closed terminal, a logout) become events of the event loop: a signal
 // handler may do next to nothing, so it only wakes the loop, which then ends
-// the program the orderly way. A lost display cannot wait for the loop: Qt
+// the program the orderly way. Before any event loop has run, a signal
+// ends the program at once: start-up may be waiting on something that never
+// comes, and nothing of the user's is open yet but files on disk. A lost display cannot wait for the loop: Qt
 // reports it and ends the process at once, so the program acts inside that
 // report.
 #pragma once

@@ -84,27 +84,31 @@ void frmUninstall::RemoveUserFiles(const std::optional<InstalledProduct>& produc
     platform_.DeleteSettingsSection(DesignerApp, SettingsSection);
     const std::string& folder = folders_.ProgramFolder;
     if (folder.empty()) return;
-    const std::vector<std::string> names = UserFilesToRemove(platform_.ListFolder(folder), StockNames);
-    if (names.empty()) return;
-    switch (ProgramFolderStanding(product)) {
-        case FolderStanding::Owned:
-            for (const std::string& name : names) platform_.RemoveFolderEntry(folder, name);
-            break;
-        case FolderStanding::Shared:
-            Tell(FillIn(lookup_("Uninstall.SharedFolder",
-                                "TPBDesigner runs from %1, a folder that other programs and your own files share. "
-                                "To keep those files safe, no files were deleted from it."),
-                        folder),
-                 MsgIcon::Exclamation);
-            break;
-        case FolderStanding::NotOwned:
-            Tell(FillIn(lookup_("Uninstall.NotOwnedFolder",
-                                "TPBDesigner runs from %1, a folder that its installation did not make, so the "
-                                "layouts, key caps and messages file in it were not deleted: they may be your own "
-                                "work or another program's. Delete those you no longer need yourself."),
-                        folder),
-                 MsgIcon::Information);
-            break;
+    // The folder is judged and emptied as it is held open: renaming or
+    // linking a folder on its way meanwhile cannot lead anywhere else.
+    std::optional<FolderStanding> standing;
+    platform_.RemoveChosenFiles(
+        folder, [&](const std::vector<FolderEntry>& entries, const std::optional<FileIdentity>& identity) {
+            std::vector<std::string> names = UserFilesToRemove(entries, StockNames);
+            if (names.empty()) return names;
+            const std::vector<FileIdentity> owned =
+                product ? platform_.FoldersOwnedBy(*product) : std::vector<FileIdentity>{};
+            standing = JudgeProgramFolder(identity, owned, platform_.SharedFolders());
+            return *standing == FolderStanding::Owned ? names : std::vector<std::string>{};
+        });
+    if (standing == FolderStanding::Shared) {
+        Tell(FillIn(lookup_("Uninstall.SharedFolder",
+                            "TPBDesigner runs from %1, a folder that other programs and your own files share. "
+                            "To keep those files safe, no files were deleted from it."),
+                    folder),
+             MsgIcon::Exclamation);
+    } else if (standing == FolderStanding::NotOwned) {
+        Tell(FillIn(lookup_("Uninstall.NotOwnedFolder",
+                            "TPBDesigner runs from %1, a folder that its installation did not make, so the "
+                            "layouts, key caps and messages file in it were not deleted: they may be your own "
+                            "work or another program's. Delete those you no longer need yourself."),
+                    folder),
+             MsgIcon::Information);
     }
 }
 

@@ -75,6 +75,14 @@ QByteArray MakeBmp(int headerSize, qint32 width, qint32 height, quint16 bits, qu
     return h + tables + pixels;
 }
 
+// The file with the header's count of colours used (a 40-byte or larger
+// header), or the size it gives its run-length data, changed.
+QByteArray WithField(QByteArray file, int at, quint32 value) {
+    for (int i = 0; i < 4; ++i) file[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    return file;
+}
+constexpr int ColoursUsedField = 46, DataSizeField = 34;
+
 QByteArray Bytes(std::initializer_list<int> values) {
     QByteArray b;
     for (int v : values) b.append(static_cast<char>(v));
@@ -210,6 +218,7 @@ TEST(PicturesGui, BmpFilesLoadOnlyWhenEveryPixelIsThere) {
     QTemporaryDir dir;
     qt::QtPlatform platform;
     const QByteArray palette8(256 * 4, '\x40'), palette4(16 * 4, '\x40'), corePalette8(256 * 3, '\x40');
+    const QByteArray palette4Used(4 * 4, '\x40');
     const QByteArray masks16 = Bytes({0x00, 0x7C, 0, 0, 0xE0, 0x03, 0, 0, 0x1F, 0, 0, 0});
     struct Case {
         const char* name;
@@ -236,6 +245,8 @@ TEST(PicturesGui, BmpFilesLoadOnlyWhenEveryPixelIsThere) {
         {"108-byte header, a row missing", MakeBmp(108, 2, 2, 32, 0, {}, QByteArray(8, '\x7F')), {}},
         {"colour masks missing", MakeBmp(40, 2, 2, 16, 3, {}, QByteArray(8, '\x7F')), {}},
         {"run-length, a row missing", MakeBmp(40, 2, 2, 8, 1, palette8, Bytes({2, 1, 0, 0})), {}},
+        // Whatever follows would be read as codes.
+        {"run-length, no end after the last row", MakeBmp(40, 2, 2, 8, 1, palette8, Bytes({2, 1, 0, 0, 2, 1})), {}},
         {"run-length, ended at once", MakeBmp(40, 2000, 2000, 8, 1, palette8, Bytes({0, 1})), {}},
         {"run-length, a jump", MakeBmp(40, 2, 2, 8, 1, palette8, Bytes({0, 2, 0, 1, 2, 1, 0, 1})), {}},
         {"run-length, a row ended early", MakeBmp(40, 2, 2, 8, 1, palette8, Bytes({1, 1, 0, 0, 2, 1, 0, 1})), {}},
@@ -248,6 +259,41 @@ TEST(PicturesGui, BmpFilesLoadOnlyWhenEveryPixelIsThere) {
         {"run-length, pixels cut short", MakeBmp(40, 5, 1, 8, 1, palette8, Bytes({0, 5, 1, 2})), {}},
         {"run-length, stored top-down", MakeBmp(40, 2, -2, 8, 1, palette8, Bytes({2, 1, 0, 0, 2, 1, 0, 1})), {}},
         {"run-length of 16 bits", MakeBmp(40, 2, 2, 16, 1, {}, Bytes({2, 1, 0, 0, 2, 1, 0, 1})), {}},
+        // Qt reads run-length data to the end of the picture, whatever the
+        // header says its size is.
+        {"run-length, its size said too small",
+         WithField(MakeBmp(40, 2, 2, 8, 1, palette8, Bytes({2, 1, 0, 0, 2, 1, 0, 1})), DataSizeField, 2),
+         {2, 2}},
+        {"run-length, its size said too large",
+         WithField(MakeBmp(40, 2, 2, 8, 1, palette8, Bytes({2, 1, 0, 0, 2, 1, 0, 1})), DataSizeField, 9),
+         {2, 2}},
+        {"8 bits, indices within the colours used",
+         WithField(MakeBmp(40, 4, 1, 8, 0, palette4Used, Bytes({1, 3, 2, 0})), ColoursUsedField, 4),
+         {4, 1}},
+        // Qt cuts a run of pixels as they are at the end of the first row and
+        // reads the rest of it as codes ("end of the picture" here): the top
+        // row is never drawn.
+        {"run-length, pixels as they are past their row",
+         MakeBmp(40, 4, 2, 8, 1, palette8, Bytes({0, 6, 1, 1, 1, 1, 0, 1, 0, 0, 4, 1, 0, 1})),
+         {}},
+        // Past the first row, Qt runs on into the row drawn before.
+        {"run-length, a run past its row", MakeBmp(40, 2, 2, 8, 1, palette8, Bytes({2, 1, 0, 0, 3, 1, 0, 1})), {}},
+        {"run-length, 4 bits, a run past its row",
+         MakeBmp(40, 3, 1, 4, 2, palette4, Bytes({0, 5, 0x11, 0x11, 0x10, 0, 0, 1})),
+         {}},
+        // Qt shows an index past the colour table as 0.
+        {"8 bits, an index past the colours used",
+         WithField(MakeBmp(40, 4, 1, 8, 0, palette4Used, Bytes({1, 9, 2, 0})), ColoursUsedField, 4),
+         {}},
+        {"1 bit, an index past the one colour used",
+         WithField(MakeBmp(40, 9, 1, 1, 0, QByteArray(4, '\x40'), Bytes({0, 0x80, 0, 0})), ColoursUsedField, 1),
+         {}},
+        {"run-length, an index past the colours used",
+         WithField(MakeBmp(40, 2, 1, 8, 1, palette4Used, Bytes({2, 4, 0, 1})), ColoursUsedField, 4),
+         {}},
+        {"run-length, 4 bits, an index past the colours used",
+         WithField(MakeBmp(40, 2, 1, 4, 2, QByteArray(8, '\x40'), Bytes({2, 0x12, 0, 1})), ColoursUsedField, 2),
+         {}},
         {"JPEG inside", MakeBmp(40, 2, 2, 24, 4, {}, QByteArray(16, '\xFF')), {}},
         {"a header of 20 bytes", MakeBmp(20, 2, 2, 24, 0, {}, QByteArray(16, '\x7F')), {}},
     };
@@ -266,8 +312,6 @@ TEST(PicturesGui, BmpFilesLoadOnlyWhenEveryPixelIsThere) {
         EXPECT_EQ(picture->WidthPixels(), c.loads.width()) << c.name;
         EXPECT_EQ(picture->HeightPixels(), c.loads.height()) << c.name;
     }
-    Write(dir.filePath("too-long.bmp"), tooLong);
-    EXPECT_FALSE(platform.LoadPicture(dir.filePath("too-long.bmp").toStdString()));
 }
 
 }  // namespace

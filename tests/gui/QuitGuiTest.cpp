@@ -1,8 +1,11 @@
 // Ending the program from outside: a quit asked by the system, signals, and
 // a display that goes away.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,6 +21,7 @@
 #include "gui/GuiFixture.h"
 #include "model/LayoutFileText.h"
 #include "platform/Files.h"
+#include "skin/TerminationSignals.h"
 
 namespace tpb {
 namespace {
@@ -131,6 +135,66 @@ TEST(QuitGui, EndingSignalsKeepUnsavedChangesApart) {
         ASSERT_TRUE(ReadWholeFile(path, 1 << 20, after));
         EXPECT_EQ(after, big) << t.name;
     }
+}
+
+// A FIFO where the settings file belongs would keep the toolkit waiting for
+// a writer for good: start-up goes on without the settings, says why, and
+// leaves the FIFO as it is.
+TEST(QuitGui, AFifoInPlaceOfTheSettingsFileIsPassedBy) {
+    test::DesignerProcess child;
+    ASSERT_TRUE(QDir().mkpath(child.home.filePath("config/TPBDesigner")));
+    const QString fifo = child.home.filePath("config/TPBDesigner/TPBDesigner.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    child.environment.insert("TPB_QUIT_AFTER_PAINT", "1");
+    child.process.setProcessEnvironment(child.environment);
+    child.process.start(TPB_DESIGNER_EXE, {});
+    // A hang guard only: the program ends by itself once it has painted.
+    ASSERT_TRUE(child.process.waitForFinished(60000)) << child.Errors().toStdString();
+    EXPECT_EQ(child.process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.process.exitCode(), 0);
+    EXPECT_TRUE(child.Errors().contains("TPBDesigner.ini: not a regular file")) << child.Errors().toStdString();
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// Before any event loop has run, nothing would read what the handler of an
+// ending signal leaves for it: the signal ends the program at once, even
+// while it waits on a FIFO that no one writes. (A child of this test stands
+// for the program at start-up.)
+TEST(QuitGui, AnEndingSignalBeforeTheEventLoopEndsTheProgram) {
+    QTemporaryDir dir;
+    const QByteArray fifo = QFile::encodeName(dir.filePath("never-written"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const qt::TerminationSignals termination([] { ::_exit(2); });
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t n = ::write(ready[1], &byte, 1);
+        ::open(fifo.constData(), O_RDONLY);
+        ::_exit(3);
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    // A hang guard only: the child ends at once or never.
+    int status = 0;
+    QElapsedTimer waited;
+    waited.start();
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (waited.elapsed() > 60000) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            FAIL() << "SIGTERM did not end the program";
+        }
+        QTest::qSleep(20);
+    }
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
 }
 
 // Settings are written a moment after the command that changed them, or

@@ -129,6 +129,19 @@ TEST(UninstallFoldersGui, UserFilesSurviveEverywhereButInAFolderTheInstallationM
                               s.home};
          },
          withPrograms, "other programs and your own files share"},
+        // Bytes that are not UTF-8 ("Téléchargements" in Latin-1) name the
+        // folder all the same.
+        {"a translated Downloads folder named in Latin-1",
+         [](Scratch& s) {
+             Write(s.root / "config" / "user-dirs.dirs",
+                   "# written by hand\nXDG_DOWNLOAD_DIR=\"$HOME/T\xe9l\xe9"
+                   "chargements\"\n");
+             return std::pair{s.home /
+                                  "T\xe9l\xe9"
+                                  "chargements",
+                              s.home};
+         },
+         withPrograms, "other programs and your own files share"},
         {"a program folder the installation made",
          [](Scratch& s) {
              WriteManifest(s.root / "prefix", true);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tpb {
 namespace {
 
@@ -70,6 +72,22 @@ TEST(JsonReader, RawDataAndByteOrderMark) {
 
 // What the writer writes reads back as the same tree: strings with control
 // characters and bytes that are no UTF-8, numbers at the ends of the range.
+// A number too small for a double is valid JSON and reads as the zero it
+// rounds to; one too large cannot be read.
+TEST(JsonReader, NumbersTooSmallReadAsZeroAndTooLargeFail) {
+    const JsonValue v = MustParse("[12345e-2, 1e-400, -1e-400, 0.000001e-320, 1000e-330, 1e-3000000000000000000000]");
+    ASSERT_EQ(v.items.size(), 6U);
+    EXPECT_EQ(v.items[0].number, 123.45);
+    for (std::size_t i = 1; i < v.items.size(); ++i) EXPECT_EQ(v.items[i].number, 0.0) << i;
+    EXPECT_TRUE(std::signbit(v.items[2].number));
+    for (const char* text : {"[1e400]", "[-1e400]", "[0.001e312]", "[100000000000000000000e300]"}) {
+        JsonValue out;
+        JsonError e;
+        EXPECT_FALSE(ParseJson(text, out, e)) << text;
+        EXPECT_EQ(e.reason.English(), "a number out of range") << text;
+    }
+}
+
 TEST(JsonReader, WrittenTreeReadsBackTheSame) {
     const JsonValue v = MustParse(
         "[{\"a\\u0001\\t\":[-0,1e308,5e-324,0.1,-12345678901234567890]},\"\xFF\xC3\",{},[],null,false,"

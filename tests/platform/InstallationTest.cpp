@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 
@@ -55,11 +56,15 @@ struct DiskPlatform : test::FakePlatform {
         return RemoveEntryInFolder(folder, name);
     }
     std::optional<FileIdentity> IdentifyFolder(const std::string& folder) override { return FolderIdentityOf(folder); }
+    std::vector<std::string> RemoveChosenFiles(const std::string& folder, const FileChooser& choose) override {
+        return RemoveChosenInFolder(folder, choose, betweenJudgingAndRemoving);
+    }
     std::vector<FileIdentity> SharedFolders() override { return FoldersAndThoseAbove(sharedFolders); }
     std::vector<FileIdentity> FoldersOwnedBy(const InstalledProduct& product) override {
         return product.kind == ProductKind::Manifest ? FoldersMadeByManifest(product.identifier)
                                                      : std::vector<FileIdentity>{};
     }
+    std::function<void()> betweenJudgingAndRemoving;
 };
 
 // A manifest in PREFIX/lib/tpbdesigner/ that says the installation made
@@ -67,6 +72,20 @@ struct DiskPlatform : test::FakePlatform {
 void WriteManifestMaking(const fs::path& prefix) {
     Write(prefix / "lib" / "tpbdesigner" / ManifestName,
           "prefix " + prefix.string() + "/\nfolder " + (prefix / "lib" / "tpbdesigner").string() + "\n");
+}
+
+// Remove in the uninstall of the installation whose manifest lies in the
+// program folder.
+void RemoveUserFilesOf(DiskPlatform& platform, const fs::path& program, bool willBeBack = false) {
+    platform.installedProduct = InstalledProduct{ProductKind::Manifest, (program / ManifestName).string(), ""};
+    Folders folders;
+    folders.ProgramFolder = program.string() + "/";
+    frmUninstall dialog(
+        platform, [](const std::string&, const std::string& t) { return t; }, folders, "TPBDesigner");
+    platform.WindowFor(dialog.Me, 0, 0);
+    dialog.Form_Load();
+    if (willBeBack) dialog.chkWillBeBack.UserClick();
+    dialog.cmdRemove.UserClick();
 }
 
 // A program folder with stock layouts in several letter cases, user
@@ -94,15 +113,7 @@ TEST(Installation, RemoveDeletesExactlyTheUserFilesOfTheProgramFolder) {
 
         DiskPlatform platform;
         platform.sharedFolders = {};
-        platform.installedProduct = InstalledProduct{ProductKind::Manifest, (program / ManifestName).string(), ""};
-        Folders folders;
-        folders.ProgramFolder = program.string() + "/";
-        frmUninstall dialog(
-            platform, [](const std::string&, const std::string& t) { return t; }, folders, "TPBDesigner");
-        platform.WindowFor(dialog.Me, 0, 0);
-        dialog.Form_Load();
-        if (willBeBack) dialog.chkWillBeBack.UserClick();
-        dialog.cmdRemove.UserClick();
+        RemoveUserFilesOf(platform, program, willBeBack);
 
         EXPECT_EQ(Names(program), willBeBack ? all : kept) << willBeBack;
         EXPECT_EQ(Names(program / "Saved.cfg"), std::vector<std::string>{"inner.cfg"});
@@ -111,6 +122,71 @@ TEST(Installation, RemoveDeletesExactlyTheUserFilesOfTheProgramFolder) {
         std::getline(outside, text);
         EXPECT_EQ(text, "outside");
     }
+}
+
+// Between judging the program folder and deleting in it, a folder on its
+// way (or the program folder itself) is renamed and replaced by a link to
+// the user's documents, which hold a folder of the same name. The files
+// are deleted from the folder that was judged, and nothing of the
+// documents is touched.
+TEST(Installation, AFolderSwappedForALinkAfterJudgingLeadsNowhereElse) {
+    struct Case {
+        const char* swapped;  // below the scratch root
+        const char* linkTarget;
+    };
+    for (const Case c : {Case{"lib", "Documents"}, Case{"lib/tpbdesigner", "Documents/tpbdesigner"}}) {
+        Scratch s;
+        const fs::path program = s.root / "lib" / "tpbdesigner";
+        Write(program / "MyLayout.cfg");
+        Write(program / "UKeys.txt");
+        Write(s.root / "Documents" / "tpbdesigner" / "MyLayout.cfg", "thesis");
+        Write(s.root / "Documents" / "tpbdesigner" / "UKeys.txt", "thesis");
+        WriteManifestMaking(s.root);
+        DiskPlatform platform;
+        platform.betweenJudgingAndRemoving = [&] {
+            fs::rename(s.root / c.swapped, s.root / (std::string(c.swapped) + ".real"));
+            fs::create_directory_symlink(s.root / c.linkTarget, s.root / c.swapped);
+        };
+        RemoveUserFilesOf(platform, program);
+
+        const std::vector<std::string> documents = {"MyLayout.cfg", "UKeys.txt"};
+        EXPECT_EQ(Names(s.root / "Documents" / "tpbdesigner"), documents) << c.swapped;
+        const fs::path moved =
+            std::string(c.swapped) == "lib" ? s.root / "lib.real" / "tpbdesigner" : s.root / "lib" / "tpbdesigner.real";
+        EXPECT_EQ(Names(moved), std::vector<std::string>{ManifestName}) << c.swapped;
+    }
+}
+
+// A program folder reached through a link on its way is never entered: its
+// identity is not known, and nothing is deleted.
+TEST(Installation, AProgramFolderBehindALinkIsNotEmptied) {
+    Scratch s;
+    const fs::path program = s.root / "real" / "lib" / "tpbdesigner";
+    Write(program / "MyLayout.cfg");
+    WriteManifestMaking(s.root / "real");
+    fs::create_directory_symlink(s.root / "real", s.root / "prefix");
+    DiskPlatform platform;
+    RemoveUserFilesOf(platform, s.root / "prefix" / "lib" / "tpbdesigner");
+    EXPECT_TRUE(fs::exists(program / "MyLayout.cfg"));
+    ASSERT_EQ(platform.messages.size(), 1U);
+    EXPECT_EQ(platform.messages[0].icon, MsgIcon::Information);
+}
+
+// The folders of user-dirs.dirs come back as the bytes of the file, in any
+// encoding; lines that name no absolute folder name nothing.
+TEST(Installation, UserDirsNameTheirFoldersByteForByte) {
+    const std::string text =
+        "# comment\n"
+        "XDG_DOWNLOAD_DIR=\"$HOME/T\xe9l\xe9"
+        "chargements\"\n"
+        "XDG_DESKTOP_DIR=\"$HOME\"\n"
+        "XDG_MUSIC_DIR=\"/srv/M\\\"usik\"\n"
+        "XDG_VIDEOS_DIR=\"Videos\"\n"
+        "XDG_PICTURES_DIR=\"$HOME/unclosed\n"
+        "PATH=\"/bin\"\n";
+    EXPECT_EQ(UserDirsFolders(text, "/home/u/"), (std::vector<std::string>{"/home/u/T\xe9l\xe9"
+                                                                           "chargements",
+                                                                           "/home/u", "/srv/M\"usik"}));
 }
 
 TEST(Installation, RemovingAnEntryNeverLeavesTheFolder) {

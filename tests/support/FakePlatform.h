@@ -302,6 +302,15 @@ public:
         entries.erase(it);
         return true;
     }
+    // The listing and identity of the folder as above, and each chosen
+    // name removed as RemoveFolderEntry does.
+    std::vector<std::string> RemoveChosenFiles(const std::string& folder, const FileChooser& choose) override {
+        std::vector<std::string> removed;
+        for (const std::string& name : choose(ListFolder(folder), IdentifyFolder(folder))) {
+            if (RemoveFolderEntry(folder, name)) removed.push_back(name);
+        }
+        return removed;
+    }
     std::string HomeFolder() override { return home; }
     // Folders are known by their names, spelled as given: each name in
     // `ownedFolders` or `sharedFolders` stands for one folder.
