@@ -184,7 +184,7 @@ std::vector<std::string> RemoveChosenInFolder(const std::string& folder, const P
     std::optional<FileIdentity> identity;
     struct stat st {};
     if (fd.Valid() && ::fstat(fd.Get(), &st) == 0) {
-        identity = FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+        identity = IdentityOf(st);
     }
     // A folder with a link on its way is listed all the same, so that the
     // user hears of the files that stay in it; without an identity it is
