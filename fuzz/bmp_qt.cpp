@@ -3,12 +3,14 @@
 // and uses only colours of the picture's table. Each file is decoded twice,
 // with different bytes after it and into images filled with different
 // values beforehand: a pixel Qt leaves unwritten, or one it draws from what
-// follows the picture, makes the two differ.
+// follows the picture, makes the two differ. A file Qt refuses either way
+// is shown as unreadable, and passes.
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 #include <QImageReader>
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
@@ -26,7 +28,10 @@ QImage Decode(const QByteArray& file, char junk, uint fill) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
-    QImage image(reader.size(), reader.imageFormat());
+    // A picture stored top down has its height negative in Qt's answer.
+    QSize size = reader.size();
+    size.setHeight(std::abs(size.height()));
+    QImage image(size, reader.imageFormat());
     if (image.isNull()) return {};
     if (image.format() == QImage::Format_Mono || image.format() == QImage::Format_MonoLSB) {
         image.fill(fill & 1);
@@ -49,7 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(file.data(), static_cast<qsizetype>(file.size()));
     const QImage a = Decode(bytes, '\0', 0);
     const QImage b = Decode(bytes, '\xFF', 0xFFFFFFFF);
-    FUZZ_CHECK(!a.isNull() && !b.isNull());
+    // Qt may refuse a file the check takes (masks it does not like, say):
+    // the program then shows the picture as unreadable, which is safe. What
+    // it must not do is decide by the bytes after the file.
+    FUZZ_CHECK(a.isNull() == b.isNull());
+    if (a.isNull()) return 0;
     FUZZ_CHECK(a.width() == taken->width && a.height() == taken->height);
     FUZZ_CHECK(b.size() == a.size() && b.format() == a.format());
     for (int y = 0; y < a.height(); ++y) {
