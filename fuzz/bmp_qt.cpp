@@ -10,14 +10,14 @@
 #include <QImage>
 #include <QImageReader>
 #include <cstddef>
-#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "FuzzCheck.h"
+#include "keycaps/BmpCheck.h"
 #include "keycaps/UserKeyCaps.h"
-#include "skin/BmpCheck.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ bool Indexed(const QImage& image) { return image.depth() <= 8; }
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tpb;
     const std::string_view file(reinterpret_cast<const char*>(data), size);
-    const std::optional<qt::BmpSize> taken = qt::CheckBmp(file, MaxUserCapSide);
+    const std::optional<BmpSize> taken = CheckBmp(file, MaxUserCapSide);
     if (!taken) return 0;
     const QByteArray bytes(file.data(), static_cast<qsizetype>(file.size()));
     const QImage a = Decode(bytes, '\0', 0);

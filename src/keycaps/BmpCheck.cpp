@@ -1,9 +1,9 @@
-#include "skin/BmpCheck.h"
+#include "keycaps/BmpCheck.h"
 
 #include <algorithm>
 #include <cstdint>
 
-namespace tpb::qt {
+namespace tpb {
 
 namespace {
 
@@ -167,4 +167,4 @@ std::optional<BmpSize> CheckBmp(std::string_view file, int maxSide) {
     return BmpSize{static_cast<int>(width), static_cast<int>(rows)};
 }
 
-}  // namespace tpb::qt
+}  // namespace tpb

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string_view>
 
-namespace tpb::qt {
+namespace tpb {
 
 struct BmpSize {
     int width = 0;
@@ -24,4 +24,4 @@ struct BmpSize {
 // and neither side is longer than maxSide; nothing otherwise.
 std::optional<BmpSize> CheckBmp(std::string_view file, int maxSide);
 
-}  // namespace tpb::qt
+}  // namespace tpb

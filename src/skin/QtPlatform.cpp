@@ -23,9 +23,9 @@
 #include <map>
 #include <memory>
 
+#include "keycaps/BmpCheck.h"
 #include "keycaps/BuiltinPictureSizes.h"
 #include "keycaps/UserKeyCaps.h"
-#include "skin/BmpCheck.h"
 #include "skin/DesktopOpener.h"
 #include "skin/EmbeddedPictures.h"
 #include "skin/SettingsFile.h"
