@@ -58,20 +58,7 @@ start() {
   cp "$layout" "$1"
   "$designer" "$1" >>"$work/designer.log" 2>&1 &
   program=$!
-  designer_window=""
-  main_window=""
-  for _ in $(seq 100); do
-    for window in $(xdotool search --onlyvisible --pid "$program" 2>/dev/null); do
-      case "$(xdotool getwindowname "$window")" in
-        "Keyboard Layout") designer_window=$window ;;
-        "TPBDesigner ("*) main_window=$window ;;
-      esac
-    done
-    [ -n "$designer_window" ] && [ -n "$main_window" ] && break
-    sleep 0.2
-  done
-  [ -n "$designer_window" ] || fail "the layout window did not show"
-  [ -n "$main_window" ] || fail "the main window did not show"
+  find_designer_windows
   xdotool windowfocus --sync "$designer_window"
   sleep 0.5
   xdotool mousemove --window "$designer_window" 120 110 click 1

@@ -23,20 +23,8 @@ sleep 1
 
 "$designer" >"$work/designer.log" 2>&1 &
 program=$!
-main_window=""
-layout_window=""
-for _ in $(seq 100); do
-  for window in $(xdotool search --onlyvisible --pid "$program" 2>/dev/null); do
-    case "$(xdotool getwindowname "$window")" in
-      "Keyboard Layout"*) layout_window=$window ;;
-      "TPBDesigner"*) main_window=$window ;;
-    esac
-  done
-  [ -n "$layout_window" ] && [ -n "$main_window" ] && break
-  sleep 0.2
-done
-[ -n "$main_window" ] || fail "the main window did not show"
-[ -n "$layout_window" ] || fail "the layout window did not show"
+find_designer_windows
+layout_window=$designer_window
 
 # The frame of a window, as "top bottom" in screen pixels, once the window
 # manager has framed it and the program has had its time to place it.
