@@ -82,11 +82,13 @@ private:
         const QScreen* screen = main_->screen();
         const int above = screen != nullptr ? std::max(0, screen->availableGeometry().top() - mainFrame.top()) : 0;
         mainTarget_ = mainInside.topLeft() + QPoint(0, above);
-        // The layout window, where the program put it just below the main
-        // window, goes below the main window's frame.
+        // The layout window, where the program put it below the main window
+        // but its frame covers the main window's, goes below that frame. One
+        // put over the main window, or beside it, stays where it is.
         layoutTarget_ = layoutInside.topLeft();
         const int overlap = mainFrame.bottom() + above + 1 - layoutFrame.top();
-        if (overlap > 0 && layoutInside.top() == mainInside.bottom() + 1) layoutTarget_.ry() += overlap;
+        const bool across = layoutFrame.left() <= mainFrame.right() && layoutFrame.right() >= mainFrame.left();
+        if (overlap > 0 && across && layoutInside.top() > mainInside.bottom()) layoutTarget_.ry() += overlap;
         done_ = above == 0 && layoutTarget_ == layoutInside.topLeft();
     }
 
