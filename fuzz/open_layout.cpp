@@ -262,12 +262,14 @@ void ExpectSameLayout(Program& a, Program& b, const LayoutFileData& saved) {
     for (KeyIndex k = 0; k < CheckBoxCount; ++k) SAME_AT(main.chkKey[k].Value(), k);
     SameOptions(a, b);
     // The file holds the font of the first letter key as the window shows
-    // it (size 8, not bold, on small key caps or a picture face), and the
+    // it (size 8, not bold, on small key caps or a picture face), or, for a
+    // layout unchanged since it was read, the font line the file had; the
     // reader makes that the key font.
     const FontSpec& shown = a.doc.keys[FirstLetterKey].Font();
     const KeyFontSpec written{saved.fontName, saved.fontBold, saved.fontItalic, saved.fontSize};
-    FUZZ_CHECK(shown.name == written.name && shown.bold == written.bold && shown.italic == written.italic);
-    FUZZ_CHECK(static_cast<std::int16_t>(RoundHalfEven(shown.size)) == written.size);
+    const bool asShown = shown.name == written.name && shown.bold == written.bold && shown.italic == written.italic &&
+                         static_cast<std::int16_t>(RoundHalfEven(shown.size)) == written.size;
+    FUZZ_CHECK(asShown || written == a.doc.KeyFont);
     FUZZ_CHECK(b.doc.KeyFont == written);
     // Automatic sizes are computed afresh when shown; the default size is
     // the window of the file.
