@@ -3,7 +3,7 @@
 #
 # Under /usr and /usr/local the command tpbdesigner is on PATH and the
 # entries name it; elsewhere they name the programs by their absolute paths,
-# quoted as the Desktop Entry Specification asks when a path holds a space
+# in double quotes, as desktop entries quote an argument that holds a space
 # or another reserved character.
 #
 # The uninstall entry hands the launcher its own location (%k): a copy of the
